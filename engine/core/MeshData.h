@@ -1,6 +1,7 @@
 #pragma once
 // Triangle geometry shared by the collision, navigation and drawing layers.
-// Counter-clockwise triangles seen from outside (from above for a floor) face outwards.
+// A triangle (a, b, c) faces the side its normal cross(b - a, c - a) points to: outwards for a
+// solid, upwards for a floor.
 #include <cstdint>
 #include <memory>
 #include <vector>
