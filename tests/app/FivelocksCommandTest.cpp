@@ -93,6 +93,18 @@ TEST(FivelocksCommand, DataOnAMissingDirectoryPrintsNothingStoredAndCreatesNothi
   EXPECT_FALSE(fs::exists(dir / "never"));
 }
 
+TEST(FivelocksCommand, DataOnDamagedSettingsStillPrintsTheRecordsAndMovesNothing) {
+  TempDir dir;
+  std::ofstream(dir / "settings.db", std::ios::binary) << std::string(4096, 'x');
+  fs::create_directories(dir / "GameData");
+  ASSERT_TRUE(engine::WriteRecordFile(dir / "GameData" / "Main.dat",
+                                      {"ItemInfo", {{"_id", engine::nrbf::EnumValue{"ItemId", 0}}, {"_isUse", false}}}));
+  const auto r = Fivelocks("data --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {"Main": {"_id": 0, "_isUse": false}}})"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 2);
+}
+
 TEST(FivelocksCommand, AHeadlessRunWithoutScenesSaysSoAndSetsUpTheDataDirectory) {
   TempDir dir;
   const fs::path data = dir / "nested" / "fivelocks";
