@@ -135,6 +135,20 @@ TEST_F(AudioClipFiles, ATruncatedDataChunkIsReadAsFarAsItGoes) {
   EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{1, 2, 3}));
 }
 
+TEST_F(AudioClipFiles, EveryCutOfAFileReadsSoundlyOrNotAtAll) {
+  std::vector<unsigned char> data(64);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 37);
+  const auto whole = Wav(1, 2, 8000, 16, data, -1, true);
+  for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+    const std::vector<unsigned char> part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+    auto clip = AudioClip::Load(Write("cut.wav", part));
+    if (clip) {
+      EXPECT_LE(clip->frameCount(), 16) << "cut at " << cut;
+      EXPECT_EQ(clip->samples().size(), static_cast<std::size_t>(clip->frameCount()) * 2) << "cut at " << cut;
+    }
+  }
+}
+
 TEST_F(AudioClipFiles, MissingOrDamagedFilesAnswerNullWithAWarning) {
   std::vector<unsigned char> oggHead{'O', 'g', 'g', 'S', 0, 2, 0, 0};
   const std::pair<std::string, fs::path> cases[] = {
