@@ -15,7 +15,7 @@ void InvolveDoor::Awake() {
   _audio = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());
   _doorway = engine::Ref<engine::NavDoorway>(GetComponentInChildren<engine::NavDoorway>(true));
   if (_swing) _swing->playAutomatically = false;
-  Init();
+  InvolveComponent::Awake();
   RefreshPassage();
 }
 
@@ -52,7 +52,7 @@ void InvolveDoor::Involve(bool makeNoize, Callback callback) {
   OnInvoledEvent();
 }
 
-bool InvolveDoor::GetInvolvePermission(const std::shared_ptr<Item>& item) {
+bool InvolveDoor::GetInvolvePermission(const ItemPtr& item) {
   if (jam) return false;
   const bool accepted = InvolveComponent::GetInvolvePermission(item);
   RefreshPassage();
@@ -60,9 +60,11 @@ bool InvolveDoor::GetInvolvePermission(const std::shared_ptr<Item>& item) {
 }
 
 void InvolveDoor::RemoveLock() {
-  if (!HaveInvolvePermission()) GrantPermission();
+  // Permission is only ever withheld for a required item: granting it is accepting that item.
+  if (!HaveInvolvePermission()) InvolveComponent::GetInvolvePermission(RequiredItem());
   if (InvolveLock* lock = _lock.get()) lock->Involve(true, nullptr);
   // The lock stays a lock until it has fallen; the reference goes empty with it.
+  RefreshPassage();
 }
 
 void InvolveDoor::OpenCloseDoor() {

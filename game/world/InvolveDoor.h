@@ -36,7 +36,8 @@ class InvolveDoor : public InvolveComponent {
   // one second later; the player's noise is made when `makeNoize`.
   void Involve(bool makeNoize, Callback callback) override;
   // Refuses every item while jammed.
-  bool GetInvolvePermission(const std::shared_ptr<Item>& item) override;
+  bool GetInvolvePermission(const ItemPtr& item) override;
+  bool IsJammed() const override { return jam; }
 
   void Jam() { jam = true; }
   void Wedge() { jam = false; }

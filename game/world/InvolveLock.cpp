@@ -7,11 +7,6 @@
 
 namespace game {
 
-void InvolveLock::Awake() {
-  // The lock's own required item is given by the scene or a quest through Init.
-  if (!RequiredItem()) Init();
-}
-
 void InvolveLock::Involve(bool makeNoize, Callback callback) {
   if (!HaveInvolvePermission()) return;
   engine::Log::Info("lock activated");

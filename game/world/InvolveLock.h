@@ -15,7 +15,6 @@ namespace game {
 
 class InvolveLock : public InvolveComponent {
  public:
-  void Awake() override;
   void Involve(bool makeNoize, Callback callback) override;
 
   const std::string& AnimationTriger() const { return _animationTrigger; }

@@ -6,8 +6,6 @@
 
 namespace game {
 
-void InvolveTrap::Awake() { Init(); }
-
 void InvolveTrap::Involve(bool /*makeNoize*/, Callback callback) {
   if (auto* animator = GetComponentInChildren<engine::Animator>()) animator->SetTrigger(_animationTrigger);
   if (auto* source = GetComponent<engine::AudioSource>()) {

@@ -16,7 +16,6 @@ namespace game {
 
 class InvolveTrap : public InvolveComponent {
  public:
-  void Awake() override;
   void Involve(bool makeNoize, Callback callback) override;
 
   std::string _animationTrigger = "Close";
