@@ -43,6 +43,10 @@ float DegreesBetween(const Vector3& forward, const Vector3& direction) {
 // ---------------------------------------------------------------------------------------------
 // Creation and configuration
 
+EnemyController::EnemyController() = default;
+EnemyController::EnemyController(const EnemyController& other) = default;
+EnemyController::~EnemyController() = default;
+
 void EnemyController::Awake() {
   const EnemyBehaviourController* holder = EnemyBehaviourController::instance();
   const ButcherBehaviourEnum mode = holder ? holder->CurrentState() : ButcherBehaviourEnum::Normal;
@@ -68,7 +72,7 @@ void EnemyController::Awake() {
     _agent->SetUpdateRotation(true);
     _agent->SetSpeed(_patrollingSpeed);
   }
-  _currentWayPoint = engine::Ref<engine::Transform>(GetNextWayPoint(true));
+  SetCurrentWayPoint(GetNextWayPoint(true));
 
   engine::Prefs::DeleteKey(keys::DetectPlayer);
   engine::Prefs::DeleteKey(keys::TrapHit);
@@ -86,8 +90,9 @@ void EnemyController::SetPlayer(PlayerController* player) { _player = engine::Re
 
 void EnemyController::SetWayPoints(std::vector<engine::Transform*> route) {
   _wayPoints.clear();
-  for (engine::Transform* point : route) _wayPoints.emplace_back(point);
-  if (!_currentWayPoint) _currentWayPoint = engine::Ref<engine::Transform>(GetNextWayPoint(true));
+  for (engine::Transform* point : route)
+    if (point) _wayPoints.emplace_back(&point->gameObject());
+  if (!_currentWayPoint) SetCurrentWayPoint(GetNextWayPoint(true));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,8 +112,9 @@ void EnemyController::Deactivate() {
 
 void EnemyController::ChangeWayPoints(std::vector<engine::Transform*> route, bool random) {
   _wayPoints.clear();
-  for (engine::Transform* point : route) _wayPoints.emplace_back(point);
-  _currentWayPoint = _wayPoints.empty() ? engine::Ref<engine::Transform>() : _wayPoints.front();
+  for (engine::Transform* point : route)
+    if (point) _wayPoints.emplace_back(&point->gameObject());
+  _currentWayPoint = _wayPoints.empty() ? engine::Ref<engine::GameObject>() : _wayPoints.front();
   _currentWayIndex = 0;
   _randomWay = random;
 }
@@ -123,21 +129,21 @@ void EnemyController::ChangePosition(engine::Transform* point) {
 
 void EnemyController::MoveToPoint(engine::Transform* point) {
   if (!point) return;
-  StartRoutine(WalkToPoint(engine::Ref<engine::Transform>(point)));
+  StartRoutine(WalkToPoint(engine::Ref<engine::GameObject>(&point->gameObject())));
 }
 
-engine::Routine EnemyController::WalkToPoint(engine::Ref<engine::Transform> point) {
+engine::Routine EnemyController::WalkToPoint(engine::Ref<engine::GameObject> point) {
   _currentWayPoint = point;
   ResumeAgent();
   SetAgentSpeed(_patrollingSpeed);
   if (_enemyAnimations) _enemyAnimations->Patrolling();
   while (point) {
     const bool standing = !_agent || engine::Length(_agent->velocity()) <= 0.0f;
-    if (standing && engine::Distance(point->position(), transform().position()) < 2.0f) {
+    if (standing && engine::Distance(point->transform().position(), transform().position()) < 2.0f) {
       Activate();
       co_return;
     }
-    SetAgentDestination(point->position());
+    SetAgentDestination(point->transform().position());
     LookAt(false);
     co_await engine::NextFrame();
   }
@@ -161,23 +167,23 @@ void EnemyController::UnMuteVoice() {
 }
 
 engine::Transform* EnemyController::GetNextWayPoint(bool random) {
-  std::erase_if(_wayPoints, [](const engine::Ref<engine::Transform>& p) { return !p; });
+  std::erase_if(_wayPoints, [](const engine::Ref<engine::GameObject>& p) { return !p; });
   if (_wayPoints.empty()) return nullptr;
   const int count = static_cast<int>(_wayPoints.size());
   if (random) {
     // A route whose every point is the current one has nowhere else to go.
     const bool anotherExists = std::any_of(_wayPoints.begin(), _wayPoints.end(),
                                            [&](const auto& p) { return !(p == _currentWayPoint); });
-    if (!anotherExists) return _wayPoints.front().get();
-    engine::Transform* point = nullptr;
+    if (!anotherExists) return &_wayPoints.front()->transform();
+    engine::GameObject* point = nullptr;
     do {
       point = _wayPoints[static_cast<std::size_t>(engine::Random::Range(0, count))].get();
     } while (point == _currentWayPoint.get());
-    return point;
+    return &point->transform();
   }
   _currentWayIndex += 1;
   if (_currentWayIndex > count - 1) _currentWayIndex = 0;
-  return _wayPoints[static_cast<std::size_t>(_currentWayIndex)].get();
+  return &_wayPoints[static_cast<std::size_t>(_currentWayIndex)]->transform();
 }
 
 engine::NavMeshPath EnemyController::GetPath(const Vector3& target) const {
@@ -212,11 +218,11 @@ void EnemyController::BackToPatroling() {
   if (_enemyAnimations) _enemyAnimations->Patrolling();
   SetAgentSpeed(_isInRotate ? _speedWhenRotate : _patrollingSpeed);
   if (!_currentWayPoint) return;
-  SetAgentDestination(_currentWayPoint->position());
+  SetAgentDestination(_currentWayPoint->transform().position());
   LookAt(true);
   const bool standing = !_agent || engine::Length(_agent->velocity()) <= 0.0f;
-  if (standing && engine::Distance(_currentWayPoint->position(), transform().position()) < 3.0f)
-    _currentWayPoint = engine::Ref<engine::Transform>(GetNextWayPoint(_randomWay));
+  if (standing && engine::Distance(_currentWayPoint->transform().position(), transform().position()) < 3.0f)
+    SetCurrentWayPoint(GetNextWayPoint(_randomWay));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,7 +452,7 @@ void EnemyController::MoveToLastFoundPlayerPosition() {
     _stuckTime = 0.0f;
     LookBack(_lookAroundTime);
     _havePassiveDestination = false;
-    _currentWayPoint = engine::Ref<engine::Transform>(GetNextWayPoint(false));
+    SetCurrentWayPoint(GetNextWayPoint(false));
   }
 }
 
@@ -625,6 +631,14 @@ engine::Routine EnemyController::DelayRoutine(float time, std::function<void()> 
 
 // ---------------------------------------------------------------------------------------------
 // Small helpers
+
+engine::Transform* EnemyController::CurrentWayPoint() const {
+  return _currentWayPoint ? &_currentWayPoint->transform() : nullptr;
+}
+
+void EnemyController::SetCurrentWayPoint(engine::Transform* point) {
+  _currentWayPoint = engine::Ref<engine::GameObject>(point ? &point->gameObject() : nullptr);
+}
 
 HideComponent* EnemyController::PlayerHidenObject() const { return _player ? _player->HidenObject() : nullptr; }
 

@@ -22,6 +22,7 @@
 #include "game/core/TuningTargets.h"
 
 namespace engine {
+class GameObject;
 class NavMeshAgent;
 class Transform;
 }  // namespace engine
@@ -53,6 +54,11 @@ class EnemyController : public SceneSingelton<EnemyController>, public IEnemyTun
   // A search standing still this long short of its target gives the target up: it looks
   // around there and patrols on, instead of standing forever before a place it cannot reach.
   static constexpr float kStuckTime = 0.5f;
+
+  EnemyController();
+  // A copy (a cloned template) is a new enemy with the same settings.
+  EnemyController(const EnemyController& other);
+  ~EnemyController() override;
 
   void Awake() override;
   void Start() override;
@@ -156,8 +162,8 @@ class EnemyController : public SceneSingelton<EnemyController>, public IEnemyTun
   float WatchingDistance() const { return _watchingDistance; }
   const engine::Vector3& LastPlayerPosition() const { return _lastPlayerPosition; }
   const engine::Vector3& RayPosition() const { return _rayPosition; }
-  engine::Transform* CurrentWayPoint() const { return _currentWayPoint.get(); }
-  const std::vector<engine::Ref<engine::Transform>>& WayPoints() const { return _wayPoints; }
+  engine::Transform* CurrentWayPoint() const;
+  const std::vector<engine::Ref<engine::GameObject>>& WayPoints() const { return _wayPoints; }
   engine::NavMeshAgent* Agent() const { return _agent.get(); }
   EnemyAnimations* Animations() const { return _enemyAnimations.get(); }
   EnemyAudioController* AudioController() const { return _audioController.get(); }
@@ -185,6 +191,7 @@ class EnemyController : public SceneSingelton<EnemyController>, public IEnemyTun
  private:
   void DecisionLoop();
   void ShelterCheck();
+  void SetCurrentWayPoint(engine::Transform* point);
   HideComponent* PlayerHidenObject() const;
   bool IsPlayerCollider(const engine::RaycastHit& hit) const;
   engine::Vector3 PlayerPosition() const;
@@ -195,7 +202,7 @@ class EnemyController : public SceneSingelton<EnemyController>, public IEnemyTun
   void SetAgentSpeed(float speed);
   void SetAgentDestination(const engine::Vector3& target);
 
-  engine::Routine WalkToPoint(engine::Ref<engine::Transform> point);
+  engine::Routine WalkToPoint(engine::Ref<engine::GameObject> point);
   engine::Routine LookAroundTimer(float time);
   engine::Routine BlindingRoutine(float time);
   engine::Routine DelayRoutine(float time, std::function<void()> callback);
@@ -216,13 +223,13 @@ class EnemyController : public SceneSingelton<EnemyController>, public IEnemyTun
   float _getOutChance = 35.0f;
   int _raycastMask = engine::kDefaultRaycastLayers;
   engine::Ref<PlayerController> _player;
-  std::vector<engine::Ref<engine::Transform>> _wayPoints;
+  std::vector<engine::Ref<engine::GameObject>> _wayPoints;
   bool _isBlind = false;
   bool _noizeDetecting = true;
   bool fearWardUsed = false;
   engine::Ref<EnemyAudioController> _audioController;
   engine::Ref<EnemyAnimations> _enemyAnimations;
-  engine::Ref<engine::Transform> _currentWayPoint;
+  engine::Ref<engine::GameObject> _currentWayPoint;
   engine::Ref<engine::NavMeshAgent> _agent;
   engine::RaycastHit _hit;
   bool _isDetectPlayer = false;

@@ -30,6 +30,11 @@ void InvolveDoor::RefreshPassage() {
   _doorway->SetPassable(passage == 1);
 }
 
+void InvolveDoor::SetLock(InvolveLock* lock) {
+  _lock = engine::Ref<InvolveLock>(lock);
+  RefreshPassage();
+}
+
 bool InvolveDoor::IsSwinging() const { return _swing && _swing->IsPlaying(); }
 
 void InvolveDoor::Involve(bool makeNoize, Callback callback) {

@@ -57,7 +57,7 @@ class InvolveDoor : public InvolveComponent {
   bool HaveLock() const { return static_cast<bool>(_lock); }
   InvolveLock* Lock() const { return _lock.get(); }
   // Hangs `lock` on the door (scene set-up, or a spawned lock).
-  void SetLock(InvolveLock* lock) { _lock = engine::Ref<InvolveLock>(lock); }
+  void SetLock(InvolveLock* lock);
   // Whether the swing clip is still playing.
   bool IsSwinging() const;
 
