@@ -18,6 +18,7 @@
 #include "game/player/PlayerRotate.h"
 #include "game/progress/Keys.h"
 #include "game/ui/OptionsEvents.h"
+#include "game/ui/SpriteAnimationController.h"
 #include "game/ui/UIController.h"
 #include "game/world/InvolveComponent.h"
 #include "game/world/PickUpComponent.h"
@@ -201,8 +202,8 @@ void PlayerController::NeedRequired(SpriteAnimationController* picture) {
   auto* probe = _playerInteraction.get();
   auto* involve = probe ? probe->GetInvolveComponent() : nullptr;
   if (audio) {
-    if (involve && involve->InvolveAudio().Current())
-      audio->Play(involve->InvolveAudio().Current());
+    if (involve && involve->InvolveAudio().Audio())
+      audio->Play(involve->InvolveAudio().Audio());
     else
       audio->LockedVoice();
   }

@@ -10,6 +10,7 @@
 #include "game/core/SceneSingelton.h"
 #include "game/core/TuningTargets.h"
 #include "game/world/Item.h"
+#include "game/ui/SpriteAnimationController.h"
 
 namespace engine {
 class CharacterController;
@@ -30,7 +31,6 @@ class PlayerAudioController;
 class PlayerFear;
 class PlayerInteraction;
 class PlayerRotate;
-class SpriteAnimationController;
 
 class PlayerController : public SceneSingelton<PlayerController>, public IPlayerTuning {
  public:

@@ -99,7 +99,7 @@ void PlayerInteraction::Interact() {
     if (hide->HidedSome()) {
       engine::Log::Info("Inhiding DEBUG:");
       auto* enemy = EnemyController::Instance();
-      if (enemy && enemy->IsInDistanceTo(transform(), kPullOutDistance)) {
+      if (enemy && enemy->IsInDistanceTo(&transform(), kPullOutDistance)) {
         // Too close: the enemy pulls the player out instead, and the player stays inside.
         enemy->ButcherKillOnShelter();
       } else {

@@ -1,17 +1,14 @@
 #include "game/world/InvolveComponent.h"
 
 #include "game/core/IdFactory.h"
-#include "game/localization/Localization.h"
 #include "game/ui/SpriteAnimationController.h"
 
 namespace game {
 
-std::shared_ptr<const engine::AudioClip> InvolveVoice::Current() const { return IsEnglish() ? english : russian; }
-
 void InvolveComponent::Awake() { Init(); }
 
 void InvolveComponent::Init(ItemPtr requiredItem, SpriteAnimationController* necessarySpriteAnimation,
-                            std::shared_ptr<const engine::Sprite> involveButtonSprite, InvolveVoice involveAudio) {
+                            std::shared_ptr<const engine::Sprite> involveButtonSprite, LocalizatedAudio involveAudio) {
   _identificator = IdFactory::RandomString();
   if (requiredItem) {
     _requiredItem = std::move(requiredItem);
@@ -21,7 +18,7 @@ void InvolveComponent::Init(ItemPtr requiredItem, SpriteAnimationController* nec
   }
   if (necessarySpriteAnimation) _necessarySpriteAnimation = engine::Ref<SpriteAnimationController>(necessarySpriteAnimation);
   if (involveButtonSprite) _involveButtonSprite = std::move(involveButtonSprite);
-  if (involveAudio) _involveAudio = std::move(involveAudio);
+  if (involveAudio._en || involveAudio._ru) _involveAudio = std::move(involveAudio);
 }
 
 void InvolveComponent::Involve(bool /*makeNoize*/, Callback /*callback*/) {}

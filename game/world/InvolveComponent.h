@@ -9,7 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/localization/LocalizatedAudio.h"
 #include "game/world/Item.h"
+#include "game/ui/SpriteAnimationController.h"
 
 namespace engine {
 class AudioClip;
@@ -18,15 +20,6 @@ struct Sprite;
 
 namespace game {
 
-class SpriteAnimationController;
-
-// The voice line an interactable says about itself, one per language.
-struct InvolveVoice {
-  std::shared_ptr<const engine::AudioClip> english;
-  std::shared_ptr<const engine::AudioClip> russian;
-  std::shared_ptr<const engine::AudioClip> Current() const;
-  explicit operator bool() const { return english || russian; }
-};
 
 class InvolveComponent : public engine::Component {
  public:
@@ -38,7 +31,7 @@ class InvolveComponent : public engine::Component {
   // With an item: locked until that very item is offered. Each of the other values replaces the
   // stored one only when given.
   virtual void Init(ItemPtr requiredItem = nullptr, SpriteAnimationController* necessarySpriteAnimation = nullptr,
-                    std::shared_ptr<const engine::Sprite> involveButtonSprite = nullptr, InvolveVoice involveAudio = {});
+                    std::shared_ptr<const engine::Sprite> involveButtonSprite = nullptr, LocalizatedAudio involveAudio = {});
   virtual void Involve(bool makeNoize, Callback callback);
   virtual bool GetInvolvePermission(const ItemPtr& item);
   // A door the player has jammed shut: the player's use of it raises no event (doors override).
@@ -49,7 +42,7 @@ class InvolveComponent : public engine::Component {
   const std::string& Identificator() const { return _identificator; }
   SpriteAnimationController* NecessarySpriteAnimation() const { return _necessarySpriteAnimation.get(); }
   const std::shared_ptr<const engine::Sprite>& InvolveButtonSprite() const { return _involveButtonSprite; }
-  const InvolveVoice& InvolveAudio() const { return _involveAudio; }
+  const LocalizatedAudio& InvolveAudio() const { return _involveAudio; }
 
   engine::Event<> OnInvolved;
 
@@ -58,7 +51,7 @@ class InvolveComponent : public engine::Component {
   void ResetIcon() { _involveButtonSprite.reset(); }
 
  private:
-  InvolveVoice _involveAudio;
+  LocalizatedAudio _involveAudio;
   engine::Ref<SpriteAnimationController> _necessarySpriteAnimation;
   std::shared_ptr<const engine::Sprite> _involveButtonSprite;
   std::string _identificator;
