@@ -1,0 +1,73 @@
+#include "game/player/FearZone.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "game/achievements/AchievementsSystem.h"
+#include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/UIController.h"
+
+namespace game {
+
+void FearZone::Start() {
+  if (auto* player = PlayerController::Instance())
+    _lampToken = player->OnLampStateChanged.Subscribe([this](bool on) { FearStateChange(on); }, this);
+}
+
+void FearZone::OnDestroy() {
+  if (auto* player = PlayerController::Instance()) player->OnLampStateChanged.UnsubscribeOwner(this);
+}
+
+bool FearZone::IsPlayer(const engine::Collider& other) { return other.CompareTag(NameOf(TrackName::Player)); }
+
+void FearZone::OnTriggerEnter(engine::Collider& other) {
+  if (!IsPlayer(other)) return;
+  _playerInZone = true;
+  StartFear();
+}
+
+void FearZone::OnTriggerExit(engine::Collider& other) {
+  if (!IsPlayer(other)) return;
+  _playerInZone = false;
+  StopFear();
+}
+
+void FearZone::FearStateChange(bool state) {
+  if (!_playerInZone) return;
+  if (state)
+    StopFear();
+  else
+    StartFear();
+}
+
+bool FearZone::CountdownRunning() const { return IsRunning(_deathTimer); }
+
+void FearZone::StartFear() {
+  auto* player = PlayerController::Instance();
+  if (player && player->LampActivated()) return;
+  if (auto* ui = UIController::Instance()) ui->StartFearEffect();
+  StopRoutine(_deathTimer);
+  _deathTimer = StartRoutine(DeathTimer());
+  for (auto* source : GetComponents<engine::AudioSource>()) source->Play();
+  if (player) player->MakeVoice(_playerVoices);
+  if (auto* achievements = AchievementsSystem::Instance())
+    achievements->SetCompleted(Achievements::AchievementID::DarkestDungeon);
+}
+
+void FearZone::StopFear() {
+  StopRoutine(_deathTimer);
+  if (auto* ui = UIController::Instance()) ui->StopFearEffect();
+  for (auto* source : GetComponents<engine::AudioSource>()) source->Stop();
+}
+
+engine::Routine FearZone::DeathTimer() {
+  co_await engine::Wait(_timeToDeath);
+  if (auto* enemy = EnemyController::Instance()) enemy->Deactivate();
+  if (auto* player = PlayerController::Instance()) player->Death(DeathType::FearStatue);
+  if (!_warnedDemon) engine::Log::Warning("FearZone: the demon of the fear statue is not built yet");
+  _warnedDemon = true;
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#pragma once
+// The one entry point through which the level's code talks to the in-game screens. It relays to
+// the panels and wires the HUD's buttons to the player. Panels that are not built yet (inventory,
+// death and win panels, eye-lid and fear-noise effects, task list, options) are announced with one
+// warning per operation, and the operations record what they were asked so the state stays
+// observable.
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "game/core/Enums.h"
+#include "game/core/SceneSingelton.h"
+#include "game/world/Item.h"
+
+namespace engine {
+struct Sprite;
+}
+
+namespace game {
+
+class GameScreenUIController;
+class SpriteAnimationController;
+
+class UIController : public SceneSingelton<UIController> {
+ public:
+  void Awake() override;
+  void Start() override;
+
+  // HUD and interaction.
+  void ShownGamePlay();
+  void HideGamePlay();
+  void ShownActionButton();
+  void ShownPickUpButton();
+  void ShownHideButton();
+  void ShownUnHideButton();
+  void ShownInteractButton(std::shared_ptr<const engine::Sprite> sprite);
+  void HideInteractButton();
+  void IncreaseUIDot();
+  void DecreaseUIDot();
+  void Iteracttion();
+  void ShownLampButton();
+  void HideLampButton();
+  void ChangeLightButton(bool enable);
+  void SwitchLampState();
+  void ShownNecessary(SpriteAnimationController* anim);
+  void AnimateNoizeIndecator();
+  void OnPlayerHide();
+  void OnPlayerUnHide();
+  void ShownMassage(std::string text, float preDelay);
+  void EnableHelp(bool enable, float delay, float duration, std::string text);
+
+  // Inventory strip.
+  void AddInventoryItem(const ItemPtr& item);
+  void DellInventoryItem(const ItemPtr& item);
+
+  // Death and effects.
+  void GameOver(DeathType deathType);
+  void EyeAnimation(bool sleep, float speed, float delay);
+  void StartFearEffect();
+  void StopFearEffect();
+
+  // The level starts frozen until the loading screen lets it go; a level without a loading
+  // screen (the test arena) switches this off.
+  bool _freezeOnStart = true;
+  engine::Ref<GameScreenUIController> _gameScreenUIController;
+
+  // Observable state of the panels not built yet.
+  bool FearEffectActive() const { return _fearEffect; }
+  bool GameOverShown() const { return _gameOver; }
+  bool EyesClosed() const { return _eyesClosed; }
+  int InventoryCount() const { return _inventoryCount; }
+
+ private:
+  engine::Routine DoShowHelp(std::string text, float delay, float duration);
+  engine::Routine HideHelpMessage(float duration);
+  void NotBuiltYet(std::string_view operation);
+
+  std::set<std::string, std::less<>> _warned;
+  bool _fearEffect = false;
+  bool _gameOver = false;
+  bool _eyesClosed = false;
+  int _inventoryCount = 0;
+};
+
+}  // namespace game

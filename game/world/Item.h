@@ -1,0 +1,51 @@
+#pragma once
+// What the player carries: one per pick-up. Items are compared by identity (the same shared
+// object), never by name, wherever an interactable or a quest step looks for its item.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/core/Enums.h"
+#include "game/localization/LocalizatedText.h"
+
+namespace engine {
+class GameObject;
+struct Sprite;
+}  // namespace engine
+
+namespace game {
+
+class Item {
+ public:
+  Item() = default;
+  Item(ItemType type, std::string descriptionEn = {}, std::string descriptionRu = {})
+      : _itemType(type), _descriptionEn(std::move(descriptionEn)), _descriptionRu(std::move(descriptionRu)) {}
+
+  // Stores the identifier; the world object only when one is given.
+  void Init(std::string identificator, engine::GameObject* go);
+
+  const std::string& Identificator() const { return _identificator; }
+  ItemType GetItemType() const { return _itemType; }
+  engine::GameObject* GO() const { return _go.get(); }
+  const std::shared_ptr<const engine::Sprite>& Icon() const { return _icon; }
+  void SetIcon(std::shared_ptr<const engine::Sprite> icon) { _icon = std::move(icon); }
+
+  // The description of the current language with the fillers put into {0}, {1}, ...
+  std::string Description() const;
+  void AddDescriptionFiller(LocalizatedText text) { descriptionFillers.push_back(std::move(text)); }
+
+  std::vector<LocalizatedText> descriptionFillers;
+
+ private:
+  std::string _identificator;
+  std::shared_ptr<const engine::Sprite> _icon;
+  ItemType _itemType = ItemType::Empty;
+  engine::Ref<engine::GameObject> _go;
+  std::string _descriptionEn;
+  std::string _descriptionRu;
+};
+
+using ItemPtr = std::shared_ptr<Item>;
+
+}  // namespace game
