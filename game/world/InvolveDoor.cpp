@@ -10,6 +10,10 @@
 
 namespace game {
 
+InvolveDoor::InvolveDoor() = default;
+InvolveDoor::InvolveDoor(const InvolveDoor& other) = default;
+InvolveDoor::~InvolveDoor() = default;
+
 void InvolveDoor::Awake() {
   _swing = engine::Ref<engine::Animation>(GetComponentInChildren<engine::Animation>(true));
   _audio = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());

@@ -28,6 +28,10 @@ class InvolveDoor : public InvolveComponent {
  public:
   using Clip = std::shared_ptr<const engine::AudioClip>;
 
+  InvolveDoor();
+  InvolveDoor(const InvolveDoor& other);
+  ~InvolveDoor() override;
+
   void Awake() override;
   void LateUpdate() override;
 
