@@ -9,9 +9,17 @@
 //   lookat     turns through the look axes until the view faces the object within 1 degree
 //   walkto     follows a navigation-mesh path, steering the stick toward the next corner and
 //              turning the view toward it through the look axes
+// Where nothing reads the look axes (a scene with the bare mover and no game, such as the test
+// arena), lookat and walkto turn the mover's body about its vertical axis instead, and lookat
+// then faces the object on the ground plane.
 #include <string_view>
 
 #include "app/automation/InputDriver.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace automation {
 
@@ -23,8 +31,11 @@ class EngineInputDriver : public InputDriver {
   static constexpr float kWalkTimeoutSeconds = 60.0f;
   // A turn that has not faced its object after this much real time fails.
   static constexpr float kLookTimeoutSeconds = 10.0f;
-  // `lookat` is done within this angle.
+  // `lookat` is done within this angle, degrees.
   static constexpr float kLookToleranceDegrees = 1.0f;
+  // `walkto` has arrived within RADIUS on the ground plane and less than this apart in height,
+  // metres (a floor of the house is about 4 m above the one below).
+  static constexpr float kArrivalHeight = 2.0f;
 
   EngineInputDriver();
   ~EngineInputDriver() override;
@@ -41,6 +52,9 @@ class EngineInputDriver : public InputDriver {
   CommandResult WalkTo(std::string_view object, float radius, const FrameStepper& step) override;
 
  private:
+  engine::GameObject* Rig();
+
+  engine::Ref<engine::GameObject> rig_;
   engine::Vector2 stick_{0.0f};
   engine::Vector2 look_{0.0f};
 };

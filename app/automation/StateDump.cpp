@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "app/automation/EngineFallbacks.h"
+#include "app/automation/EngineBindings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -66,6 +66,7 @@ Json PlayerJson() {
   Json out = Json::object();
   out["position"] = VectorJson(player->position);
   out["forward"] = VectorJson(player->forward);
+  out["eye"] = VectorJson(player->eye.value_or(player->position));
   out["hidden"] = player->hidden;
   out["lamp"] = player->lamp;
   out["dead"] = player->dead;
@@ -93,7 +94,7 @@ Json EnemyJson() {
 Json UiJson() {
   std::optional<UiState> ui;
   if (const auto& provider = StateProviders::ui()) ui = provider();
-  if (!ui) ui = FallbackUiState();
+  if (!ui) ui = bindings::FallbackUiState();
   Json out = Json::object();
   out["visible"] = ui->visible;
   out["message"] = ui->message;
@@ -135,7 +136,7 @@ Json LogJson() {
 
 std::optional<PlayerState> CurrentPlayerState() {
   if (const auto& provider = StateProviders::player()) return provider();
-  return FallbackPlayerState();
+  return bindings::FallbackPlayerState();
 }
 
 Json BuildStateDump() {

@@ -23,6 +23,7 @@ struct QuestState {
 struct PlayerState {
   engine::Vector3 position{0.0f};
   engine::Vector3 forward{0.0f, 0.0f, 1.0f};  // where the view looks (unit vector)
+  std::optional<engine::Vector3> eye;          // where the view looks from; `position` when unset
   bool hidden = false;
   bool lamp = false;
   bool dead = false;
