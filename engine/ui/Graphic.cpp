@@ -1,0 +1,42 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Canvas* Graphic::canvas() const { return FindRootCanvas(gameObject()); }
+
+void Graphic::SetTintSource(Selectable* source) { tintSource_ = source; }
+
+Selectable* Graphic::tintSource() const { return tintSource_.get(); }
+
+Rect Graphic::GetCanvasRect() const {
+  const RectTransform* rt = rectTransform();
+  return rt ? rt->GetCanvasRect() : Rect{};
+}
+
+Color Graphic::StateColor() const {
+  Color c = color;
+  if (const Selectable* s = tintSource_.get()) c = c * s->CurrentTint();
+  if (!shownByOwner_) c.a = 0.0f;
+  return c;
+}
+
+Color Graphic::DrawColor() const {
+  Color c = StateColor();
+  c.a *= CanvasGroup::EffectiveAlpha(gameObject());
+  return c;
+}
+
+bool Graphic::Raycast(Vector2 canvasPoint) const {
+  const RectTransform* rt = rectTransform();
+  return rt && rt->GetCanvasRect().Contains(canvasPoint);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Base of everything drawn on a canvas: a colour, whether pointers can hit it, and the alpha it
+// ends up with once canvas groups and the state of its widget are taken into account.
+#include "engine/core/Component.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+class Selectable;
+
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  // Whether pointers stop at this graphic. An invisible graphic (alpha 0) still stops them.
+  bool raycastTarget = true;
+
+  // The object's rectangle; null when the object has none (then nothing is drawn or hit).
+  RectTransform* rectTransform() const;
+  Canvas* canvas() const;
+  Rect GetCanvasRect() const;
+
+  // The widget tint (pressed, disabled…) and the owner's show/hide state applied to `color`.
+  Color StateColor() const;
+  // StateColor with the alpha of the canvas groups above: what the renderer draws.
+  Color DrawColor() const;
+  float EffectiveAlpha() const { return DrawColor().a; }
+
+  // Whether a canvas point hits this graphic (its rectangle, edges included).
+  virtual bool Raycast(Vector2 canvasPoint) const;
+
+  // Set by the widget this graphic shows (a button's background, a toggle's checkmark).
+  void SetTintSource(Selectable* source);
+  Selectable* tintSource() const;
+  // A toggle hides its checkmark this way; the graphic stays enabled and keeps its colour.
+  void SetShownByOwner(bool shown) { shownByOwner_ = shown; }
+  bool shownByOwner() const { return shownByOwner_; }
+
+ private:
+  Ref<Selectable> tintSource_;
+  bool shownByOwner_ = true;
+};
+
+}  // namespace engine
