@@ -14,7 +14,7 @@ Canvas* Graphic::canvas() const { return FindRootCanvas(gameObject()); }
 
 void Graphic::SetTintSource(Selectable* source) { tintSource_ = source; }
 
-Selectable* Graphic::tintSource() const { return tintSource_.get(); }
+Selectable* Graphic::tintSource() const { return static_cast<Selectable*>(tintSource_.get()); }
 
 Rect Graphic::GetCanvasRect() const {
   const RectTransform* rt = rectTransform();
@@ -23,7 +23,7 @@ Rect Graphic::GetCanvasRect() const {
 
 Color Graphic::StateColor() const {
   Color c = color;
-  if (const Selectable* s = tintSource_.get()) c = c * s->CurrentTint();
+  if (const Selectable* s = tintSource()) c = c * s->CurrentTint();
   if (!shownByOwner_) c.a = 0.0f;
   return c;
 }

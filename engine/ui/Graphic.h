@@ -39,7 +39,8 @@ class Graphic : public Component {
   bool shownByOwner() const { return shownByOwner_; }
 
  private:
-  Ref<Selectable> tintSource_;
+  // Held as a component so that this header needs no widget types.
+  Ref<Component> tintSource_;
   bool shownByOwner_ = true;
 };
 

@@ -9,10 +9,9 @@
 #include "engine/core/Math.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class RectTransform;
 
 class Joystick : public Component,
                  public IPointerDownHandler,

@@ -4,11 +4,10 @@
 // goes the same way as a real one (the automation driver presses buttons with it).
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
-
-class Graphic;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 

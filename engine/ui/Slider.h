@@ -3,11 +3,10 @@
 // slider. The value is always clamped to the range and, with wholeNumbers, rounded to a whole
 // number (halves to the even neighbour); onValueChanged is raised only when the value changes.
 #include "engine/core/Event.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-
-class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

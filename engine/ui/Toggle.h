@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class Graphic;
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
