@@ -38,8 +38,8 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   if (!gameObject().activeInHierarchy()) return out;
   gameObject().Visit(
       [&](GameObject& go) {
-        for (Graphic* g : go.GetComponents<Graphic>())
-          if (g->enabled()) out.push_back(g);
+        for (const auto& c : go.components())
+          if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
         return true;
       },
       /*includeInactive=*/false);

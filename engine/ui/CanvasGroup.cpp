@@ -12,8 +12,9 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    for (const auto& c : t->gameObject().components()) {
+      const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+      if (!g || !g->enabled()) continue;
       if (!visit(*g)) return;
       if (g->ignoreParentGroups) return;
     }

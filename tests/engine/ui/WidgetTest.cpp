@@ -275,3 +275,27 @@ TEST_F(WidgetTest, ReversedSliderFillsFromTheOtherEnd) {
 }
 
 }  // namespace
+
+#include "engine/core/Instantiate.h"
+
+namespace {
+
+TEST_F(WidgetTest, CopiedWidgetsAreWiredToTheirOwnParts) {
+  Canvas& canvas = MakeCanvas();
+  Button& original = Widget<Button>("Row", canvas, {500, 500});
+  int originalClicks = 0;
+  original.onClick.Subscribe([&] { ++originalClicks; });
+
+  GameObject* copy = Instantiate(original.gameObject(), &canvas.transform());
+  auto* button = copy->GetComponent<Button>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->targetGraphic(), copy->GetComponent<Image>());
+  EXPECT_EQ(copy->GetComponent<Image>()->tintSource(), button);
+  int copyClicks = 0;
+  button->onClick.Subscribe([&] { ++copyClicks; });
+  events().Click(0, {500, 500});  // the copy is the later sibling, on top
+  EXPECT_EQ(copyClicks, 1);
+  EXPECT_EQ(originalClicks, 0);
+}
+
+}  // namespace
