@@ -203,6 +203,17 @@ void EventSystem::PointerLeave(int pointerId) {
   pointers_.erase(it);
 }
 
+void EventSystem::Scroll(int pointerId, Vector2 screenPoint, Vector2 wheelDelta) {
+  PointerState& s = StateOf(pointerId, PointerButton::Left);
+  s.data.position = screenPoint;
+  s.data.scrollDelta = wheelDelta;
+  const RaycastResult hit = Raycast(screenPoint);
+  s.data.pointerCurrentRaycast = hit.gameObject;
+  ExecuteHierarchy<IScrollHandler>(hit.gameObject, [&](IScrollHandler& h) { h.OnScroll(s.data); });
+  s.data.scrollDelta = Vector2(0.0f);
+  if (pointerId >= 0 && !s.pressed) pointers_.erase(pointerId);
+}
+
 void EventSystem::Click(int pointerId, Vector2 screenPoint) {
   PointerDown(pointerId, screenPoint);
   PointerUp(pointerId, screenPoint);

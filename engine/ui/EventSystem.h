@@ -51,6 +51,8 @@ class EventSystem final : public EngineSystem {
   void PointerUp(int pointerId, Vector2 screenPoint);
   // The pointer left the window (or the touch was cancelled): a press ends without a click.
   void PointerLeave(int pointerId);
+  // The mouse wheel turned over the point: goes to the nearest scroll handler there.
+  void Scroll(int pointerId, Vector2 screenPoint, Vector2 wheelDelta);
   // Down and up at one point.
   void Click(int pointerId, Vector2 screenPoint);
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -34,9 +35,30 @@ Color Graphic::DrawColor() const {
   return c;
 }
 
+std::optional<Rect> Graphic::ClipRect() const {
+  std::optional<Rect> clip;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    const GameObject& go = t->gameObject();
+    const auto* mask = go.GetComponent<RectMask2D>();
+    const auto* rt = go.GetComponent<RectTransform>();
+    if (!mask || !mask->enabled() || !rt) continue;
+    const Rect r = rt->GetCanvasRect();
+    if (!clip) {
+      clip = r;
+    } else {
+      clip->min = glm::max(clip->min, r.min);
+      clip->max = glm::min(clip->max, r.max);
+    }
+  }
+  if (clip) clip->max = glm::max(clip->max, clip->min);  // disjoint masks leave nothing
+  return clip;
+}
+
 bool Graphic::Raycast(Vector2 canvasPoint) const {
   const RectTransform* rt = rectTransform();
-  return rt && rt->GetCanvasRect().Contains(canvasPoint);
+  if (!rt || !rt->GetCanvasRect().Contains(canvasPoint)) return false;
+  const auto clip = ClipRect();
+  return !clip || (!clip->empty() && clip->Contains(canvasPoint));
 }
 
 }  // namespace engine

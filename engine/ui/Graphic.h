@@ -1,6 +1,8 @@
 #pragma once
 // Base of everything drawn on a canvas: a colour, whether pointers can hit it, and the alpha it
 // ends up with once canvas groups and the state of its widget are taken into account.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Rect.h"
@@ -28,7 +30,11 @@ class Graphic : public Component {
   Color DrawColor() const;
   float EffectiveAlpha() const { return DrawColor().a; }
 
-  // Whether a canvas point hits this graphic (its rectangle, edges included).
+  // The part of the canvas this graphic may draw in, when a RectMask2D above it clips it.
+  std::optional<Rect> ClipRect() const;
+
+  // Whether a canvas point hits this graphic: inside its rectangle (edges included) and inside
+  // any clipping rectangle above it.
   virtual bool Raycast(Vector2 canvasPoint) const;
 
   // Set by the widget this graphic shows (a button's background, a toggle's checkmark).

@@ -21,6 +21,8 @@ struct PointerEventData {
   Vector2 delta{0.0f};
   Vector2 pressPosition{0.0f};
   bool dragging = false;
+  // Mouse wheel movement of a scroll event (lines; +y away from the player).
+  Vector2 scrollDelta{0.0f};
   // The object the ray cast hit (not necessarily the one handling the event).
   Ref<GameObject> pointerCurrentRaycast;
   // The object that received the pointer-down (or would receive the click), while pressed.
@@ -79,6 +81,12 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 class Text : public Graphic {
  public:
+  // Texts let pointers through unless told otherwise: a label or a message must not take the
+  // touch meant for the button or the look pad under it.
   Text() { raycastTarget = false; }
 
   std::string text;  // UTF-8
