@@ -63,7 +63,7 @@ engine::GameObject* EngineInputDriver::Rig() {
 }
 
 void EngineInputDriver::BeforeFrame() {
-  if (engine::GameObject* rig = Rig()) bindings::ApplyStick(rig, stick_);
+  bindings::ApplyStick(Rig(), stick_);
   bindings::ApplyLook(look_.x, look_.y);
 }
 
@@ -241,7 +241,7 @@ CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, c
   }
   stick_ = engine::Vector2(0.0f);
   look_ = engine::Vector2(0.0f);
-  if (engine::GameObject* rig = Rig()) bindings::ApplyStick(rig, stick_);
+  bindings::ApplyStick(Rig(), stick_);
   return result;
 }
 
