@@ -28,6 +28,20 @@ struct Mover {
 
   bool Walkable(const btVector3& n) const { return n.y() >= minWalkableY; }
 
+  // Ground to stand on below a downward hit. The capsule's round bottom meets the edge of a
+  // step with a slanted normal; what counts is the face the edge belongs to, so look at the
+  // surface just past the contact, seen from above.
+  bool Ground(const SweepResult& hit, const btVector3& capsuleCentre) const {
+    if (!hit.collider) return false;
+    if (Walkable(hit.normal)) return true;
+    btVector3 outward = hit.point - capsuleCentre;
+    outward.setY(0);
+    if (outward.length2() > 1e-8f) outward.normalize();
+    const btVector3 probe = hit.point + outward * 0.02f;
+    btVector3 face;
+    return impl.RayNormal(probe + kUp * 0.05f, probe - kUp * 0.05f, filter, face) && Walkable(face);
+  }
+
   // Straight sweep; answers the distance travelled.
   float Straight(btVector3& p, const btVector3& delta, SweepResult* hitOut = nullptr) const {
     const float len = delta.length();
@@ -146,7 +160,12 @@ unsigned CharacterController::Move(const Vector3& motion) {
         SweepResult land;
         btVector3 landed = over;
         m.Straight(landed, -kUp * (up + fall + skinWidth_), &land);
-        if (land.collider && m.Walkable(land.normal)) {
+        // Only what the step offset reaches counts: a higher ledge stays a wall even though
+        // the lifted capsule could roll onto its edge.
+        btVector3 lo, hi;
+        m.shape.getAabb(btTransform::getIdentity(), lo, hi);
+        const float startBottom = sideStart.y() + lo.y();
+        if (m.Ground(land, landed) && land.point.y() <= startBottom + stepOffset_ + skinWidth_) {
           p = landed;
           flags |= (stepFlags & ~kCollisionBelow) | kCollisionBelow;
           grounded = true;
@@ -167,7 +186,7 @@ unsigned CharacterController::Move(const Vector3& motion) {
       SweepResult hit;
       btVector3 probe = p;
       const float travelled = m.Straight(probe, -kUp * reach, &hit);
-      if (hit.collider && m.Walkable(hit.normal)) {
+      if (m.Ground(hit, probe)) {
         p = probe;
         grounded = true;
         flags |= kCollisionBelow;

@@ -296,6 +296,16 @@ bool PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btVector3& from
   result.collider = ColliderOf(cb.m_hitCollisionObject);
   result.fraction = std::clamp(static_cast<float>(cb.m_closestHitFraction), 0.0f, 1.0f);
   result.normal = n;
+  result.point = cb.m_hitPointWorld;
+  return true;
+}
+
+bool PhysicsWorld::Impl::RayNormal(const btVector3& from, const btVector3& to, const QueryFilter& filter,
+                                   btVector3& normal) {
+  ClosestRay cb(from, to, filter);
+  world.rayTest(from, to, cb);
+  if (!cb.hasHit()) return false;
+  normal = cb.m_hitNormalWorld.normalized();
   return true;
 }
 

@@ -28,6 +28,7 @@ struct SweepResult {
   Collider* collider = nullptr;
   float fraction = 1.0f;        // of the way from start to end
   btVector3 normal{0, 1, 0};    // unit, facing the moving shape
+  btVector3 point{0, 0, 0};     // where the shapes met
 };
 
 struct PhysicsWorld::Impl {
@@ -64,6 +65,8 @@ struct PhysicsWorld::Impl {
   // Closest blocking hit of `shape` moved from `from` to `to` without turning.
   bool Sweep(const btConvexShape& shape, const btVector3& from, const btVector3& to, const QueryFilter& filter,
              SweepResult& result);
+  // Closest ray hit's normal (facing the ray).
+  bool RayNormal(const btVector3& from, const btVector3& to, const QueryFilter& filter, btVector3& normal);
 };
 
 }  // namespace engine
