@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/RayShapes.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -38,57 +37,69 @@ bool HitsTriggers(QueryTriggerInteraction q, bool global) {
 
 // Bullet's own filter is two-sided (group against mask both ways); ours asks only whether the
 // collider's layer is in the query's mask, so every callback overrides needsCollision.
-// Bullet's default ray against a convex shape is approximate (millimetres off on a capsule);
-// the GJK cast is exact enough for distance thresholds.
-constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+// One ray through the broadphase: primitives are answered in closed form, meshes by Bullet's
+// own tree walk. Keeps the closest hit, or with `all` the nearest hit of every collider met.
+class RayCollector : public btBroadphaseRayCallback {
+ public:
+  struct Hit {
+    const btCollisionObject* object;
+    float fraction;
+    btVector3 normal;
+  };
 
-// A ray that starts inside a solid shape does not hit that shape (the enemy's eye sits inside its
-// own capsule). Meshes have no inside.
-bool StartsInside(const btBroadphaseProxy* proxy, const btVector3& point) {
-  const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  const btCollisionShape* shape = object->getCollisionShape();
-  const btVector3 local = object->getWorldTransform().invXform(point);
-  switch (shape->getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE: {
-      const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-      return std::fabs(local.x()) < half.x() && std::fabs(local.y()) < half.y() && std::fabs(local.z()) < half.z();
+  RayCollector(const btVector3& from, const btVector3& to, const QueryFilter& filter, bool all)
+      : from_(from), to_(to), filter_(filter), all_(all) {
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0.0f ? static_cast<btScalar>(BT_LARGE_FLOAT) : 1.0f / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
     }
-    case SPHERE_SHAPE_PROXYTYPE: {
-      const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
-      return local.length2() < r * r;
-    }
-    case CAPSULE_SHAPE_PROXYTYPE: {
-      const auto* capsule = static_cast<const btCapsuleShape*>(shape);
-      const int axis = capsule->getUpAxis();
-      btVector3 onSegment(0, 0, 0);
-      onSegment[axis] = std::clamp(local[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
-      const btScalar r = capsule->getRadius();
-      return (local - onSegment).length2() < r * r;
-    }
-    default:
-      return false;
+    m_lambda_max = dir.dot(to - from);
   }
-}
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f)
-      : ClosestRayResultCallback(from, to), filter(f) {
-    m_flags = kRayFlags;
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!filter_.Accepts(proxy)) return true;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const btTransform& pose = object->getWorldTransform();
+    const btCollisionShape& shape = *object->getCollisionShape();
+    bullet::RayShapeHit local;
+    switch (bullet::RayVersusPrimitive(shape, pose.invXform(from_), pose.invXform(to_), local)) {
+      case bullet::RayShapeAnswer::Hit:
+        Add(object, local.fraction, pose.getBasis() * local.normal);
+        break;
+      case bullet::RayShapeAnswer::Miss:
+        break;
+      case bullet::RayShapeAnswer::NotPrimitive: {
+        btCollisionWorld::ClosestRayResultCallback closest(from_, to_);
+        closest.m_closestHitFraction = all_ ? 1.0f : best_.fraction;
+        const btTransform start(btQuaternion::getIdentity(), from_);
+        const btTransform end(btQuaternion::getIdentity(), to_);
+        btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object), &shape, pose, closest);
+        if (closest.hasHit()) Add(object, closest.m_closestHitFraction, closest.m_hitNormalWorld);
+        break;
+      }
+    }
+    return true;
   }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Accepts(proxy) && !StartsInside(proxy, m_rayFromWorld);
-  }
-  QueryFilter filter;
-};
 
-struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-  AllRays(const btVector3& from, const btVector3& to, QueryFilter f) : AllHitsRayResultCallback(from, to), filter(f) {
-    m_flags = kRayFlags;
+  bool hasHit() const { return best_.object != nullptr; }
+  const Hit& best() const { return best_; }
+  const std::vector<Hit>& all() const { return hits_; }
+
+ private:
+  void Add(const btCollisionObject* object, float fraction, const btVector3& normal) {
+    const Hit hit{object, fraction, normal.normalized()};
+    if (all_) hits_.push_back(hit);
+    if (fraction < best_.fraction) best_ = hit;
   }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Accepts(proxy) && !StartsInside(proxy, m_rayFromWorld);
-  }
-  QueryFilter filter;
+
+  btVector3 from_;
+  btVector3 to_;
+  QueryFilter filter_;
+  bool all_;
+  Hit best_{nullptr, 2.0f, btVector3(0, 0, 0)};
+  std::vector<Hit> hits_;
 };
 
 struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
@@ -302,16 +313,21 @@ bool PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btVector3& from
 
 bool PhysicsWorld::Impl::RayNormal(const btVector3& from, const btVector3& to, const QueryFilter& filter,
                                    btVector3& normal) {
-  ClosestRay cb(from, to, filter);
-  world.rayTest(from, to, cb);
-  if (!cb.hasHit()) return false;
-  normal = cb.m_hitNormalWorld.normalized();
+  RayCollector ray(from, to, filter, false);
+  broadphase.rayTest(from, to, ray);
+  if (!ray.hasHit()) return false;
+  normal = ray.best().normal;
   return true;
 }
 
 // ---- the system --------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+  // Bullet pads every bounding box by a contact-keeping distance meant for its solver, which we
+  // do not use; unpadded, a capsule walking a skin's width above the floor does not sweep the
+  // floor at every horizontal step.
+  gContactBreakingThreshold = 0.0f;
+}
 
 PhysicsWorld::~PhysicsWorld() {
   // Normally every collider has left through its OnDisable; let go of any that did not.
@@ -406,14 +422,14 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   const float length = std::min(maxDistance, kMaxRayLength);
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * length);
-  ClosestRay cb(from, to, QueryFilter{layerMask, HitsTriggers(triggers, queriesHitTriggers)});
-  impl_->world.rayTest(from, to, cb);
-  if (!cb.hasHit()) return false;
-  hit.collider = ColliderOf(cb.m_collisionObject);
+  RayCollector ray(from, to, QueryFilter{layerMask, HitsTriggers(triggers, queriesHitTriggers)}, false);
+  impl_->broadphase.rayTest(from, to, ray);
+  if (!ray.hasHit()) return false;
+  hit.collider = ColliderOf(ray.best().object);
   hit.gameObject = &hit.collider->gameObject();
-  hit.point = FromBt(cb.m_hitPointWorld);
-  hit.normal = Normalized(FromBt(cb.m_hitNormalWorld));
-  hit.distance = cb.m_closestHitFraction * length;
+  hit.distance = ray.best().fraction * length;
+  hit.point = origin + dir * hit.distance;
+  hit.normal = FromBt(ray.best().normal);
   return true;
 }
 
@@ -426,20 +442,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   const float length = std::min(maxDistance, kMaxRayLength);
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * length);
-  AllRays cb(from, to, QueryFilter{layerMask, HitsTriggers(triggers, queriesHitTriggers)});
-  impl_->world.rayTest(from, to, cb);
-  for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
-    Collider* c = ColliderOf(cb.m_collisionObjects[i]);
-    const float distance = cb.m_hitFractions[i] * length;
-    // A mesh answers once per triangle crossed; keep each collider's nearest.
-    auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; });
-    if (same != hits.end() && same->distance <= distance) continue;
-    RaycastHit h{c, &c->gameObject(), FromBt(cb.m_hitPointWorld[i]), Normalized(FromBt(cb.m_hitNormalWorld[i])),
-                 distance};
-    if (same != hits.end())
-      *same = h;
-    else
-      hits.push_back(h);
+  RayCollector ray(from, to, QueryFilter{layerMask, HitsTriggers(triggers, queriesHitTriggers)}, true);
+  impl_->broadphase.rayTest(from, to, ray);
+  for (const RayCollector::Hit& h : ray.all()) {
+    Collider* c = ColliderOf(h.object);
+    const float distance = h.fraction * length;
+    hits.push_back(RaycastHit{c, &c->gameObject(), origin + dir * distance, FromBt(h.normal), distance});
   }
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
