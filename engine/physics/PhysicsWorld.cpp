@@ -102,13 +102,6 @@ class RayCollector : public btBroadphaseRayCallback {
   std::vector<Hit> hits_;
 };
 
-struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
-  ClosestSweep(const btVector3& from, const btVector3& to, QueryFilter f)
-      : ClosestConvexResultCallback(from, to), filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
-  QueryFilter filter;
-};
-
 struct Touching : btCollisionWorld::ContactResultCallback {
   explicit Touching(QueryFilter f, const btCollisionObject* probe = nullptr) : filter(f), probe_(probe) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
@@ -291,23 +284,99 @@ void PhysicsWorld::Impl::Leave(Collider& c) {
 
 // ---- sweeps ------------------------------------------------------------------------------
 
+// The sweep walks the broadphase itself: the character's upright capsule against upright boxes,
+// spheres and upright capsules has a closed form (microseconds cheaper than Bullet's iterative
+// cast); everything else goes to Bullet's own cast for that one object.
+class SweepCollector : public btBroadphaseRayCallback {
+ public:
+  SweepCollector(const btConvexShape& shape, const btVector3& from, const btVector3& to, const QueryFilter& filter)
+      : shape_(shape), from_(from), to_(to), filter_(filter) {
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0.0f ? static_cast<btScalar>(BT_LARGE_FLOAT) : 1.0f / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = dir.dot(to - from);
+    if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      if (capsule.getUpAxis() == 1) {
+        upright_ = true;
+        halfHeight_ = capsule.getHalfHeight();
+        radius_ = capsule.getRadius();
+      }
+    }
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!filter_.Accepts(proxy)) return true;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape& other = *object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (upright_) {
+      bullet::RayShapeHit hit;
+      btVector3 contact;
+      switch (bullet::UprightCapsuleSweep(halfHeight_, radius_, other, pose, from_, to_, hit, contact)) {
+        case bullet::RayShapeAnswer::Hit:
+          if (hit.fraction < fraction) Keep(object, hit.fraction, hit.normal, contact);
+          return true;
+        case bullet::RayShapeAnswer::Miss:
+          return true;
+        case bullet::RayShapeAnswer::NotPrimitive:
+          break;
+      }
+    }
+    btCollisionWorld::ClosestConvexResultCallback closest(from_, to_);
+    closest.m_closestHitFraction = fraction;
+    const btTransform start(btQuaternion::getIdentity(), from_);
+    const btTransform end(btQuaternion::getIdentity(), to_);
+    btCollisionWorld::objectQuerySingle(&shape_, start, end, const_cast<btCollisionObject*>(object), &other, pose,
+                                        closest, 0.0f);
+    if (closest.hasHit() && closest.m_closestHitFraction < fraction)
+      Keep(object, closest.m_closestHitFraction, closest.m_hitNormalWorld, closest.m_hitPointWorld);
+    return true;
+  }
+
+  const btCollisionObject* object = nullptr;
+  float fraction = 1.0f;
+  btVector3 normal{0, 0, 0};
+  btVector3 point{0, 0, 0};
+
+ private:
+  void Keep(const btCollisionObject* o, float f, const btVector3& n, const btVector3& p) {
+    object = o;
+    fraction = f;
+    normal = n;
+    point = p;
+  }
+
+  const btConvexShape& shape_;
+  btVector3 from_;
+  btVector3 to_;
+  QueryFilter filter_;
+  bool upright_ = false;
+  float halfHeight_ = 0.0f;
+  float radius_ = 0.0f;
+};
+
 bool PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btVector3& from, const btVector3& to,
                                const QueryFilter& filter, SweepResult& result) {
   result = SweepResult{};
   const btVector3 motion = to - from;
   if (motion.length2() < 1e-12f) return false;
-  ClosestSweep cb(from, to, filter);
-  const btQuaternion upright = btQuaternion::getIdentity();
-  world.convexSweepTest(&shape, btTransform(upright, from), btTransform(upright, to), cb);
-  if (!cb.hasHit()) return false;
-  btVector3 n = cb.m_hitNormalWorld;
+  SweepCollector sweep(shape, from, to, filter);
+  btVector3 lo, hi;
+  shape.getAabb(btTransform::getIdentity(), lo, hi);
+  broadphase.rayTest(from, to, sweep, lo, hi);
+  if (!sweep.object) return false;
+  btVector3 n = sweep.normal;
   if (n.length2() < 1e-12f) n = -motion;
   n.normalize();
   if (n.dot(motion) > 0) n = -n;  // a mesh triangle met from behind
-  result.collider = ColliderOf(cb.m_hitCollisionObject);
-  result.fraction = std::clamp(static_cast<float>(cb.m_closestHitFraction), 0.0f, 1.0f);
+  result.collider = ColliderOf(sweep.object);
+  result.fraction = std::clamp(sweep.fraction, 0.0f, 1.0f);
   result.normal = n;
-  result.point = cb.m_hitPointWorld;
+  result.point = sweep.point;
   return true;
 }
 
