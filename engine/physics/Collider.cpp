@@ -39,8 +39,13 @@ int Collider::layer() const { return gameObject().layer(); }
 Bounds Collider::bounds() const {
   if (world_) world_->impl().PlaceIfMoved(const_cast<Collider&>(*this));
   if (!object_ || !shape_) return Bounds{transform().position(), Vec3::zero};
+  // Out of the world the shape is not kept in place: put it where the object stands now.
+  const btTransform pose =
+      world_ ? object_->getWorldTransform()
+             : bullet::MakeTransform(keepsUpright() ? Quat::identity : transform().rotation(),
+                                     transform().TransformPoint(center_));
   btVector3 lo, hi;
-  shape_->getAabb(object_->getWorldTransform(), lo, hi);
+  shape_->getAabb(pose, lo, hi);
   return Bounds::FromMinMax(bullet::FromBt(lo), bullet::FromBt(hi));
 }
 

@@ -127,6 +127,10 @@ TEST_F(RaycastTest, SwitchedOffOrInactiveCollidersAreNotHit) {
   auto* collider = wall->GetComponent<Collider>();
   collider->SetEnabled(false);
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+  wall->transform().SetPosition({0, 0, 7});  // bounds follow the object even out of the world
+  EXPECT_NEAR(collider->bounds().center.z, 7.0f, 1e-4f);
+  EXPECT_NEAR(collider->bounds().extents.x, 1.0f, 1e-4f);
+  wall->transform().SetPosition({0, 0, 5});
   collider->SetEnabled(true);
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
   wall->SetActive(false);
