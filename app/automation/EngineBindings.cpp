@@ -5,6 +5,7 @@
 #include "app/automation/SceneLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/FirstPersonController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputAxes.h"
@@ -14,14 +15,23 @@
 
 namespace automation::bindings {
 
-engine::GameObject* FindPlayerRig() { return nullptr; }
+engine::GameObject* FindPlayerRig() {
+  auto* mover = engine::SceneManager::FindObjectOfType<engine::FirstPersonController>();
+  return mover ? &mover->gameObject() : nullptr;
+}
 
-bool RigControlsEnabled(engine::GameObject&) { return false; }
+bool RigControlsEnabled(engine::GameObject& rig) {
+  auto* mover = rig.GetComponent<engine::FirstPersonController>();
+  return mover && mover->enabled();
+}
 
-void ApplyStick(engine::GameObject*, engine::Vector2 deflection) {
-  // The on-screen stick's axes, which the game's player reads.
+void ApplyStick(engine::GameObject* rig, engine::Vector2 deflection) {
+  // The on-screen stick's axes, which the game's player reads, and the mover itself, which
+  // nothing else feeds in a scene without the game.
   engine::InputAxes::Set("Horizontal", deflection.x);
   engine::InputAxes::Set("Vertical", deflection.y);
+  if (!rig) return;
+  if (auto* mover = rig->GetComponent<engine::FirstPersonController>()) mover->SetMoveInput(deflection);
 }
 
 void ApplyLook(float h, float y) {
@@ -31,7 +41,10 @@ void ApplyLook(float h, float y) {
 }
 
 void TeleportRig(engine::GameObject& rig, const engine::Vector3& position, const engine::Quaternion& rotation) {
-  rig.transform().SetPositionAndRotation(position, rotation);
+  if (auto* mover = rig.GetComponent<engine::FirstPersonController>())
+    mover->Teleport(position, rotation);
+  else
+    rig.transform().SetPositionAndRotation(position, rotation);
 }
 
 namespace {
