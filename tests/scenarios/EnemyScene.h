@@ -25,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FirstPersonController.h"
@@ -172,7 +173,6 @@ class EnemySceneTest : public testing_support::EngineTest {
     if (auto* mode = game::EnemyBehaviourController::instance()) mode->SetCurrentState(options.mode);
     engine::SceneManager::Register("EnemyScene", [this](engine::Scene& scene) { Build(scene); });
     engine::SceneManager::LoadScene("EnemyScene");
-    if (opts.frozen) enemy->Deactivate();
     Frames(1);
   }
 
@@ -188,10 +188,12 @@ class EnemySceneTest : public testing_support::EngineTest {
       locker = MakeHidingPlace(InScene(scene, "Locker"), "Locker", game::HidenObjectName::Shelf, {9.2f, g + 1.0f, 7.45f},
                                {9.2f, g + 1.0f, 6.4f});
     } else {
-      // A wide empty floor for long lines of sight: 60 m by 60 m, its top at the arena's height.
-      content::Floor("Field", -30.0f, -30.0f, 30.0f, 30.0f, content::TestArena::kGroundY);
+      // A wide empty floor for long lines of sight, 44 m square, its top at the arena's height.
+      GameObject* field = content::Floor("Field", -22.0f, -22.0f, 22.0f, 22.0f, content::TestArena::kGroundY);
+      if (!field->GetComponent<engine::Collider>()) field->AddComponent<engine::BoxCollider>(Vector3(44.0f, 0.2f, 44.0f));
       for (int i = 0; i < 3; ++i)
-        content::Point("Patrol" + std::to_string(i + 1), {-20.0f + 20.0f * static_cast<float>(i), content::TestArena::kGroundY, -25.0f});
+        content::Point("Patrol" + std::to_string(i + 1),
+                       {-18.0f + 18.0f * static_cast<float>(i), content::TestArena::kGroundY, -18.0f});
       content::NavigationSurface();
     }
     GameObject* ui = GameObject::Create("UIController");
@@ -206,6 +208,7 @@ class EnemySceneTest : public testing_support::EngineTest {
     butcher = content::BuildButcher(butcherOptions);
     enemy = butcher->GetComponent<EnemyController>();
     enemy->SetPlayer(player.controller);
+    if (opts.frozen) enemy->Deactivate();
   }
 
   // --- Driving the scene ---
