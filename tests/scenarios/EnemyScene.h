@@ -31,6 +31,7 @@
 #include "engine/physics/FirstPersonController.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SettingsStore.h"
+#include "game/achievements/AchievementsSystem.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/enemy/EnemyAnimations.h"
@@ -195,6 +196,21 @@ class EnemySceneTest : public testing_support::EngineTest {
         content::Point("Patrol" + std::to_string(i + 1),
                        {-18.0f + 18.0f * static_cast<float>(i), content::TestArena::kGroundY, -18.0f});
       content::NavigationSurface();
+      const float g = content::TestArena::kGroundY;
+      // A tall block that hides whoever stands behind it (not in the navigation mesh).
+      GameObject* block = GameObject::Create("Block");
+      block->transform().SetPosition({10.0f, g + 1.5f, 10.0f});
+      block->AddComponent<engine::BoxCollider>(Vector3(3.0f, 3.0f, 3.0f));
+      // Three hiding places in a row along z = 12, each stepped out of on its -z side.
+      const auto place = [&](const char* name, game::HidenObjectName kind, float x, const Vector3& size) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition({x, g + size.y * 0.5f, 12.0f});
+        go->AddComponent<engine::BoxCollider>(size);
+        return MakeHidingPlace(go, name, kind, {x, g + 0.3f, 12.0f}, {x, g + 1.0f, 10.8f});
+      };
+      bed = place("Bed", game::HidenObjectName::Bad, -12.0f, {1.2f, 0.6f, 2.0f});
+      table = place("Table", game::HidenObjectName::Table, -8.0f, {1.6f, 0.8f, 0.9f});
+      locker = place("Locker", game::HidenObjectName::Shelf, -4.0f, {0.8f, 2.0f, 0.6f});
     }
     GameObject* ui = GameObject::Create("UIController");
     hub = ui->AddComponent<game::UIController>();
