@@ -1,6 +1,5 @@
 // The Butcher's creation, configuration and patrol in the test arena.
 #include "tests/scenarios/EnemyScene.h"
-#include "engine/physics/Physics.h"
 
 namespace enemy_test {
 namespace {
@@ -149,21 +148,3 @@ TEST_F(EnemyPatrolTest, TeleportAndFreeze) {
 
 }  // namespace
 }  // namespace enemy_test
-namespace enemy_test {
-TEST_F(EnemySceneTest, DebugWalk) {
-  SceneOptions o;
-  o.playerAt = {11.0f, content::TestArena::kUpperY + 1.0f, 11.0f};
-  Load(o);
-  for (int i = 0; i < 14; ++i) {
-    auto p = EnemyPosition();
-    printf("t=%d pos %.2f %.2f %.2f -> %s v=%.3f speed=%.3f rot=%d hasPath=%d st=%d det=%d pas=%d delay=%d idle=%d door=%d fr=%d\n", i, p.x, p.y, p.z,
-           enemy->CurrentWayPoint()->gameObject().name().c_str(), engine::Length(agent().velocity()), agent().speed(),
-           enemy->IsInRotate(), agent().hasPath(), (int)agent().pathStatus(), enemy->IsDetectPlayer(), enemy->HavePassiveDestination(), enemy->DelayDetecting(), enemy->IdleStance, enemy->IsOpeningDoor(), enemy->IsFreezed());
-    auto pp = player.object->transform().position();
-    engine::RaycastHit hit;
-    bool h = engine::Physics::Raycast(enemy->RayPosition(), pp + Vector3(0, 0.5f, 0) - enemy->RayPosition(), 20.0f, hit);
-    printf("   player %.2f %.2f %.2f  hit=%d %s dist=%.2f\n", pp.x, pp.y, pp.z, h, h && hit.gameObject ? hit.gameObject->name().c_str() : "-", enemy->DistanceToPlayer());
-    Seconds(i < 8 ? 0.1f : 0.5f);
-  }
-}
-}
