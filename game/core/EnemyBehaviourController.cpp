@@ -28,9 +28,12 @@ void EnemyBehaviourController::Awake() {
 }
 
 void EnemyBehaviourController::SetState() {
+  engine::Image* image = CurrentImage.get();
   if (_currentState != ButcherBehaviourEnum::Ghost) {
+    if (image) image->sprite = ActiveButton;
     _currentState = ButcherBehaviourEnum::Ghost;
   } else {
+    if (image) image->sprite = NotActiveButton;
     _currentState = ButcherBehaviourEnum::Normal;
   }
 }

@@ -3,9 +3,12 @@
 // created in the first scene, survives scene changes, and a second one destroys itself. The
 // main menu's ghost-mode button calls SetState, which also swaps the button's picture.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiAssets.h"
 #include "game/core/Enums.h"
 
 namespace game {
@@ -20,8 +23,13 @@ class EnemyBehaviourController : public engine::Component {
   ButcherBehaviourEnum CurrentState() const { return _currentState; }
   void SetCurrentState(ButcherBehaviourEnum state) { _currentState = state; }
 
-  // The ghost-mode toggle.
+  // The ghost-mode toggle: switches the mode and shows the matching picture on the button.
   void SetState();
+
+  // Scene data: the button's pictures with ghost mode on and off, and the button's image.
+  std::shared_ptr<const engine::Sprite> ActiveButton;
+  std::shared_ptr<const engine::Sprite> NotActiveButton;
+  engine::Ref<engine::Image> CurrentImage;
 
  private:
   ButcherBehaviourEnum _currentState = ButcherBehaviourEnum::Normal;

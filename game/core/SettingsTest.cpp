@@ -61,6 +61,23 @@ bool SettingsTest::TestBranchActive() {
 void SettingsTest::Awake() {
   InitSingelton();
   UseAdd = true;
+  for (std::size_t i = 0; i < kTuningCount; ++i) {
+    if (engine::Slider* slider = _sliders[i].get())
+      slider->onValueChanged.Subscribe([this, i](float v) { OnTuningChanged(static_cast<Tuning>(i), v); }, this);
+  }
+  if (engine::Toggle* toggle = _enemyToggle.get()) toggle->onValueChanged.Subscribe([this](bool on) { OnEnemyToggle(on); }, this);
+  if (engine::Toggle* toggle = _adsToggle.get()) toggle->onValueChanged.Subscribe([this](bool on) { OnAdsToggle(on); }, this);
+  if (engine::Button* button = _showButton.get()) button->onClick.Subscribe([this] { Show(); }, this);
+  if (engine::Button* button = _hideButton.get()) button->onClick.Subscribe([this] { Hide(); }, this);
+}
+
+void SettingsTest::OnDestroy() {
+  for (auto& slider : _sliders)
+    if (slider) slider->onValueChanged.UnsubscribeOwner(this);
+  if (_enemyToggle) _enemyToggle->onValueChanged.UnsubscribeOwner(this);
+  if (_adsToggle) _adsToggle->onValueChanged.UnsubscribeOwner(this);
+  if (_showButton) _showButton->onClick.UnsubscribeOwner(this);
+  if (_hideButton) _hideButton->onClick.UnsubscribeOwner(this);
 }
 
 void SettingsTest::Start() {
@@ -74,9 +91,13 @@ void SettingsTest::Start() {
 
 void SettingsTest::OnTuningChanged(Tuning tuning, float value) {
   const float normalised = tuning == Tuning::DetectAngle ? RoundHalfToEven(value) : TruncateToTenths(value);
-  _values[Index(tuning)] = normalised;
+  const std::size_t i = Index(tuning);
+  _values[i] = normalised;
+  // Without notifying: the slider's own change event is what called this handler.
+  if (engine::Slider* slider = _sliders[i].get()) slider->SetValueWithoutNotify(normalised);
   Push(tuning, normalised);
-  _texts[Index(tuning)] = FormatValue(normalised);
+  _texts[i] = FormatValue(normalised);
+  if (engine::Text* text = _sliderTexts[i].get()) text->text = _texts[i];
   Prefs::SetFloat(KeyOf(tuning), normalised);
 }
 
@@ -119,14 +140,14 @@ void SettingsTest::OnEnemyToggle(bool on) {
 
 void SettingsTest::Show() {
   if (_panel) _panel->SetActive(true);
-  if (_showButton) _showButton->SetActive(false);
-  if (_hideButton) _hideButton->SetActive(true);
+  if (_showButton) _showButton->gameObject().SetActive(false);
+  if (_hideButton) _hideButton->gameObject().SetActive(true);
 }
 
 void SettingsTest::Hide() {
   if (_panel) _panel->SetActive(false);
-  if (_hideButton) _hideButton->SetActive(false);
-  if (_showButton) _showButton->SetActive(true);
+  if (_hideButton) _hideButton->gameObject().SetActive(false);
+  if (_showButton) _showButton->gameObject().SetActive(true);
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/SceneSingelton.h"
 
 namespace game {
@@ -35,6 +39,7 @@ class SettingsTest : public SceneSingelton<SettingsTest> {
   };
   static constexpr std::size_t kTuningCount = 12;
 
+  // Registers the handlers of the sliders, toggles and buttons set in the scene.
   void Awake() override;
   // Restores the stored values, or stores and applies the defaults on the very first run.
   void Start() override;
@@ -63,13 +68,20 @@ class SettingsTest : public SceneSingelton<SettingsTest> {
   static bool TestBranchActive();
 
   bool UseAdd = true;
+  // Scene data: one slider and one caption per tuning value (in Tuning order), the toggles, the
+  // panel and its two buttons.
+  std::array<engine::Ref<engine::Slider>, kTuningCount> _sliders;
+  std::array<engine::Ref<engine::Text>, kTuningCount> _sliderTexts;
+  engine::Ref<engine::Toggle> _enemyToggle;
+  engine::Ref<engine::Toggle> _adsToggle;
   engine::Ref<engine::GameObject> _panel;
-  engine::Ref<engine::GameObject> _showButton;
-  engine::Ref<engine::GameObject> _hideButton;
+  engine::Ref<engine::Button> _showButton;
+  engine::Ref<engine::Button> _hideButton;
 
  private:
   static std::size_t Index(Tuning tuning) { return static_cast<std::size_t>(tuning); }
   void Push(Tuning tuning, float value);
+  void OnDestroy() override;
 
   std::array<float, kTuningCount> _values{};
   std::array<std::string, kTuningCount> _texts;

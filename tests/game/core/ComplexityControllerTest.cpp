@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Image.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/core/TuningTargets.h"
@@ -179,10 +180,17 @@ TEST_F(ComplexityTest, ModeHolderIsOnePerRunAndToggles) {
   EXPECT_EQ(engine::GameObject::Find("Duplicate"), nullptr) << "a second holder destroys itself";
   EXPECT_EQ(EnemyBehaviourController::instance(), first);
 
+  const auto ghostOn = engine::Sprite::Create("ghost_on", engine::Texture::Solid(1, 1, 255, 255, 255));
+  const auto ghostOff = engine::Sprite::Create("ghost_off", engine::Texture::Solid(1, 1, 0, 0, 0));
+  first->ActiveButton = ghostOn;
+  first->NotActiveButton = ghostOff;
+  first->CurrentImage = engine::GameObject::Create("GhostButton")->AddComponent<engine::Image>();
   first->SetState();
   EXPECT_EQ(first->CurrentState(), ButcherBehaviourEnum::Ghost);
+  EXPECT_EQ(first->CurrentImage->sprite, ghostOn);
   first->SetState();
   EXPECT_EQ(first->CurrentState(), ButcherBehaviourEnum::Normal);
+  EXPECT_EQ(first->CurrentImage->sprite, ghostOff);
   first->SetCurrentState(ButcherBehaviourEnum::Polterheist);
   first->SetState();
   EXPECT_EQ(first->CurrentState(), ButcherBehaviourEnum::Ghost) << "anything but Ghost counts as normal";

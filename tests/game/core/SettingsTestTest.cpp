@@ -5,6 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/SettingsTest.h"
 #include "game/core/TuningTargets.h"
 #include "tests/game/GameFixture.h"
@@ -137,17 +141,57 @@ TEST_F(SettingsPanelTest, TogglesAndButtons) {
   EXPECT_EQ(target->deactivations, 1);
   EXPECT_EQ(target->activations, 1);
 
+}
+
+// The panel as a scene builds it: widgets set before the panel wakes and registers its handlers.
+TEST_F(SettingsPanelTest, WidgetsDriveThePanel) {
+  FakeTarget* target = MakeTargets();
+  engine_->BeginDeferredAwake();
+  auto* go = engine::GameObject::Create("SettingsTest");
+  auto* panel = go->AddComponent<SettingsTest>();
+  for (std::size_t i = 0; i < SettingsTest::kTuningCount; ++i) {
+    auto* row = engine::GameObject::Create("Row", &go->transform());
+    auto* slider = row->AddComponent<engine::Slider>();
+    slider->SetMinValue(-10.0f);
+    slider->SetMaxValue(200.0f);
+    panel->_sliders[i] = slider;
+    panel->_sliderTexts[i] = row->AddComponent<engine::Text>();
+  }
+  panel->_enemyToggle = engine::GameObject::Create("EnemyToggle")->AddComponent<engine::Toggle>();
+  panel->_adsToggle = engine::GameObject::Create("AdsToggle")->AddComponent<engine::Toggle>();
   panel->_panel = engine::GameObject::Create("Panel");
-  panel->_showButton = engine::GameObject::Create("Show");
-  panel->_hideButton = engine::GameObject::Create("Hide");
-  panel->Hide();
+  panel->_showButton = engine::GameObject::Create("Show")->AddComponent<engine::Button>();
+  panel->_hideButton = engine::GameObject::Create("Hide")->AddComponent<engine::Button>();
+  engine_->EndDeferredAwake();
+  Frames(1);
+
+  const auto detectAngle = static_cast<std::size_t>(Tuning::DetectAngle);
+  EXPECT_FLOAT_EQ(panel->_sliders[detectAngle]->value(), 90.0f) << "initialised from the defaults";
+  EXPECT_EQ(panel->_sliderTexts[detectAngle]->text, "90");
+
+  panel->_sliders[detectAngle]->SetValue(93.5f);  // the player drags it
+  EXPECT_FLOAT_EQ(panel->_sliders[detectAngle]->value(), 94.0f);
+  EXPECT_EQ(panel->_sliderTexts[detectAngle]->text, "94");
+  EXPECT_FLOAT_EQ(target->last.at("DetectAngle"), 94.0f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("DetectAngle"), 94.0f);
+
+  panel->_adsToggle->SetIsOn(true);
+  EXPECT_TRUE(panel->UseAdd);
+  panel->_adsToggle->SetIsOn(false);
+  EXPECT_FALSE(panel->UseAdd);
+  panel->_enemyToggle->SetIsOn(true);
+  panel->_enemyToggle->SetIsOn(false);
+  EXPECT_EQ(target->activations, 1);
+  EXPECT_EQ(target->deactivations, 1);
+
+  panel->_hideButton->onClick.Invoke();
   EXPECT_FALSE(panel->_panel->activeSelf());
-  EXPECT_TRUE(panel->_showButton->activeSelf());
-  EXPECT_FALSE(panel->_hideButton->activeSelf());
-  panel->Show();
+  EXPECT_TRUE(panel->_showButton->gameObject().activeSelf());
+  EXPECT_FALSE(panel->_hideButton->gameObject().activeSelf());
+  panel->_showButton->onClick.Invoke();
   EXPECT_TRUE(panel->_panel->activeSelf());
-  EXPECT_FALSE(panel->_showButton->activeSelf());
-  EXPECT_TRUE(panel->_hideButton->activeSelf());
+  EXPECT_FALSE(panel->_showButton->gameObject().activeSelf());
+  EXPECT_TRUE(panel->_hideButton->gameObject().activeSelf());
 }
 
 }  // namespace
