@@ -48,7 +48,10 @@
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/UIController.h"
 #include "game/world/PickUpComponent.h"
+#include "game/core/PlayerNoize.h"
 #include "game/world/InvolveDoor.h"
+#include "game/world/InvolveLock.h"
+#include "game/world/Item.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
