@@ -47,6 +47,25 @@ TEST_F(EnemyChaseTest, FirstSightingFromPatrolPausesThenChases) {
   EXPECT_TRUE(enemy->Animations()->AnimatorController()->GetBool("Run"));
 }
 
+TEST_F(EnemyChaseTest, TheTuningPanelReachesTheLiveEnemy) {
+  LoadField();
+  game::IEnemyTuning* tuning = game::TuningTargets::Enemy();
+  ASSERT_EQ(tuning, static_cast<game::IEnemyTuning*>(enemy));
+  tuning->ChangeDetectTime(0.25f);
+  tuning->ChangeDistanceDetect(4.0f);
+  Seconds(0.5f);
+  PlayerAhead(5.0f, 0.0f);
+  Seconds(0.5f);
+  EXPECT_FALSE(enemy->IsDetectPlayer()) << "sight now ends at 4 m";
+  PlayerAhead(3.5f, 0.0f);
+  ASSERT_GE(RunUntil([&] { return enemy->IsDetectPlayer(); }, 0.2f), 0.0f);
+  EXPECT_NEAR(RunUntil([&] { return !enemy->DelayDetecting(); }, 2.0f), 0.25f, 1.5f / 60.0f);
+  tuning->Deactivate();
+  EXPECT_TRUE(enemy->IsFreezed());
+  tuning->Activate();
+  EXPECT_FALSE(enemy->IsFreezed());
+}
+
 TEST_F(EnemyChaseTest, SightingAgainSoonAfterLosingThePlayerChasesAtOnce) {
   LoadField();
   Seconds(0.5f);

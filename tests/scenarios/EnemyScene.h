@@ -34,6 +34,7 @@
 #include "game/achievements/AchievementsSystem.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
+#include "game/core/TuningTargets.h"
 #include "game/enemy/EnemyAnimations.h"
 #include "game/enemy/EnemyAudioController.h"
 #include "game/enemy/EnemyController.h"
