@@ -52,7 +52,8 @@ NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::OnEnable() {
   NavMeshSystem::Get().AddAgent(*this);
-  state_->placed = false;  // take up wherever the object now stands
+  // Take up wherever the object now stands; without a mesh yet, the first move tries again.
+  Place(transform().position());
 }
 
 void NavMeshAgent::OnDisable() {
@@ -261,7 +262,9 @@ void NavMeshAgent::Step(float dt) {
     Plan(requested_);
 
   RefreshCorners();
-  if (!hasPath_ || arrived_ || isStopped_ || dt <= 0.0f) {
+  // Stopped game time holds the agent as it is, velocity included, as if the frame never came.
+  if (dt <= 0.0f) return;
+  if (!hasPath_ || arrived_ || isStopped_) {
     Halt();
     return;
   }

@@ -5,7 +5,8 @@
 //
 // Units: metres, seconds, degrees. Velocity is in metres per second and reads exactly zero when
 // the agent has arrived (remaining distance within the stopping distance), is stopped, has no
-// path or is off the mesh.
+// path or is off the mesh. While game time stands still (time scale 0) the agent holds its
+// place and keeps its velocity.
 #include <memory>
 
 #include "engine/core/Component.h"

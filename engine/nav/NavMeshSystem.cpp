@@ -49,10 +49,22 @@ std::vector<std::shared_ptr<NavMeshData>> NavMeshSystem::Meshes() {
 }
 
 std::shared_ptr<NavMeshData> NavMeshSystem::MeshAt(const Vector3& point, int areaMask) {
+  BakePending();
   std::shared_ptr<NavMeshData> best;
+  int meshes = 0;
+  for (const Ref<NavMeshSurface>& s : surfaces_)
+    if (s && s->data()) {
+      best = s->data();
+      ++meshes;
+    }
+  // With one mesh loaded (the usual case) its own lookups say whether the point is on it.
+  if (meshes <= 1) return best;
+  best.reset();
   float bestDistance = 0.0f;
   const dtQueryFilter filter = MakeFilter(areaMask);
-  for (const std::shared_ptr<NavMeshData>& mesh : Meshes()) {
+  for (const Ref<NavMeshSurface>& s : surfaces_) {
+    if (!s || !s->data()) continue;
+    const std::shared_ptr<NavMeshData>& mesh = s->data();
     dtPolyRef ref = 0;
     float nearest[3];
     if (dtStatusFailed(

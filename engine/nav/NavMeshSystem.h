@@ -30,6 +30,7 @@ class NavMeshSystem : public EngineSystem {
   // Meshes of the enabled surfaces, in the order they were enabled.
   std::vector<std::shared_ptr<NavMeshData>> Meshes();
   // The mesh with a polygon nearest to `point` within that mesh's path search box, or null.
+  // With a single mesh loaded, that mesh (its queries then say whether the point is on it).
   std::shared_ptr<NavMeshData> MeshAt(const Vector3& point, int areaMask);
 
   void AddAgent(NavMeshAgent& agent);

@@ -172,13 +172,26 @@ TEST_F(NavAgentTest, RotationFollowsMotionOnlyWhenAskedTo) {
   EXPECT_LT(Quat::Angle(before, walker->transform().rotation()), 0.01f);
 }
 
-TEST_F(NavAgentTest, FrozenGameTimeFreezesTheAgent) {
+TEST_F(NavAgentTest, FrozenGameTimeHoldsTheAgentAsItWas) {
   agent->SetDestination(east);
+  Frames(10);
+  const Vector3 held = position();
+  const Vector3 moving = agent->velocity();
+  ASSERT_GT(Length(moving), 0.0f);
   Time::SetTimeScale(0.0f);
-  const Vector3 start = position();
   Frames(30);
-  EXPECT_EQ(position(), start);
-  EXPECT_EQ(agent->velocity(), Vec3::zero);
+  EXPECT_EQ(position(), held);
+  EXPECT_EQ(agent->velocity(), moving) << "a paused walker is not an arrived one";
+  Time::SetTimeScale(1.0f);
+  Frames(10);
+  EXPECT_GT(Distance(position(), held), 0.1f);
+}
+
+TEST_F(NavAgentTest, IsOnTheMeshAsSoonAsEnabled) {
+  EXPECT_TRUE(agent->isOnNavMesh());
+  GameObject* offMesh = GameObject::Create("Lost");
+  offMesh->transform().SetPosition({50, 0, 50});
+  EXPECT_FALSE(offMesh->AddComponent<NavMeshAgent>()->isOnNavMesh());
 }
 
 }  // namespace
