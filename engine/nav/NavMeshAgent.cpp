@@ -168,19 +168,13 @@ bool NavMeshAgent::Follow(const NavMeshPath& path) {
     ResetPath();
     return false;
   }
-  // The path must start where the agent stands; a path planned from a little way back is
-  // picked up at the agent's polygon.
+  // The path is picked up at the polygon the agent stands on (a path planned from a little way
+  // back still holds it).
   const dtPolyRef here = s.corridor.getFirstPoly();
   std::size_t from = 0;
   while (from < path.polygons.size() && path.polygons[from] != here) ++from;
-  if (from == path.polygons.size()) {
-    if (!mesh->impl().mesh->isValidPolyRef(path.polygons.front())) {
-      ResetPath();
-      return false;
-    }
-    s.corridor.reset(path.polygons.front(), Ptr(path.corners.front()));
-    from = 0;
-  }
+  // A path from somewhere else entirely: walk to its end from here instead of jumping.
+  if (from == path.polygons.size()) return Plan(path.corners.back());
   const Vector3 end = path.corners.back();
   s.corridor.setCorridor(Ptr(end), path.polygons.data() + from, static_cast<int>(path.polygons.size() - from));
   s.plannedFlags = mesh->flagsVersion();

@@ -154,6 +154,15 @@ TEST_F(NavAgentTest, ExplicitPathIsFollowed) {
   WalkUntilStill();
   EXPECT_LE(Distance(position(), {8.5f, 0, 1.0f}), 0.52f);
 
+  // A path planned from elsewhere is walked to its end from where the agent stands.
+  ASSERT_TRUE(NavMesh::CalculatePath(west, {6.5f, 0, 1.0f}, NavMesh::AllAreas, path));
+  const Vector3 here = position();
+  ASSERT_TRUE(agent->SetPath(path));
+  Frames(1);
+  EXPECT_LT(Distance(position(), here), 0.1f) << "no jump to the path's start";
+  WalkUntilStill();
+  EXPECT_LE(Distance(position(), {6.5f, 0, 1.0f}), 0.52f);
+
   NavMeshPath invalid;
   EXPECT_FALSE(agent->SetPath(invalid));
   EXPECT_FALSE(agent->hasPath());
