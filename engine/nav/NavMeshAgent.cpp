@@ -158,10 +158,10 @@ bool NavMeshAgent::Plan(const Vector3& target) {
     Halt();
     return false;
   }
-  return Follow(path);
+  return Follow(path, true);
 }
 
-bool NavMeshAgent::Follow(const NavMeshPath& path) {
+bool NavMeshAgent::Follow(const NavMeshPath& path, bool planned) {
   State& s = *state_;
   std::shared_ptr<NavMeshData> mesh = s.mesh.lock();
   if (!mesh || path.status == NavMeshPathStatus::PathInvalid || path.polygons.empty() || path.corners.empty()) {
@@ -173,8 +173,16 @@ bool NavMeshAgent::Follow(const NavMeshPath& path) {
   const dtPolyRef here = s.corridor.getFirstPoly();
   std::size_t from = 0;
   while (from < path.polygons.size() && path.polygons[from] != here) ++from;
-  // A path from somewhere else entirely: walk to its end from here instead of jumping.
-  if (from == path.polygons.size()) return Plan(path.corners.back());
+  if (from == path.polygons.size()) {
+    // A path from somewhere else entirely: walk to its end from here instead of jumping there.
+    if (!planned) return Plan(path.corners.back());
+    // Planned from here, yet without the agent's polygon: that one was closed under its feet
+    // (a doorway shut on it). Step over to the nearest open floor, where the path starts.
+    s.corridor.reset(path.polygons.front(), Ptr(path.corners.front()));
+    s.written = path.corners.front();
+    transform().SetPosition(s.written);
+    from = 0;
+  }
   const Vector3 end = path.corners.back();
   s.corridor.setCorridor(Ptr(end), path.polygons.data() + from, static_cast<int>(path.polygons.size() - from));
   s.plannedFlags = mesh->flagsVersion();
@@ -197,7 +205,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 bool NavMeshAgent::SetPath(const NavMeshPath& path) {
   if (!EnsurePlaced()) return false;
   requested_ = path.corners.empty() ? Vec3::zero : path.corners.back();
-  return Follow(path);
+  return Follow(path, false);
 }
 
 NavMeshPath NavMeshAgent::path() const {

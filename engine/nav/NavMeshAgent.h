@@ -83,7 +83,8 @@ class NavMeshAgent : public Component {
   bool EnsurePlaced();
   bool Place(const Vector3& position);
   bool Plan(const Vector3& target);
-  bool Follow(const NavMeshPath& path);
+  // `planned`: the path was just planned from the agent's own place.
+  bool Follow(const NavMeshPath& path, bool planned);
   void RefreshCorners();
   void Halt();
 

@@ -146,6 +146,18 @@ TEST_F(NavAgentTest, DoorClosingAheadMakesTheAgentReplan) {
   EXPECT_LT(position().x, 5.0f);
 }
 
+TEST_F(NavAgentTest, DoorClosingUnderTheAgentPutsItOnOpenFloor) {
+  agent->SetDestination(east);
+  for (int i = 0; i < 600 && std::abs(position().x - 5.0f) > 0.1f; ++i) Frames(1);
+  ASSERT_NEAR(position().x, 5.0f, 0.1f) << "standing in the doorway";
+  door->SetPassable(false);
+  WalkUntilStill();
+  EXPECT_TRUE(agent->isOnNavMesh());
+  NavMeshHit hit;  // queries see no floor on a closed doorway
+  EXPECT_TRUE(NavMesh::SamplePosition(position(), 0.05f, hit)) << "off the closed doorway's floor";
+  EXPECT_GT(std::abs(position().x - 5.0f), 0.3f);
+}
+
 TEST_F(NavAgentTest, ExplicitPathIsFollowed) {
   NavMeshPath path;
   ASSERT_TRUE(NavMesh::CalculatePath(position(), {8.5f, 0, 1.0f}, NavMesh::AllAreas, path));
