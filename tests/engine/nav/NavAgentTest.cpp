@@ -158,6 +158,17 @@ TEST_F(NavAgentTest, DoorClosingUnderTheAgentPutsItOnOpenFloor) {
   EXPECT_GT(std::abs(position().x - 5.0f), 0.3f);
 }
 
+TEST_F(NavAgentTest, RebakeUnderAWalkingAgentKeepsItsGoal) {
+  agent->SetDestination(east);
+  Frames(20);
+  ASSERT_TRUE(GameObject::Find("Navigation")->GetComponent<NavMeshSurface>()->Bake());
+  Frames(1);
+  EXPECT_TRUE(agent->isOnNavMesh());
+  EXPECT_TRUE(agent->hasPath());
+  WalkUntilStill();
+  EXPECT_LE(Distance(position(), east), 0.52f);
+}
+
 TEST_F(NavAgentTest, ExplicitPathIsFollowed) {
   NavMeshPath path;
   ASSERT_TRUE(NavMesh::CalculatePath(position(), {8.5f, 0, 1.0f}, NavMesh::AllAreas, path));
