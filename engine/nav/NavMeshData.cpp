@@ -157,6 +157,34 @@ bool NavMeshData::Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hi
   return hit.hit;
 }
 
+MeshData NavMeshData::Triangles() const {
+  MeshData out;
+  const dtNavMesh& mesh = *impl_->mesh;
+  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+    const dtMeshTile* tile = mesh.getTile(t);
+    if (!tile || !tile->header) continue;
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+      const dtPoly& poly = tile->polys[i];
+      const dtPolyDetail& detail = tile->detailMeshes[i];
+      for (int k = 0; k < detail.triCount; ++k) {
+        const unsigned char* tri = &tile->detailTris[(detail.triBase + k) * 4];
+        Vector3 v[3];
+        for (int j = 0; j < 3; ++j) {
+          // Indices below the polygon's vertex count name polygon vertices, the rest detail ones.
+          const float* p = tri[j] < poly.vertCount ? &tile->verts[poly.verts[tri[j]] * 3]
+                                                   : &tile->detailVerts[(detail.vertBase + tri[j] - poly.vertCount) * 3];
+          v[j] = ToVector(p);
+        }
+        const auto base = static_cast<std::uint32_t>(out.positions.size());
+        // Detour keeps the winding of the input floor, which faces up.
+        out.positions.insert(out.positions.end(), {v[0], v[1], v[2]});
+        out.indices.insert(out.indices.end(), {base, base + 1, base + 2});
+      }
+    }
+  }
+  return out;
+}
+
 const std::vector<NavPolyRef>& NavMeshData::VolumePolygons(int volumeId) const {
   static const std::vector<NavPolyRef> kNone;
   auto it = impl_->volumePolygons.find(volumeId);

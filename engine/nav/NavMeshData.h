@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/MeshData.h"
 #include "engine/nav/NavMeshTypes.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ class NavMeshData {
   // Walks a straight line over the mesh surface from `from` toward `to`. True when an edge of
   // the mesh stops it before `to`; hit then holds the stopping point and the edge's normal.
   bool Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hit, int areaMask = AllAreas) const;
+
+  // The walkable surface as world-space triangles (the detail mesh), facing up: for drawing the
+  // mesh and for checking where floor came out.
+  MeshData Triangles() const;
 
   // Half size (metres) of the box in which a path end is looked up.
   Vector3 PathSearchExtents() const;

@@ -62,6 +62,23 @@ TEST_F(TestArenaTest, BothFloorsAreJoinedByTheRamp) {
   EXPECT_GT(path.Length(), 20.0f);
 }
 
+TEST_F(TestArenaTest, FloorLiesOnlyOnTheTwoFloorsAndTheRamp) {
+  const MeshData floor = GameObject::Find("Navigation")->GetComponent<NavMeshSurface>()->data()->Triangles();
+  ASSERT_GT(floor.triangleCount(), 0u);
+  for (std::size_t t = 0; t < floor.triangleCount(); ++t) {
+    const Vector3& a = floor.positions[floor.indices[3 * t]];
+    const Vector3& b = floor.positions[floor.indices[3 * t + 1]];
+    const Vector3& c = floor.positions[floor.indices[3 * t + 2]];
+    EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f) << "faces up";
+    const Vector3 m = (a + b + c) / 3.0f;
+    const bool ground = std::abs(m.y - content::TestArena::kGroundY) < 0.1f;
+    const bool upper = std::abs(m.y - content::TestArena::kUpperY) < 0.1f;
+    // The ramp, with the strip of floor beside its foot where it is stepped onto from the side.
+    const bool ramp = m.x > 13.0f && m.x < 15.9f && m.z > 0.3f && m.z < 8.1f;
+    EXPECT_TRUE(ground || upper || ramp) << m.x << " " << m.y << " " << m.z;
+  }
+}
+
 TEST_F(TestArenaTest, FurnitureTopsAreNotFloor) {
   for (const char* name : {"Bed", "Table", "Locker", "Crate"}) {
     GameObject* go = GameObject::Find(name);
