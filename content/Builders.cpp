@@ -6,6 +6,7 @@
 #include "engine/nav/NavDoorway.h"
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace content {
 
@@ -27,15 +28,20 @@ int AreaOf(SolidKind kind) {
                                                               : engine::NavArea::NotWalkable;
 }
 
+// A solid box collider that the navigation bake reads as floor or obstacle.
+void AddSolid(GameObject* go, SolidKind kind, const Vector3& center, const Vector3& size) {
+  auto* box = go->AddComponent<engine::BoxCollider>(size);
+  box->SetCenter(center);
+  go->AddComponent<engine::NavMeshStatic>()->SetArea(AreaOf(kind));
+}
+
 }  // namespace
 
 GameObject* SolidBox(const std::string& name, SolidKind kind, const Vector3& center, const Vector3& size,
                      Transform* parent) {
   GameObject* go = Make(name, parent);
   Place(go, center, parent);
-  auto* shape = go->AddComponent<engine::NavMeshStatic>();
-  shape->SetBox(engine::Vec3::zero, size);
-  shape->SetArea(AreaOf(kind));
+  AddSolid(go, kind, engine::Vec3::zero, size);
   return go;
 }
 
@@ -82,9 +88,7 @@ GameObject* Ramp(const std::string& name, const Vector3& foot, float yawDegrees,
   // The object sits on the middle of the walking surface, tilted so that its +z climbs.
   Place(ramp, foot + along * (run * 0.5f) + Vector3(0.0f, rise * 0.5f, 0.0f), parent);
   ramp->transform().SetLocalRotation(Quat::Euler(-pitch, yawDegrees, 0.0f));
-  auto* shape = ramp->AddComponent<engine::NavMeshStatic>();
-  shape->SetBox({0.0f, -thickness * 0.5f, 0.0f}, {width, thickness, std::hypot(run, rise)});
-  shape->SetArea(engine::NavArea::Walkable);
+  AddSolid(ramp, SolidKind::Ramp, {0.0f, -thickness * 0.5f, 0.0f}, {width, thickness, std::hypot(run, rise)});
   return ramp;
 }
 
@@ -93,11 +97,13 @@ GameObject* Furniture(const std::string& name, const Vector3& base, const Vector
   GameObject* go = Make(name, parent);
   Place(go, base, parent);
   go->transform().SetLocalRotation(Quat::Euler(0.0f, yawDegrees, 0.0f));
-  auto* shape = go->AddComponent<engine::NavMeshStatic>();
-  shape->SetBox({0.0f, size.y * 0.5f, 0.0f}, size);
-  shape->SetArea(AreaOf(kind));
+  AddSolid(go, kind, {0.0f, size.y * 0.5f, 0.0f}, size);
   return go;
 }
+
+namespace {
+constexpr float kLeafThickness = 0.05f;
+}  // namespace
 
 GameObject* Door(const std::string& name, const Vector3& floorCenter, float yawDegrees, float width, float height,
                  Transform* parent, float reach) {
@@ -109,7 +115,8 @@ GameObject* Door(const std::string& name, const Vector3& floorCenter, float yawD
   hinge->transform().SetLocalPosition({-width * 0.5f, 0.0f, 0.0f});
   GameObject* leaf = Make("Leaf", &hinge->transform());
   leaf->transform().SetLocalPosition({width * 0.5f, height * 0.5f, 0.0f});
-  leaf->transform().SetLocalScale({width, height, 0.05f});
+  // The leaf moves, so it is no navigation geometry: the doorway below stands for it.
+  leaf->AddComponent<engine::BoxCollider>(Vector3(width, height, kLeafThickness));
 
   GameObject* nav = Make("NavDoorway", &door->transform());
   // Reaching a little below the floor so that the floor's surface is surely inside.
@@ -122,7 +129,7 @@ GameObject* Door(const std::string& name, const Vector3& floorCenter, float yawD
 GameObject* TriggerVolume(const std::string& name, const Vector3& center, const Vector3& size, Transform* parent) {
   GameObject* go = Make(name, parent);
   Place(go, center, parent);
-  go->transform().SetLocalScale(size);
+  go->AddComponent<engine::BoxCollider>(size)->SetIsTrigger(true);
   return go;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Small pieces that scenes are built from: floors, walls with openings, ramps, furniture boxes,
-// doors, trigger volumes and marker points. Each makes named objects with their static shape for
-// navigation; colliders and visuals hang on the same objects.
+// doors, trigger volumes and marker points. Each solid piece is a named object with a box
+// collider and a NavMeshStatic that tells the navigation bake whether it is floor; visuals hang
+// on the same objects.
 // Units: metres and degrees; y is up; positions are world positions unless said otherwise.
 #include <string>
 #include <vector>

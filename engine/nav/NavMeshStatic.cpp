@@ -1,7 +1,12 @@
 #include "engine/nav/NavMeshStatic.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 
 namespace engine {
 
@@ -15,8 +20,23 @@ void NavMeshStatic::SetMesh(SharedMesh mesh) { mesh_ = std::move(mesh); }
 
 void NavMeshStatic::AppendGeometry(NavMeshBuildInput& input) const {
   const Matrix4& toWorld = transform().localToWorldMatrix();
-  if (hasBox_) input.AddBox(toWorld, boxCenter_, boxSize_, area_);
-  if (mesh_) input.AddMesh(*mesh_, toWorld, area_);
+  if (hasShape()) {
+    if (hasBox_) input.AddBox(toWorld, boxCenter_, boxSize_, area_);
+    if (mesh_) input.AddMesh(*mesh_, toWorld, area_);
+    return;
+  }
+  for (const Collider* c : GetComponents<Collider>()) {
+    if (!c->enabled() || c->isTrigger()) continue;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
+      input.AddBox(toWorld, box->center(), glm::abs(box->size()), area_);
+    } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(c)) {
+      if (mesh->sharedMesh()) input.AddMesh(*mesh->sharedMesh(), glm::translate(toWorld, mesh->center()), area_);
+    } else {
+      // Round shapes are rare in level geometry: their bounding box is close enough.
+      const Bounds b = c->bounds();
+      input.AddBox(Matrix4(1.0f), b.center, b.size(), area_);
+    }
+  }
 }
 
 }  // namespace engine

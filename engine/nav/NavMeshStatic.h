@@ -1,7 +1,10 @@
 #pragma once
 // Marks an object's shape as static geometry for its scene's NavMeshSurface: floor to walk on
 // (area Walkable) or an obstacle that only takes room away (area NotWalkable: walls, furniture).
-// The shape is a box or a mesh in the object's local space, placed by its transform at bake time.
+// The shape is the object's own solid colliders (box and mesh colliders exactly, spheres and
+// capsules by their bounding box; triggers never count), or instead a box or mesh given here in
+// the object's local space. Either is placed by the object's transform at bake time. Colliders
+// of child objects count only when the child carries a NavMeshStatic of its own.
 #include "engine/core/Component.h"
 #include "engine/core/MeshData.h"
 #include "engine/nav/NavMeshTypes.h"
@@ -19,8 +22,9 @@ class NavMeshStatic : public Component {
   void SetArea(int area) { area_ = area; }
   bool walkable() const { return area_ != NavArea::NotWalkable; }
 
-  // Local box, metres.
+  // Local box, metres, used in place of the colliders.
   void SetBox(const Vector3& center, const Vector3& size);
+  // Local mesh used in place of the colliders.
   void SetMesh(SharedMesh mesh);
   bool hasShape() const { return hasBox_ || mesh_ != nullptr; }
 

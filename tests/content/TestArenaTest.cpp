@@ -9,6 +9,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -34,6 +36,21 @@ TEST_F(TestArenaTest, HasEveryNamedObject) {
     EXPECT_NE(GameObject::Find(name), nullptr) << name;
   ASSERT_NE(Door(), nullptr);
   EXPECT_NE(GameObject::Find("ArenaDoor")->transform().Find("Hinge/Leaf"), nullptr);
+}
+
+TEST_F(TestArenaTest, SolidPiecesCollideAndTheTriggerZoneIsATrigger) {
+  RaycastHit hit;
+  // Looking from RoomA at the middle of the doorway: the closed leaf is in the way.
+  ASSERT_TRUE(Physics::Raycast(At("PlayerSpawn") + Vector3(0, 1.5f, 0),
+                               Normalized(At("Doorway") + Vector3(0, 1.5f, 0) - At("PlayerSpawn") - Vector3(0, 1.5f, 0)),
+                               20.0f, hit));
+  EXPECT_EQ(hit.gameObject->name(), "Leaf");
+  ASSERT_TRUE(Physics::Raycast(At("Patrol4") + Vector3(0, 1, 0), Vec3::down, 5.0f, hit));
+  EXPECT_EQ(hit.gameObject->name(), "UpperRoom_Floor");
+  EXPECT_NEAR(hit.point.y, content::TestArena::kUpperY, 1e-3f);
+  auto* zone = GameObject::Find("TriggerZone")->GetComponent<Collider>();
+  ASSERT_NE(zone, nullptr);
+  EXPECT_TRUE(zone->isTrigger());
 }
 
 TEST_F(TestArenaTest, BakesWithTheFloorsWhereTheGameExpectsThem) {

@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/engine/nav/NavTestScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -160,6 +161,41 @@ TEST(NavMeshBuilderTest, SlopesSteeperThanTheLimitAreNotFloor) {
     auto mesh = NavMeshBuilder::Build(input, {});
     EXPECT_EQ(mesh != nullptr, degrees < 45.0f) << degrees;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Colliders marked static are baked; triggers and unmarked colliders are not.
+class NavColliderBakeTest : public testing_support::EngineTest {};
+
+TEST_F(NavColliderBakeTest, MarkedSolidCollidersAreBakedAndTriggersAreNot) {
+  SceneManager::Register("Colliders", [](Scene&) {
+    auto solid = [](const char* name, Vector3 pos, Vector3 size, int area, bool trigger = false) {
+      GameObject* go = GameObject::Create(name);
+      go->transform().SetPosition(pos);
+      auto* box = go->AddComponent<BoxCollider>(size);
+      box->SetIsTrigger(trigger);
+      go->AddComponent<NavMeshStatic>()->SetArea(area);
+      return go;
+    };
+    solid("Floor", {0, -0.1f, 0}, {10, 0.2f, 10}, NavArea::Walkable);
+    solid("Pillar", {-3, 1, 0}, {1, 2, 1}, NavArea::NotWalkable);
+    solid("Zone", {3, 1, 0}, {1, 2, 1}, NavArea::NotWalkable, true);
+    // A collider nobody marked (a moving prop) is no part of the mesh.
+    GameObject* prop = GameObject::Create("Prop");
+    prop->transform().SetPosition({0, 1, 3});
+    prop->AddComponent<BoxCollider>(Vector3(1, 2, 1));
+    GameObject::Create("Navigation")->AddComponent<NavMeshSurface>();
+  });
+  SceneManager::LoadScene("Colliders");
+  Frames(1);
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::SamplePosition({0, 0.5f, 0}, 0.6f, hit)) << "floor from its box collider";
+  EXPECT_FALSE(NavMesh::SamplePosition({-3, 0, 0}, 0.3f, hit)) << "the pillar takes its floor away";
+  EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 0}, 0.3f, hit)) << "a trigger blocks nothing";
+  EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 3}, 0.3f, hit)) << "an unmarked collider is ignored";
 }
 
 }  // namespace
