@@ -2,11 +2,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
@@ -31,10 +35,14 @@ void NavMeshStatic::AppendGeometry(NavMeshBuildInput& input) const {
       input.AddBox(toWorld, box->center(), glm::abs(box->size()), area_);
     } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(c)) {
       if (mesh->sharedMesh()) input.AddMesh(*mesh->sharedMesh(), glm::translate(toWorld, mesh->center()), area_);
-    } else {
-      // Round shapes are rare in level geometry: their bounding box is close enough.
-      const Bounds b = c->bounds();
-      input.AddBox(Matrix4(1.0f), b.center, b.size(), area_);
+    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
+      // Round shapes are rare in level geometry: the box around them is close enough.
+      input.AddBox(toWorld, sphere->center(), Vector3(2.0f * sphere->radius()), area_);
+    } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(c)) {
+      const float across = 2.0f * capsule->radius();
+      Vector3 size(across);
+      size[static_cast<int>(capsule->direction())] = std::max(capsule->height(), across);
+      input.AddBox(toWorld, capsule->center(), size, area_);
     }
   }
 }

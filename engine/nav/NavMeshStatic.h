@@ -2,7 +2,7 @@
 // Marks an object's shape as static geometry for its scene's NavMeshSurface: floor to walk on
 // (area Walkable) or an obstacle that only takes room away (area NotWalkable: walls, furniture).
 // The shape is the object's own solid colliders (box and mesh colliders exactly, spheres and
-// capsules by their bounding box; triggers never count), or instead a box or mesh given here in
+// capsules by the box around them; triggers never count), or instead a box or mesh given here in
 // the object's local space. Either is placed by the object's transform at bake time. Colliders
 // of child objects count only when the child carries a NavMeshStatic of its own.
 #include "engine/core/Component.h"

@@ -6,6 +6,8 @@
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/engine/nav/NavTestScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -187,6 +189,18 @@ TEST_F(NavColliderBakeTest, MarkedSolidCollidersAreBakedAndTriggersAreNot) {
     GameObject* prop = GameObject::Create("Prop");
     prop->transform().SetPosition({0, 1, 3});
     prop->AddComponent<BoxCollider>(Vector3(1, 2, 1));
+    // A floor from a mesh collider, its shape offset by the collider's centre: x 18..22.
+    auto quad = std::make_shared<MeshData>();
+    quad->positions = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}};
+    quad->indices = {0, 2, 1, 0, 3, 2};
+    GameObject* deck = GameObject::Create("Deck");
+    deck->transform().SetPosition({15, 0, 0});
+    deck->AddComponent<MeshCollider>(quad)->SetCenter({5, 0, 0});
+    deck->AddComponent<NavMeshStatic>();
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform().SetPosition({0, 0.5f, -3});
+    ball->AddComponent<SphereCollider>(0.5f);
+    ball->AddComponent<NavMeshStatic>()->SetArea(NavArea::NotWalkable);
     GameObject::Create("Navigation")->AddComponent<NavMeshSurface>();
   });
   SceneManager::LoadScene("Colliders");
@@ -196,6 +210,9 @@ TEST_F(NavColliderBakeTest, MarkedSolidCollidersAreBakedAndTriggersAreNot) {
   EXPECT_FALSE(NavMesh::SamplePosition({-3, 0, 0}, 0.3f, hit)) << "the pillar takes its floor away";
   EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 0}, 0.3f, hit)) << "a trigger blocks nothing";
   EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 3}, 0.3f, hit)) << "an unmarked collider is ignored";
+  EXPECT_FALSE(NavMesh::SamplePosition({0, 0, -3}, 0.3f, hit)) << "a round obstacle blocks too";
+  EXPECT_TRUE(NavMesh::SamplePosition({20, 0, 0}, 0.1f, hit)) << "floor from the mesh collider";
+  EXPECT_FALSE(NavMesh::SamplePosition({16, 0, 0}, 0.5f, hit)) << "placed by its centre";
 }
 
 }  // namespace
