@@ -120,22 +120,17 @@ bool NavMeshAgent::Place(const Vector3& position) {
 }
 
 bool NavMeshAgent::EnsurePlaced() {
-  State& s = *state_;
-  if (isOnNavMesh()) {
-    // Moved by someone else (a teleport without Warp): take up the new place, keep the goal.
-    if (Distance(transform().position(), s.written) <= kMovedEpsilon) return true;
-    const bool hadPath = hasPath_;
-    if (!Place(transform().position())) return false;
-    if (hadPath) Plan(destination_);
-    return true;
-  }
+  // On the mesh where it was left. Otherwise it was moved by someone else (a teleport without
+  // Warp), enabled, or its mesh was baked again: take up the new place and keep the goal.
+  if (isOnNavMesh() && Distance(transform().position(), state_->written) <= kMovedEpsilon) return true;
   const bool hadPath = hasPath_;
   if (!Place(transform().position())) {
     hasPath_ = false;
+    arrived_ = false;
     Halt();
     return false;
   }
-  if (hadPath) Plan(destination_);
+  if (hadPath) Plan(requested_);
   return true;
 }
 

@@ -169,6 +169,17 @@ TEST_F(NavAgentTest, RebakeUnderAWalkingAgentKeepsItsGoal) {
   EXPECT_LE(Distance(position(), east), 0.52f);
 }
 
+TEST_F(NavAgentTest, ObjectMovedByOthersWalksOnToTheSameGoal) {
+  agent->SetDestination(east);
+  Frames(10);
+  walker->transform().SetPosition({8, 0, 1});  // put there without Warp
+  Frames(1);
+  EXPECT_TRUE(agent->hasPath());
+  EXPECT_LT(Distance(agent->nextPosition(), {8, 0, 1}), 0.2f);
+  WalkUntilStill();
+  EXPECT_LE(Distance(position(), east), 0.52f);
+}
+
 TEST_F(NavAgentTest, ExplicitPathIsFollowed) {
   NavMeshPath path;
   ASSERT_TRUE(NavMesh::CalculatePath(position(), {8.5f, 0, 1.0f}, NavMesh::AllAreas, path));
