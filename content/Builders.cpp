@@ -14,6 +14,8 @@ namespace Quat = engine::Quat;
 
 namespace {
 
+constexpr float kLeafThickness = 0.05f;  // metres
+
 GameObject* Make(const std::string& name, Transform* parent) { return GameObject::Create(name, parent); }
 
 void Place(GameObject* go, const Vector3& position, Transform* parent) {
@@ -100,10 +102,6 @@ GameObject* Furniture(const std::string& name, const Vector3& base, const Vector
   AddSolid(go, kind, {0.0f, size.y * 0.5f, 0.0f}, size);
   return go;
 }
-
-namespace {
-constexpr float kLeafThickness = 0.05f;
-}  // namespace
 
 GameObject* Door(const std::string& name, const Vector3& floorCenter, float yawDegrees, float width, float height,
                  Transform* parent, float reach) {
