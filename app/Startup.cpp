@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/store/SettingsFlushSystem.h"
@@ -28,6 +29,7 @@ std::optional<Runtime> StartUp(const Options& options, std::ostream& err) {
 
   Runtime runtime{*dir, std::make_unique<engine::Engine>(engine::EngineOptions{.seed = options.seed})};
   runtime.engine->System<engine::SettingsFlushSystem>();
+  content::RegisterScenes();
   // Both harder levels are open to the player from the very first start.
   game::ComplexityController::EnsureFirstStartFlags();
   return runtime;
