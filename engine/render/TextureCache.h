@@ -1,0 +1,31 @@
+#pragma once
+// Textures loaded from image files (PNG, JPEG, …) once per path. Needs a current context.
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+struct Texture {
+  unsigned id = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class TextureCache {
+ public:
+  TextureCache();
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture of that path (relative to the asset folder or absolute). A file that cannot be read
+  // logs one warning and answers the plain white texture, so the colour alone shows.
+  const Texture& Get(const std::string& path);
+  const Texture& white() const { return white_; }
+
+ private:
+  Texture white_;
+  std::unordered_map<std::string, Texture> loaded_;
+};
+
+}  // namespace engine
