@@ -12,10 +12,10 @@ enum class FogMode {
 
 struct RenderSettings {
   // Light that reaches everything: the house is dark, so keep it low.
-  Vector3 ambientColor{0.05f, 0.05f, 0.06f};
+  Vector3 ambientColor{0.015f, 0.015f, 0.02f};
   bool fog = true;
   FogMode fogMode = FogMode::ExponentialSquared;
-  Vector3 fogColor{0.015f, 0.015f, 0.02f};
+  Vector3 fogColor{0.004f, 0.004f, 0.006f};
   float fogDensity = 0.09f;
   float fogStart = 2.0f;
   float fogEnd = 25.0f;

@@ -7,8 +7,9 @@ namespace engine {
 
 class ScreenEffects : public Component {
  public:
-  // Brightness overlay: 1 leaves the picture as it is, above 1 lifts the dark parts (a value of 1.5
-  // makes a dark room readable without washing out the lamp), below 1 darkens. Clamped to 0.1..4.
+  // Brightness overlay: 1 leaves the picture as it is, above 1 brightens like a longer exposure (the
+  // stored default of 1.5 makes a dark room readable without washing out the lamp), below 1
+  // darkens. Clamped to 0.1..4.
   bool overlayEnabled = true;
   float overlayIntensity = 1.0f;
 

@@ -148,9 +148,10 @@ vec3 tonemap(vec3 x) {
 }
 
 void main() {
-  vec3 c = tonemap(texture(uScene, vUv).rgb);
+  // Brightness works as exposure: dark rooms open up while the filmic curve keeps the lamp's
+  // hot spot from washing out.
+  vec3 c = tonemap(texture(uScene, vUv).rgb * uBrightness);
   c = pow(c, vec3(1.0 / 2.2));
-  c = pow(c, vec3(1.0 / uBrightness));
 
   vec2 centred = (vUv - 0.5) * vec2(uResolution.x / uResolution.y, 1.0);
   c *= mix(1.0, 0.55, smoothstep(0.35, 1.05, length(centred)));
