@@ -10,8 +10,10 @@ endif()
 # system headers through their imported targets, so they do not trip this.
 function(fivelocks_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Werror -Wshadow=local -Wnon-virtual-dtor
-    -Wno-missing-field-initializers)
+    -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor
+    -Wno-missing-field-initializers
+    # clang (the fuzz preset) has no -Wshadow=local
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 endfunction()
 
 # One static library per folder. Sources are every .cpp under DIR.

@@ -1,0 +1,64 @@
+#include "app/HeadlessLoop.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kStartScene = "start";
+
+volatile std::sig_atomic_t quitSignal = 0;
+extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+
+}  // namespace
+
+int RunHeadless(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+  engine::Engine& engine = *runtime.engine;
+  if (!options.headless) engine::Log::Info("This build has no window; running headless");
+
+  bool haveScene = true;
+  if (options.scene) {
+    if (!engine::SceneManager::IsRegistered(*options.scene)) {
+      err << "fivelocks: no scene named \"" << *options.scene << "\" in this build\n";
+      return 2;
+    }
+    engine::SceneManager::LoadScene(*options.scene);
+  } else if (engine::SceneManager::IsRegistered(kStartScene)) {
+    engine::SceneManager::LoadScene(kStartScene);
+  } else {
+    haveScene = false;
+    out << "fivelocks: no scene is registered in this build; nothing to play\n";
+  }
+
+  // With nothing to play and no frame count there is nothing to wait for.
+  if (!haveScene && !options.frames) return 0;
+
+  std::signal(SIGINT, OnQuitSignal);
+  std::signal(SIGTERM, OnQuitSignal);
+  // A bounded run goes as fast as it can (tests, scripted runs); an open-ended one keeps to real
+  // time so that it does not spin a core for nothing.
+  const bool paced = !options.frames;
+  const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<float>(kHeadlessStep));
+  auto next = std::chrono::steady_clock::now();
+  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (quitSignal) engine.RequestQuit();
+    if (engine.quitRequested()) break;
+    engine.Tick(kHeadlessStep);
+    if (paced) {
+      next += step;
+      std::this_thread::sleep_until(next);
+    }
+  }
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  return 0;
+}
+
+}  // namespace app

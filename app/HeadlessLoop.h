@@ -1,0 +1,16 @@
+#pragma once
+// The frame loop without a window: fixed steps of 1/60 s of real time.
+#include <ostream>
+
+#include "app/Options.h"
+#include "app/Startup.h"
+
+namespace app {
+
+inline constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+// Starts the chosen scene and runs frames until --frames is reached or a quit is requested (by
+// the game, or by SIGINT/SIGTERM). Answers the process's exit status: 0, or 2 for an unknown scene.
+int RunHeadless(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// What the command line asked for. Later parts (a window, the automation driver, the device
+// language) read their settings from here, so everything parsed is kept even when this build
+// cannot act on it yet.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace app {
+
+enum class Command {
+  Play,  // run the game
+  Data,  // print the stored settings and records, run nothing
+};
+
+struct Options {
+  Command command = Command::Play;
+  std::optional<std::string> dataDir;  // --data-dir
+  std::optional<std::string> lang;     // --lang: the device language to report (ru, uk, de, …)
+  std::uint32_t seed = 1;              // --seed: the engine's random seed
+  bool headless = false;               // --headless: fixed 1/60 s steps, no window
+  std::optional<int> frames;           // --frames: stop after this many frames
+  std::optional<std::string> scene;    // --scene: the scene to start instead of "start"
+  std::optional<std::string> script;   // --script: automation script to play
+};
+
+struct ParseResult {
+  Options options;
+  // Set when the program should end at once with this status (--help, a bad option).
+  std::optional<int> exitCode;
+};
+
+// Parses the command line; help and errors go to `out` and `err`.
+ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace app

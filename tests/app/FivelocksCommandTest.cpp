@@ -1,0 +1,130 @@
+// The built executable, run as a player or a tool would run it, each time on its own data directory.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/store/RecordFile.h"
+#include "engine/store/SqliteSettingsBackend.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing_support::TempDir;
+
+struct Result {
+  int status = -1;
+  std::string out;  // standard output only
+};
+
+Result Fivelocks(const std::string& arguments, const std::string& environment = "") {
+  Result result;
+  const std::string command = environment + " '" FIVELOCKS_EXECUTABLE "' " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+TEST(FivelocksCommand, HelpListsTheOptionsAndExitsZero) {
+  const auto r = Fivelocks("--help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--data-dir", "--lang", "--seed", "--headless", "--frames", "--scene", "--script", "data"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  EXPECT_NE(Fivelocks("--no-such-option").status, 0);
+}
+
+TEST(FivelocksCommand, DataPrintsSettingsAndRecordsAsJson) {
+  TempDir dir;
+  {
+    auto backend = engine::SqliteSettingsBackend::Open(dir / "settings.db");
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->Commit({{"Complexity", engine::StoredValue{1}},
+                                 {"MusicVolume", engine::StoredValue{0.1f}},
+                                 {"ChapterOne", engine::StoredValue{std::string("Done")}},
+                                 {"ShownChaperBtn", engine::StoredValue{std::string()}}}));
+  }
+  fs::create_directories(dir / "GameData");
+  ASSERT_TRUE(engine::WriteRecordFile(dir / "GameData" / "DuckAndCover.dat",
+                                      {"Achievements.AchievementData",
+                                       {{"_id", std::string("DuckAndCover")},
+                                        {"_progress", 0.5},
+                                        {"_completeProgress", 1.0},
+                                        {"_completed", false}}}));
+  ASSERT_TRUE(engine::WriteRecordFile(dir / "GameData" / "Krampus.dat",
+                                      {"ItemInfo", {{"_id", engine::nrbf::EnumValue{"ItemId", 5}}, {"_isUse", true}}}));
+  std::ofstream(dir / "GameData" / "Broken.dat") << "not a record";
+  std::ofstream(dir / "GameData" / "notes.txt") << "ignored";
+
+  const auto r = Fivelocks("data --data-dir " + Quoted(dir.path()));
+  ASSERT_EQ(r.status, 0) << r.out;
+  const json expected = json::parse(R"({
+    "settings": {"Complexity": 1, "MusicVolume": 0.1, "ChapterOne": "Done", "ShownChaperBtn": ""},
+    "records": {
+      "DuckAndCover": {"_id": "DuckAndCover", "_progress": 0.5, "_completeProgress": 1.0, "_completed": false},
+      "Krampus": {"_id": 5, "_isUse": true},
+      "Broken": {"error": "damaged"}
+    }})");
+  EXPECT_EQ(json::parse(r.out), expected);
+  // Read-only: the damaged record stays where it was, nothing is added.
+  EXPECT_TRUE(fs::exists(dir / "GameData" / "Broken.dat"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "GameData"), fs::directory_iterator{}), 4);
+
+  // The option also works before the subcommand, and the environment variable stands in for it.
+  EXPECT_EQ(json::parse(Fivelocks("--data-dir " + Quoted(dir.path()) + " data").out), expected);
+  EXPECT_EQ(json::parse(Fivelocks("data", "FIVELOCKS_DATA_DIR=" + Quoted(dir.path())).out), expected);
+}
+
+TEST(FivelocksCommand, DataOnAMissingDirectoryPrintsNothingStoredAndCreatesNothing) {
+  TempDir dir;
+  const auto r = Fivelocks("data --data-dir " + Quoted(dir / "never"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {}})"));
+  EXPECT_FALSE(fs::exists(dir / "never"));
+}
+
+TEST(FivelocksCommand, DataOnDamagedSettingsStillPrintsTheRecordsAndMovesNothing) {
+  TempDir dir;
+  std::ofstream(dir / "settings.db", std::ios::binary) << std::string(4096, 'x');
+  fs::create_directories(dir / "GameData");
+  ASSERT_TRUE(engine::WriteRecordFile(dir / "GameData" / "Main.dat",
+                                      {"ItemInfo", {{"_id", engine::nrbf::EnumValue{"ItemId", 0}}, {"_isUse", false}}}));
+  const auto r = Fivelocks("data --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {"Main": {"_id": 0, "_isUse": false}}})"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 2);
+}
+
+TEST(FivelocksCommand, AHeadlessRunWithoutScenesSaysSoAndSetsUpTheDataDirectory) {
+  TempDir dir;
+  const fs::path data = dir / "nested" / "fivelocks";
+  const auto r = Fivelocks("--headless --frames 30 --seed 7 --lang ru --data-dir " + Quoted(data));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("no scene is registered"), std::string::npos) << r.out;
+  EXPECT_TRUE(fs::exists(data / "settings.db"));
+  std::ifstream log(data / "fivelocks.log");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(log), {}).find("data directory " + data.string()),
+            std::string::npos);
+}
+
+TEST(FivelocksCommand, RunsItCannotDoYetFailClearly) {
+  TempDir dir;
+  std::ofstream(dir / "walk.txt") << "frames 1\n";
+  const std::string dataDir = " --data-dir " + Quoted(dir / "data");
+  EXPECT_EQ(Fivelocks("--headless --script " + Quoted(dir / "walk.txt") + dataDir).status, 2);
+  EXPECT_EQ(Fivelocks("--headless --frames 1 --scene Nowhere" + dataDir).status, 2);
+  std::ofstream(dir / "file") << "x";
+  EXPECT_EQ(Fivelocks("--headless --frames 1 --data-dir " + Quoted(dir / "file" / "sub")).status, 1);
+}
+
+}  // namespace
