@@ -18,10 +18,7 @@ extern "C" void OnQuitSignal(int) { quitSignal = 1; }
 
 }  // namespace
 
-int RunHeadless(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
-  engine::Engine& engine = *runtime.engine;
-  if (!options.headless) engine::Log::Info("This build has no window; running headless");
-
+std::optional<int> StartFirstScene(const Options& options, std::ostream& out, std::ostream& err) {
   bool haveScene = true;
   if (options.scene) {
     if (!engine::SceneManager::IsRegistered(*options.scene)) {
@@ -35,9 +32,14 @@ int RunHeadless(Runtime& runtime, const Options& options, std::ostream& out, std
     haveScene = false;
     out << "fivelocks: no scene is registered in this build; nothing to play\n";
   }
-
   // With nothing to play and no frame count there is nothing to wait for.
   if (!haveScene && !options.frames) return 0;
+  return std::nullopt;
+}
+
+int RunHeadless(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+  engine::Engine& engine = *runtime.engine;
+  if (auto status = StartFirstScene(options, out, err)) return *status;
 
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);

@@ -1,5 +1,6 @@
 #pragma once
 // The frame loop without a window: fixed steps of 1/60 s of real time.
+#include <optional>
 #include <ostream>
 
 #include "app/Options.h"
@@ -8,6 +9,11 @@
 namespace app {
 
 inline constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+// Asks for --scene, or the start scene, to load on the next frame. Answers an exit status when the
+// run should end at once: 2 for an unknown scene, 0 when nothing is registered and no frame count
+// was asked for.
+std::optional<int> StartFirstScene(const Options& options, std::ostream& out, std::ostream& err);
 
 // Starts the chosen scene and runs frames until --frames is reached or a quit is requested (by
 // the game, or by SIGINT/SIGTERM). Answers the process's exit status: 0, or 2 for an unknown scene.

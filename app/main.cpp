@@ -1,10 +1,11 @@
-// Five Locks: Initialise → loop { Tick } → Shut down.
+// Five Locks: Initialise → loop { input; Tick; draw } → Shut down.
 #include <iostream>
 
 #include "app/DataCommand.h"
 #include "app/HeadlessLoop.h"
 #include "app/Options.h"
 #include "app/Startup.h"
+#include "app/WindowLoop.h"
 
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseOptions(argc, argv, std::cout, std::cerr);
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
 
   auto runtime = app::StartUp(options, std::cerr);
   if (!runtime) return 1;
-  const int status = app::RunHeadless(*runtime, options, std::cout, std::cerr);
+  const int status = options.headless ? app::RunHeadless(*runtime, options, std::cout, std::cerr)
+                                      : app::RunWindowed(*runtime, options, std::cout, std::cerr);
   app::ShutDown(*runtime);
   return status;
 }
