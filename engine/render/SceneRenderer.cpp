@@ -178,6 +178,28 @@ void main() {
 }
 )";
 
+// Highlight around an object: its mesh pushed out along the normals, only the back faces drawn, so
+// a rim of flat colour shows around the silhouette.
+const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform float uWidth;
+void main() {
+  vec4 world = uModel * vec4(aPos, 1.0);
+  world.xyz += normalize(uNormalMatrix * aNormal) * uWidth;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* kOutlineFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
 struct DrawItem {
   const MeshRenderer* renderer;
   const Material* material;
@@ -188,7 +210,8 @@ struct DrawItem {
 
 SceneRenderer::SceneRenderer()
     : lit_(std::make_unique<GlProgram>(kLitVertex, kLitFragment, "lit")),
-      post_(std::make_unique<GlProgram>(kPostVertex, kPostFragment, "post")) {
+      post_(std::make_unique<GlProgram>(kPostVertex, kPostFragment, "post")),
+      outline_(std::make_unique<GlProgram>(kOutlineVertex, kOutlineFragment, "outline")) {
   glGenVertexArrays(1, &fullscreenVao_);
 }
 
@@ -204,7 +227,7 @@ SceneRenderer::~SceneRenderer() {
   if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
 }
 
-bool SceneRenderer::ok() const { return lit_->ok() && post_->ok(); }
+bool SceneRenderer::ok() const { return lit_->ok() && post_->ok() && outline_->ok(); }
 
 const SceneRenderer::GpuMesh* SceneRenderer::Upload(const SharedMesh& mesh) {
   if (!mesh || mesh->indices.empty()) return nullptr;
@@ -417,6 +440,36 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     };
     glDisable(GL_BLEND);
     for (const auto& item : opaque) draw(item);
+
+    // Outlines of highlighted objects, blended by the outline colour's alpha.
+    std::vector<DrawItem> outlined;
+    for (const MeshRenderer* r : world.renderers())
+      for (const auto& mat : r->sharedMaterials())
+        if (r->mesh() && mat && mat->GetColor(kOutlineColor).a > 0.0f) outlined.push_back({r, mat.get(), 0.0f});
+    if (!outlined.empty()) {
+      outline_->Use();
+      glUniformMatrix4fv(outline_->Uniform("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glCullFace(GL_FRONT);
+      for (const auto& item : outlined) {
+        const GpuMesh* g = Upload(item.renderer->mesh());
+        if (!g) continue;
+        const Color c = item.material->GetColor(kOutlineColor);
+        const Matrix4& model = item.renderer->transform().localToWorldMatrix();
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix4fv(outline_->Uniform("uModel"), 1, GL_FALSE, &model[0][0]);
+        glUniformMatrix3fv(outline_->Uniform("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
+        glUniform4fv(outline_->Uniform("uColor"), 1, &c.x);
+        glUniform1f(outline_->Uniform("uWidth"), item.material->GetFloat(kOutlineWidth, 0.012f));
+        glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
+        glBindVertexArray(g->vao);
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+      }
+      glCullFace(GL_BACK);
+      lit_->Use();
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -25,6 +25,9 @@ struct RenderStats {
 
 class SceneRenderer {
  public:
+  static constexpr const char* kOutlineColor = "_OutlineColor";
+  static constexpr const char* kOutlineWidth = "_Outline";
+
   // Lights a surface may receive in one frame: the point lights nearest to the camera.
   static constexpr int kMaxPointLights = 16;
 
@@ -53,6 +56,7 @@ class SceneRenderer {
 
   std::unique_ptr<GlProgram> lit_;
   std::unique_ptr<GlProgram> post_;
+  std::unique_ptr<GlProgram> outline_;
   TextureCache textures_;
   std::unordered_map<const MeshData*, GpuMesh> meshes_;
   unsigned fullscreenVao_ = 0;

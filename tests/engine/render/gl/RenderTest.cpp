@@ -245,3 +245,28 @@ TEST_F(RenderTest, ScreenEffectsBrightenGrainAndCloseTheEyes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, OutlineColourDrawsARimOnlyWhileItHasAlpha) {
+  auto key = Material::Create("Key", {0.05f, 0.05f, 0.05f, 1.0f});
+  key->SetFloat(SceneRenderer::kOutlineWidth, 0.05f);
+  Place("Key", Mesh::Box({0.6f, 0.6f, 0.6f}), key, {0.0f, 1.6f, 3.0f});
+  auto yellowPixels = [](const Image& img) {
+    int n = 0;
+    for (int y = 0; y < img.height; y += 2)
+      for (int x = 0; x < img.width; x += 2) {
+        const auto* p = img.at(x, y);
+        n += p[0] > 120 && p[1] > 100 && p[2] < p[0] / 2 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_EQ(yellowPixels(Frame()), 0);
+  key->SetColor(SceneRenderer::kOutlineColor, {1.0f, 0.9f, 0.1f, 0.85f});
+  const Image img = Frame();
+  EXPECT_GT(yellowPixels(img), 50);
+  // The rim surrounds the box; its middle keeps the box's own dark face.
+  EXPECT_LT(Brightness(img, kW / 2, kH / 2), 100);
+}
+
+}  // namespace
