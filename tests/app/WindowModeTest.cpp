@@ -12,8 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Mesa unloads its driver at exit, leaving LeakSanitizer (in sanitizer builds) reports it cannot
+// attribute or suppress; the renderer's own leaks are checked by the render tests, which keep the
+// driver loaded.
 int RunFivelocks(const std::string& arguments) {
-  const std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" FIVELOCKS_EXECUTABLE "' " + arguments +
+  const std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '" FIVELOCKS_EXECUTABLE "' " + arguments +
                               " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -2,6 +2,8 @@
 #include <stb_image.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +31,18 @@ constexpr int kW = 640, kH = 360;
 std::unique_ptr<Window> window;
 std::string skipReason;
 
+// Mesa keeps a few allocations until the process ends and unloads its driver when the context
+// goes, so at exit LeakSanitizer cannot even name the module to suppress. Holding every loaded
+// library open keeps their names on those reports, and mesa-leaks.supp matches them.
+void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD);
+        return 0;
+      },
+      nullptr);
+}
+
 std::unique_ptr<Window> TryOpen() {
   return Window::Open({.title = "render test", .width = kW, .height = kH, .hidden = true, .vsync = false});
 }
@@ -44,6 +58,7 @@ class RenderTest : public testing_support::EngineTest {
       window = TryOpen();
     }
     if (!window) skipReason = "no OpenGL 3.3 context: neither a display (Xvfb) nor SDL's offscreen driver made one";
+    PinLoadedLibraries();
   }
   static void TearDownTestSuite() {
     renderer_.reset();
