@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void Material::SetColor(std::string_view property, const Color& value) {
+void Material::SetColor(std::string_view property, const Vector4& value) {
   if (property == kColor) return SetColor(value);
   if (property == kEmissionColor) return SetEmission(Vector3(value), emissionIntensity_ > 0.0f ? emissionIntensity_ : 1.0f);
   auto it = colors_.find(property);
@@ -13,9 +13,9 @@ void Material::SetColor(std::string_view property, const Color& value) {
   ++version_;
 }
 
-Color Material::GetColor(std::string_view property, const Color& fallback) const {
+Vector4 Material::GetColor(std::string_view property, const Vector4& fallback) const {
   if (property == kColor) return color_;
-  if (property == kEmissionColor) return Color(emissionColor_, 1.0f);
+  if (property == kEmissionColor) return Vector4(emissionColor_, 1.0f);
   auto it = colors_.find(property);
   return it == colors_.end() ? fallback : it->second;
 }

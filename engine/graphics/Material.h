@@ -6,6 +6,7 @@
 // Besides the fixed fields, a material answers named colour and float properties, as the game's
 // material animations address them ("_Color", "_OutlineColor", "_Glow", …). The names below are
 // the fixed fields under their usual property names; any other name is kept as a free property.
+// Colours are linear RGBA, each channel 0..1.
 #include <map>
 #include <memory>
 #include <string>
@@ -15,8 +16,6 @@
 
 namespace engine {
 
-using Color = Vector4;  // linear RGBA, each 0..1
-
 class Material {
  public:
   static constexpr std::string_view kColor = "_Color";
@@ -25,17 +24,17 @@ class Material {
   static constexpr std::string_view kSmoothness = "_Glossiness";
 
   Material() = default;
-  explicit Material(std::string name, const Color& color = {1.0f, 1.0f, 1.0f, 1.0f}) : name_(std::move(name)), color_(color) {}
+  explicit Material(std::string name, const Vector4& color = {1.0f, 1.0f, 1.0f, 1.0f}) : name_(std::move(name)), color_(color) {}
 
-  static std::shared_ptr<Material> Create(std::string name, const Color& color = {1.0f, 1.0f, 1.0f, 1.0f}) {
+  static std::shared_ptr<Material> Create(std::string name, const Vector4& color = {1.0f, 1.0f, 1.0f, 1.0f}) {
     return std::make_shared<Material>(std::move(name), color);
   }
 
   const std::string& name() const { return name_; }
 
   // Base colour; its alpha is the material's opacity (drawn blended only when transparent()).
-  const Color& color() const { return color_; }
-  void SetColor(const Color& c) { color_ = c; ++version_; }
+  const Vector4& color() const { return color_; }
+  void SetColor(const Vector4& c) { color_ = c; ++version_; }
   float alpha() const { return color_.a; }
   void SetAlpha(float a) { color_.a = Mathf::Clamp01(a); ++version_; }
 
@@ -66,8 +65,8 @@ class Material {
   void SetSmoothness(float s) { smoothness_ = Mathf::Clamp01(s); ++version_; }
 
   // Named properties. Unknown names read as the fallback until written.
-  void SetColor(std::string_view property, const Color& value);
-  Color GetColor(std::string_view property, const Color& fallback = {0.0f, 0.0f, 0.0f, 0.0f}) const;
+  void SetColor(std::string_view property, const Vector4& value);
+  Vector4 GetColor(std::string_view property, const Vector4& fallback = {0.0f, 0.0f, 0.0f, 0.0f}) const;
   void SetFloat(std::string_view property, float value);
   float GetFloat(std::string_view property, float fallback = 0.0f) const;
   bool HasProperty(std::string_view property) const;
@@ -77,14 +76,14 @@ class Material {
 
  private:
   std::string name_;
-  Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+  Vector4 color_{1.0f, 1.0f, 1.0f, 1.0f};
   bool transparent_ = false;
   std::string texturePath_;
   Vector2 textureScale_{1.0f, 1.0f};
   Vector3 emissionColor_{0.0f};
   float emissionIntensity_ = 0.0f;
   float smoothness_ = 0.2f;
-  std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, Vector4, std::less<>> colors_;
   std::map<std::string, float, std::less<>> floats_;
   std::uint64_t version_ = 1;
 };

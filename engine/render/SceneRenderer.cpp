@@ -455,7 +455,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
       for (const auto& item : outlined) {
         const GpuMesh* g = Upload(item.renderer->mesh());
         if (!g) continue;
-        const Color c = item.material->GetColor(kOutlineColor);
+        const Vector4 c = item.material->GetColor(kOutlineColor);
         const Matrix4& model = item.renderer->transform().localToWorldMatrix();
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix4fv(outline_->Uniform("uModel"), 1, GL_FALSE, &model[0][0]);

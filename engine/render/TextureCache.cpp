@@ -37,14 +37,14 @@ TextureCache::~TextureCache() {
   glDeleteTextures(1, &white_.id);
 }
 
-const Texture& TextureCache::Get(const std::string& path) {
+const GlTexture& TextureCache::Get(const std::string& path) {
   if (path.empty()) return white_;
   auto it = loaded_.find(path);
   if (it != loaded_.end()) return it->second;
   int w = 0, h = 0, channels = 0;
   const std::string file = AssetPath(path).string();
   unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-  Texture t = white_;
+  GlTexture t = white_;
   if (pixels) {
     t = {Upload(pixels, w, h, true), w, h};
     stbi_image_free(pixels);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-struct Texture {
+struct GlTexture {
   unsigned id = 0;
   int width = 0;
   int height = 0;
@@ -20,12 +20,12 @@ class TextureCache {
 
   // The texture of that path (relative to the asset folder or absolute). A file that cannot be read
   // logs one warning and answers the plain white texture, so the colour alone shows.
-  const Texture& Get(const std::string& path);
-  const Texture& white() const { return white_; }
+  const GlTexture& Get(const std::string& path);
+  const GlTexture& white() const { return white_; }
 
  private:
-  Texture white_;
-  std::unordered_map<std::string, Texture> loaded_;
+  GlTexture white_;
+  std::unordered_map<std::string, GlTexture> loaded_;
 };
 
 }  // namespace engine

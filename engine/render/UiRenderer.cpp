@@ -107,13 +107,13 @@ void UiRenderer::Quad(unsigned texture, float x0, float y0, float x1, float y1, 
 }
 
 void UiRenderer::DrawRect(const UiRect& r, const Vector4& color, const std::string& texture, const Vector4& uv) {
-  const Texture& t = textures_.Get(texture);
+  const GlTexture& t = textures_.Get(texture);
   // Image rows run top to bottom, our y runs up: the top of the rectangle shows v = uv.y.
   Quad(t.id, r.x, r.y, r.x + r.width, r.y + r.height, uv.x, uv.w, uv.z, uv.y, color);
 }
 
 void UiRenderer::DrawNineSlice(const UiRect& r, const Vector4& color, const std::string& texture, float border) {
-  const Texture& t = textures_.Get(texture);
+  const GlTexture& t = textures_.Get(texture);
   const float bx = std::min(border, r.width * 0.5f), by = std::min(border, r.height * 0.5f);
   const float ux = t.width > 0 ? border / static_cast<float>(t.width) : 0.0f;
   const float uy = t.height > 0 ? border / static_cast<float>(t.height) : 0.0f;
