@@ -8,8 +8,8 @@
 
 namespace engine {
 
-Image ReadFramebuffer(int width, int height) {
-  Image img{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+PixelBuffer ReadFramebuffer(int width, int height) {
+  PixelBuffer img{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
   std::vector<std::uint8_t> bottomUp(img.rgba.size());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -22,7 +22,7 @@ Image ReadFramebuffer(int width, int height) {
   return img;
 }
 
-bool SavePng(const Image& image, const std::filesystem::path& path) {
+bool SavePng(const PixelBuffer& image, const std::filesystem::path& path) {
   if (image.width <= 0 || image.height <= 0) return false;
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);

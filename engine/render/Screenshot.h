@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct Image {
+struct PixelBuffer {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // rows top to bottom
@@ -14,8 +14,8 @@ struct Image {
   const std::uint8_t* at(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
-Image ReadFramebuffer(int width, int height);
+PixelBuffer ReadFramebuffer(int width, int height);
 // Writes a PNG (directories are created); false when the file cannot be written.
-bool SavePng(const Image& image, const std::filesystem::path& path);
+bool SavePng(const PixelBuffer& image, const std::filesystem::path& path);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
+#include "engine/ui/UiAssets.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ TextureCache::TextureCache() {
 }
 
 TextureCache::~TextureCache() {
+  for (auto& [key, u] : uploaded_) glDeleteTextures(1, &u.texture.id);
   for (auto& [path, t] : loaded_)
     if (t.id != white_.id) glDeleteTextures(1, &t.id);
   glDeleteTextures(1, &white_.id);
@@ -52,6 +54,31 @@ const GlTexture& TextureCache::Get(const std::string& path) {
     Log::Warning("texture: cannot read " + file);
   }
   return loaded_.emplace(path, t).first->second;
+}
+
+const GlTexture& TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
+  if (!texture) return white_;
+  if (!texture->inMemory()) return Get(texture->path);
+  auto it = uploaded_.find(texture.get());
+  if (it != uploaded_.end() && !it->second.owner.expired()) return it->second.texture;
+  if (it != uploaded_.end()) {
+    // The old image is gone and a new one took its address.
+    glDeleteTextures(1, &it->second.texture.id);
+    uploaded_.erase(it);
+  }
+  // Expired uploads are let go as new ones come.
+  for (auto u = uploaded_.begin(); u != uploaded_.end();) {
+    if (u->second.owner.expired()) {
+      glDeleteTextures(1, &u->second.texture.id);
+      u = uploaded_.erase(u);
+    } else {
+      ++u;
+    }
+  }
+  if (texture->width <= 0 || texture->height <= 0 || texture->pixels.empty()) return white_;
+  const GlTexture t{Upload(texture->pixels.data(), texture->width, texture->height, false), texture->width,
+                    texture->height};
+  return uploaded_.emplace(texture.get(), Uploaded{texture, t}).first->second.texture;
 }
 
 }  // namespace engine

@@ -31,11 +31,11 @@ const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform bool uLinearTexture;
+uniform bool uCoverage;
 out vec4 fragColor;
 void main() {
   vec4 t = texture(uTexture, vUv);
-  if (uLinearTexture) t.rgb = pow(t.rgb, vec3(1.0 / 2.2));
+  if (!uCoverage) t.rgb = pow(t.rgb, vec3(1.0 / 2.2));
   fragColor = t * vColor;
 }
 )";
@@ -144,8 +144,18 @@ void UiRenderer::Flush() {
   program_->Use();
   glUniform2f(program_->Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
   glUniform1i(program_->Uniform("uTexture"), 0);
-  // The font atlas holds coverage, not colour.
-  glUniform1i(program_->Uniform("uLinearTexture"), batchTexture_ != font_->texture() ? 1 : 0);
+  // Font atlases hold coverage, not colour.
+  bool coverage = batchTexture_ == font_->texture();
+  for (const auto& [path, f] : fonts_) coverage = coverage || batchTexture_ == f->texture();
+  glUniform1i(program_->Uniform("uCoverage"), coverage ? 1 : 0);
+  if (clip_) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::floor(clip_->x)), static_cast<GLint>(std::floor(clip_->y)),
+              static_cast<GLsizei>(std::ceil(std::max(clip_->width, 0.0f))),
+              static_cast<GLsizei>(std::ceil(std::max(clip_->height, 0.0f))));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
   glBindVertexArray(vao_);
@@ -158,7 +168,68 @@ void UiRenderer::Flush() {
 
 void UiRenderer::End() {
   Flush();
+  clip_.reset();
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+}
+
+void UiRenderer::SetClip(const std::optional<UiRect>& clip) {
+  const bool same = clip.has_value() == clip_.has_value() &&
+                    (!clip || (clip->x == clip_->x && clip->y == clip_->y && clip->width == clip_->width &&
+                               clip->height == clip_->height));
+  if (same) return;
+  Flush();
+  clip_ = clip;
+}
+
+void UiRenderer::DrawQuad(unsigned texture, const Vector2 p[4], const Vector2 uv[4], const Vector4& c) {
+  if (c.a <= 0.0f) return;
+  if (texture != batchTexture_) {
+    Flush();
+    batchTexture_ = texture;
+  }
+  Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {p[i].x, p[i].y, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a};
+  vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+}
+
+void UiRenderer::DrawTriangle(unsigned texture, const Vector2 p[3], const Vector2 uv[3], const Vector4& c) {
+  if (c.a <= 0.0f) return;
+  if (texture != batchTexture_) {
+    Flush();
+    batchTexture_ = texture;
+  }
+  for (int i = 0; i < 3; ++i) vertices_.push_back({p[i].x, p[i].y, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a});
+}
+
+const FontAtlas& UiRenderer::FontFor(const std::string& path) {
+  if (path.empty()) return *font_;
+  auto it = fonts_.find(path);
+  if (it == fonts_.end()) {
+    auto atlas = std::make_unique<FontAtlas>(AssetPath(path).string());
+    it = fonts_.emplace(path, std::move(atlas)).first;
+  }
+  return it->second->ok() ? *it->second : *font_;
+}
+
+float UiRenderer::DrawTextAt(const FontAtlas& font, std::string_view utf8, Vector2 pen, float pixelSize,
+                             const Vector4& color, bool italic, float boldOffset) {
+  std::vector<GlyphQuad> glyphs;
+  const float advance = font.Layout(utf8, pixelSize, &glyphs);
+  const float slant = italic ? 0.2f : 0.0f;
+  for (int pass = 0; pass < (boldOffset > 0.0f ? 2 : 1); ++pass) {
+    const float dx = pass * boldOffset;
+    for (const auto& g : glyphs) {
+      // Glyph boxes run y down from the baseline; ours run up.
+      const float y0 = pen.y - g.max.y, y1 = pen.y - g.min.y;
+      const float x0 = pen.x + g.min.x + dx, x1 = pen.x + g.max.x + dx;
+      const Vector2 corners[4] = {{x0 + slant * (y0 - pen.y), y0}, {x1 + slant * (y0 - pen.y), y0},
+                                  {x1 + slant * (y1 - pen.y), y1}, {x0 + slant * (y1 - pen.y), y1}};
+      const Vector2 uvs[4] = {{g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMin.x, g.uvMin.y}};
+      DrawQuad(font.texture(), corners, uvs, color);
+    }
+  }
+  return advance;
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // left and y up (the same as a camera's screen points). Draws are batched and flushed at End().
 // Needs a current context.
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -45,10 +47,22 @@ class UiRenderer {
   // A frame whose corners keep `border` pixels of the texture unscaled (its edges stretch one way,
   // its middle both).
   void DrawNineSlice(const UiRect& r, const Vector4& color, const std::string& texture, float border);
+  // Any four corners (counter-clockwise from the bottom left) with their uvs, from a GL texture.
+  void DrawQuad(unsigned texture, const Vector2 corners[4], const Vector2 uvs[4], const Vector4& color);
+  void DrawTriangle(unsigned texture, const Vector2 corners[3], const Vector2 uvs[3], const Vector4& color);
+  // Only pixels inside the rectangle are drawn from now on; nothing clears the limit.
+  void SetClip(const std::optional<UiRect>& clip);
   // Text on a baseline through the rectangle's middle line, aligned inside it.
   void DrawText(std::string_view utf8, const UiRect& r, float pixelSize, const Vector4& color,
                 TextAlign align = TextAlign::Left);
   float MeasureText(std::string_view utf8, float pixelSize) const { return font_->Layout(utf8, pixelSize, nullptr); }
+  // The atlas of a font file, baked on first use; the default font when the file cannot be read.
+  const FontAtlas& FontFor(const std::string& path);
+  // Text from a pen position (the baseline's left end) with a font atlas; `italic` slants it.
+  // Answers the advance.
+  float DrawTextAt(const FontAtlas& font, std::string_view utf8, Vector2 pen, float pixelSize, const Vector4& color,
+                   bool italic = false, float boldOffset = 0.0f);
+  TextureCache& textures() { return textures_; }
   void End();
 
  private:
@@ -61,6 +75,8 @@ class UiRenderer {
 
   TextureCache& textures_;
   std::unique_ptr<FontAtlas> font_;
+  std::unordered_map<std::string, std::unique_ptr<FontAtlas>> fonts_;
+  std::optional<UiRect> clip_;
   std::unique_ptr<GlProgram> program_;
   unsigned vao_ = 0, vbo_ = 0;
   unsigned batchTexture_ = 0;

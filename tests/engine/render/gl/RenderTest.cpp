@@ -17,7 +17,14 @@
 #include "engine/graphics/ScreenEffects.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/UiPass.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/render/Window.h"
 #include "tests/support/EngineFixture.h"
 
@@ -97,8 +104,8 @@ class RenderTest : public testing_support::EngineTest {
   }
 
   // Renders a few frames as the game loop would and reads back the last one.
-  Image Frame(float time = 0.0f, const std::function<void(UiRenderer&)>& drawUi = {}) {
-    Image img;
+  PixelBuffer Frame(float time = 0.0f, const std::function<void(UiRenderer&)>& drawUi = {}) {
+    PixelBuffer img;
     for (int i = 0; i < 3; ++i) {
       window->PollEvents({});
       renderer_->Render(world(), Camera::main(), kW, kH, time + static_cast<float>(i) / 60.0f);
@@ -113,11 +120,11 @@ class RenderTest : public testing_support::EngineTest {
     return img;
   }
 
-  static int Brightness(const Image& img, int x, int y) {
+  static int Brightness(const PixelBuffer& img, int x, int y) {
     const auto* p = img.at(x, y);
     return p[0] + p[1] + p[2];
   }
-  static double MeanBrightness(const Image& img) {
+  static double MeanBrightness(const PixelBuffer& img) {
     double sum = 0;
     for (int y = 0; y < img.height; y += 4)
       for (int x = 0; x < img.width; x += 4) sum += Brightness(img, x, y);
@@ -137,7 +144,7 @@ TEST_F(RenderTest, WorldObjectAndUiElementLandWhereTheyShould) {
   const Vector3 expected = camera_->WorldToScreenPoint(box->transform().position());
   ASSERT_GT(expected.x, kW / 2.0f) << "a box at +x is right of the middle";
 
-  const Image img = Frame(0.0f, [](UiRenderer& ui) {
+  const PixelBuffer img = Frame(0.0f, [](UiRenderer& ui) {
     ui.DrawRect({20.0f, 20.0f, 80.0f, 40.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
     ui.DrawText("Ключ — Key", {20.0f, 300.0f, 400.0f, 40.0f}, 32.0f, {1.0f, 1.0f, 1.0f, 1.0f});
   });
@@ -187,12 +194,12 @@ TEST_F(RenderTest, SharedTransparentMaterialFadesEveryUser) {
   Place("GhostLeft", Mesh::Box({0.8f, 0.8f, 0.1f}), ghost, {-1.0f, 1.6f, 3.0f});
   Place("GhostRight", Mesh::Box({0.8f, 0.8f, 0.1f}), ghost, {1.0f, 1.6f, 3.0f});
 
-  auto sample = [&](const Image& img, float worldX) {
+  auto sample = [&](const PixelBuffer& img, float worldX) {
     const Vector3 s = camera_->WorldToScreenPoint({worldX, 1.6f, 3.0f});
     return img.at(static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y));
   };
   ghost->SetAlpha(1.0f);
-  Image img = Frame();
+  PixelBuffer img = Frame();
   EXPECT_GT(sample(img, -1.0f)[0], 200);
   EXPECT_GT(sample(img, 1.0f)[0], 200);
   ghost->SetAlpha(0.0f);
@@ -216,7 +223,7 @@ TEST_F(RenderTest, LampSpotLightsWhereItPoints) {
   world().settings().fog = false;
   world().settings().ambientColor = Vec3::zero;
 
-  Image img = Frame();
+  PixelBuffer img = Frame();
   const double withLamp = MeanBrightness(img);
   const int centre = Brightness(img, kW / 2, kH / 2);
   EXPECT_GT(centre, 150) << "the beam's middle";
@@ -244,14 +251,14 @@ TEST_F(RenderTest, ScreenEffectsBrightenGrainAndCloseTheEyes) {
 
   effects_->noiseAndGrainEnabled = true;
   effects_->generalIntensity = -6.0f;
-  const Image a = Frame(1.0f), b = Frame(2.0f);
+  const PixelBuffer a = Frame(1.0f), b = Frame(2.0f);
   int changed = 0;
   for (int x = 0; x < kW; x += 7) changed += std::abs(Brightness(a, x, kH / 2) - Brightness(b, x, kH / 2)) > 20 ? 1 : 0;
   EXPECT_GT(changed, kW / 7 / 3) << "the grain moves from frame to frame";
   effects_->noiseAndGrainEnabled = false;
 
   effects_->eyeLid = 0.5f;
-  Image img = Frame();
+  PixelBuffer img = Frame();
   EXPECT_LT(Brightness(img, kW / 2, 5), 10) << "the upper lid covers the top";
   EXPECT_GT(Brightness(img, kW / 2, kH / 2), 20) << "the middle is still open";
   effects_->eyeLid = 1.0f;
@@ -267,7 +274,7 @@ TEST_F(RenderTest, OutlineColourDrawsARimOnlyWhileItHasAlpha) {
   auto key = Material::Create("Key", {0.05f, 0.05f, 0.05f, 1.0f});
   key->SetFloat(SceneRenderer::kOutlineWidth, 0.05f);
   Place("Key", Mesh::Box({0.6f, 0.6f, 0.6f}), key, {0.0f, 1.6f, 3.0f});
-  auto yellowPixels = [](const Image& img) {
+  auto yellowPixels = [](const PixelBuffer& img) {
     int n = 0;
     for (int y = 0; y < img.height; y += 2)
       for (int x = 0; x < img.width; x += 2) {
@@ -278,10 +285,64 @@ TEST_F(RenderTest, OutlineColourDrawsARimOnlyWhileItHasAlpha) {
   };
   EXPECT_EQ(yellowPixels(Frame()), 0);
   key->SetColor(SceneRenderer::kOutlineColor, {1.0f, 0.9f, 0.1f, 0.85f});
-  const Image img = Frame();
+  const PixelBuffer img = Frame();
   EXPECT_GT(yellowPixels(img), 50);
   // The rim surrounds the box; its middle keeps the box's own dark face.
   EXPECT_LT(Brightness(img, kW / 2, kH / 2), 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, CanvasWidgetsAreScaledFromTheReferenceResolution) {
+  Screen::SetSize(kW, kH);
+  auto& root = RectTransform::Create("Canvas");
+  auto* canvas = root.gameObject().AddComponent<Canvas>();
+  canvas->referenceResolution = {1920.0f, 1080.0f};
+  canvas->matchWidthOrHeight = 0.5f;
+  // A 300×150 button at canvas (300, 150) from the bottom-left: a third of that on a 640×360 window.
+  auto& button = RectTransform::Create("Button", &root.transform());
+  button.SetAnchor(Vector2(0.0f), {300.0f, 150.0f});
+  button.anchoredPosition = {300.0f, 150.0f};
+  auto* image = button.gameObject().AddComponent<engine::Image>();
+  image->color = {0.1f, 0.2f, 0.9f, 1.0f};
+  auto* group = button.gameObject().AddComponent<CanvasGroup>();
+  // A text label across the top, Russian and English.
+  auto& label = RectTransform::Create("Label", &root.transform());
+  label.SetAnchor({0.5f, 1.0f}, {1500.0f, 120.0f});
+  label.anchoredPosition = {0.0f, -100.0f};
+  auto* text = label.gameObject().AddComponent<engine::Text>();
+  text->text = "<b>Заперто</b> — locked";
+  text->fontSize = 72;
+  text->alignment = TextAnchor::MiddleCenter;
+  // Half of a bar filled from the left.
+  auto& bar = RectTransform::Create("Bar", &root.transform());
+  bar.SetAnchor(Vector2(0.0f), {600.0f, 60.0f});
+  bar.anchoredPosition = {1500.0f, 150.0f};
+  auto* fill = bar.gameObject().AddComponent<engine::Image>();
+  fill->color = {1.0f, 0.0f, 0.0f, 1.0f};
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->SetFillAmount(0.5f);
+
+  auto draw = [](UiRenderer& ui) { DrawUi(ui, kW, kH); };
+  PixelBuffer img = Frame(0.0f, draw);
+  auto rowOf = [](float canvasY) { return kH - 1 - static_cast<int>(canvasY / 3.0f); };
+  const auto* inside = img.at(100, rowOf(150.0f));
+  EXPECT_GT(inside[2], 200) << "the button's blue, at canvas (300, 150) / 3";
+  EXPECT_LT(inside[0], 60);
+  EXPECT_LT(img.at(160, rowOf(150.0f))[2], 60) << "right of the button (its edge is canvas 450 = pixel 150)";
+  EXPECT_GT(img.at(480, rowOf(150.0f))[0], 200) << "the filled half of the bar";
+  EXPECT_LT(img.at(580, rowOf(150.0f))[0], 60) << "the empty half";
+  int glyphs = 0;
+  for (int y = rowOf(1040.0f); y < rowOf(920.0f); ++y)
+    for (int x = 0; x < kW; ++x) glyphs += Brightness(img, x, y) > 600 ? 1 : 0;
+  EXPECT_GT(glyphs, 300) << "the label's letters";
+
+  group->alpha = 0.0f;
+  img = Frame(0.0f, draw);
+  EXPECT_LT(img.at(100, rowOf(150.0f))[2], 60) << "a canvas group at alpha 0 hides the button";
 }
 
 }  // namespace
