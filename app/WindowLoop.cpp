@@ -19,7 +19,11 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/render/UiPass.h"
 #include "engine/render/Window.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputAxes.h"
+#include "engine/ui/Screen.h"
 #endif
 
 namespace app {
@@ -38,6 +42,28 @@ std::filesystem::path ScreenshotName(const Runtime& runtime) {
   std::ostringstream name;
   name << "fivelocks-" << std::put_time(&local, "%Y%m%d-%H%M%S") << ".png";
   return runtime.dataDirectory.root() / "Screenshots" / name.str();
+}
+
+// What the devices did since the last frame, handed to the UI and the named axes before the frame
+// runs: pointers to the event system, the stick to "Horizontal"/"Vertical", the look to "H"/"Y",
+// and each game action as a one-frame axis of its name ("Interact", "Lamp", "Journal", "Options").
+void FeedInput(const engine::DesktopInput& input, float frameSeconds) {
+  engine::EventSystem& events = engine::EventSystem::Current();
+  for (const engine::PointerEvent& p : input.pointers()) {
+    const int id = static_cast<int>(p.id);
+    switch (p.kind) {
+      case engine::PointerEvent::Kind::Down: events.PointerDown(id, p.position); break;
+      case engine::PointerEvent::Kind::Move: events.PointerMove(id, p.position); break;
+      case engine::PointerEvent::Kind::Up: events.PointerUp(id, p.position); break;
+    }
+  }
+  const engine::Vector2 move = input.move();
+  engine::InputAxes::Set("Horizontal", move.x);
+  engine::InputAxes::Set("Vertical", move.y);
+  const engine::Vector2 look = input.look(frameSeconds);
+  engine::InputAxes::Set("H", look.x);
+  engine::InputAxes::Set("Y", look.y);
+  for (engine::InputAction action : input.actions()) engine::InputAxes::Set(engine::InputActionName(action), 1.0f);
 }
 
 }  // namespace
@@ -69,6 +95,14 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
 
   engine::DesktopInput input;
   engine::GraphicsWorld& world = engine.System<engine::GraphicsWorld>();
+  // Markers and taps on the world project through the main camera.
+  engine::Screen::SetWorldToScreen([](const engine::Vector3& p) -> std::optional<engine::Vector2> {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const engine::Vector3 s = camera->WorldToScreenPoint(p);
+    if (s.z <= camera->nearClipPlane) return std::nullopt;
+    return engine::Vector2{s.x, s.y};
+  });
   // A screenshot run steps time like the headless loop, so the same frames give the same picture.
   const int frames = options.frames.value_or(screenshotRun ? 1 : 0);
   auto last = std::chrono::steady_clock::now();
@@ -89,12 +123,14 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
     const auto now = std::chrono::steady_clock::now();
     const float real = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
     last = now;
+    const float step = screenshotRun ? kHeadlessStep : real;
     world.SetScreenSize(w, h);
-    engine.Tick(screenshotRun ? kHeadlessStep : real);
+    engine::Screen::SetSize(w, h);
+    FeedInput(input, step);
+    engine.Tick(step);
 
     renderer.Render(world, engine::Camera::main(), w, h, static_cast<float>(engine.time().unscaledTime));
-    ui.Begin(w, h);
-    ui.End();
+    engine::DrawUi(ui, w, h);
 
     const bool lastFrame = frames != 0 && frame + 1 == frames;
     if (shoot || (screenshotRun && lastFrame)) {

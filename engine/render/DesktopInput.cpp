@@ -48,7 +48,8 @@ void DesktopInput::Handle(const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       if (wantsRelativeMouse()) {
         mouseDelta_ += Vector2{static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)};
-      } else if (e.motion.state & SDL_BUTTON_LMASK) {
+      } else {
+        // Without a button this is a hover; the UI tells the two apart by its own press state.
         pointers_.push_back({PointerEvent::Kind::Move, kMousePointer,
                              Pixel(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
       }

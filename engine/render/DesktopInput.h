@@ -41,6 +41,7 @@ class DesktopInput {
   // Look-pad axes "H" and "Y" for a frame of `frameSeconds`, from the mouse and the right stick.
   Vector2 look(float frameSeconds) const;
   const std::vector<InputAction>& actions() const { return actions_; }
+  // Mouse moves (pressed or hovering, while not looking) and finger moves, in arrival order.
   const std::vector<PointerEvent>& pointers() const { return pointers_; }
 
   // True while the mouse should be in relative mode (right button held, or captured by the app).
