@@ -10,10 +10,9 @@ namespace app {
 
 inline constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-// Asks for --scene, or the start scene, to load on the next frame. Answers an exit status when the
-// run should end at once: 2 for an unknown scene, 0 when nothing is registered and no frame count
-// was asked for.
-std::optional<int> StartFirstScene(const Options& options, std::ostream& out, std::ostream& err);
+// Asks for the chosen scene (--scene, else "start" when registered). Answers the exit status to
+// stop with (2 for an unknown scene), 0 when there is nothing to play, or nothing to go on.
+std::optional<int> LoadStartScene(const Options& options, std::ostream& out, std::ostream& err);
 
 // Starts the chosen scene and runs frames until --frames is reached or a quit is requested (by
 // the game, or by SIGINT/SIGTERM). Answers the process's exit status: 0, or 2 for an unknown scene.

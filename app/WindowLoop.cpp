@@ -91,7 +91,10 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
   }
   engine.System<engine::AudioSystem>().SetBackend(engine::OpenSoundDevice());
 
-  if (auto status = StartFirstScene(options, out, err)) return *status;
+  const std::optional<int> stop = LoadStartScene(options, out, err);
+  if (stop && *stop != 0) return *stop;
+  // With nothing to play there is nothing to show, unless frames or a picture were asked for.
+  if (stop && !options.frames && !screenshotRun) return 0;
 
   engine::DesktopInput input;
   engine::GraphicsWorld& world = engine.System<engine::GraphicsWorld>();

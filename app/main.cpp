@@ -4,6 +4,7 @@
 #include "app/DataCommand.h"
 #include "app/HeadlessLoop.h"
 #include "app/Options.h"
+#include "app/ScriptCommand.h"
 #include "app/Startup.h"
 #include "app/WindowLoop.h"
 
@@ -13,15 +14,16 @@ int main(int argc, char** argv) {
   const app::Options& options = parsed.options;
 
   if (options.command == app::Command::Data) return app::RunDataCommand(options, std::cout, std::cerr);
-  if (options.script) {
-    std::cerr << "fivelocks: automation driver not available in this build\n";
-    return 2;
-  }
 
   auto runtime = app::StartUp(options, std::cerr);
   if (!runtime) return 1;
-  const int status = options.headless ? app::RunHeadless(*runtime, options, std::cout, std::cerr)
-                                      : app::RunWindowed(*runtime, options, std::cout, std::cerr);
+  int status = 0;
+  if (options.script)
+    status = app::RunScript(*runtime, options, std::cout, std::cerr);
+  else if (options.headless)
+    status = app::RunHeadless(*runtime, options, std::cout, std::cerr);
+  else
+    status = app::RunWindowed(*runtime, options, std::cout, std::cerr);
   app::ShutDown(*runtime);
   return status;
 }
