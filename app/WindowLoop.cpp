@@ -115,6 +115,7 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
     open = window->PollEvents([&](const SDL_Event& e) { input.Handle(e); });
     const int w = window->drawableWidth(), h = window->drawableHeight();
     input.SetWindowSize(w, h);
+    input.SetPixelRatio(window->pixelRatio());
     window->SetMouseCaptured(input.wantsRelativeMouse());
     bool shoot = false;
     for (engine::InputAction action : input.actions()) {

@@ -60,8 +60,9 @@ void DesktopInput::Handle(const SDL_Event& e) {
       const auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                         : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                  : PointerEvent::Kind::Move;
+      // Finger positions are 0..1 of the window, so they map straight onto drawable pixels.
       pointers_.push_back({kind, static_cast<std::int64_t>(e.tfinger.fingerId),
-                           Pixel(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_))});
+                           {e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)}});
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:

@@ -32,6 +32,8 @@ class DesktopInput {
 
   // Window size in pixels, to turn touch positions (0..1) and mouse rows into pointer positions.
   void SetWindowSize(int width, int height);
+  // Drawable pixels per window unit, for mouse positions on high-density screens.
+  void SetPixelRatio(float ratio) { pixelRatio_ = ratio > 0.0f ? ratio : 1.0f; }
   void Handle(const SDL_Event& event);
   // Forgets this frame's presses, pointer events and mouse motion (held keys stay held).
   void BeginFrame();
@@ -49,9 +51,11 @@ class DesktopInput {
   void SetCaptured(bool captured) { captured_ = captured; }
 
  private:
-  Vector2 Pixel(float x, float y) const { return {x, static_cast<float>(height_) - y}; }
+  // Mouse positions in window units, top-left origin, to drawable pixels with y up.
+  Vector2 Pixel(float x, float y) const { return {x * pixelRatio_, static_cast<float>(height_) - y * pixelRatio_}; }
 
   int width_ = 1280, height_ = 720;
+  float pixelRatio_ = 1.0f;
   bool keys_[5] = {};
   bool stickSprint_ = false;
   std::int16_t axes_[4] = {};  // left x, left y, right x, right y

@@ -88,6 +88,12 @@ int Window::drawableHeight() const {
   return h;
 }
 
+float Window::pixelRatio() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  return w > 0 ? static_cast<float>(drawableWidth()) / static_cast<float>(w) : 1.0f;
+}
+
 void Window::SetFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
     fullscreen_ = on;

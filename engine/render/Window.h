@@ -32,6 +32,8 @@ class Window {
   // The drawable size in pixels (differs from the window size on high-density screens).
   int drawableWidth() const;
   int drawableHeight() const;
+  // Drawable pixels per window unit (mouse positions come in window units): 2 on a doubled screen.
+  float pixelRatio() const;
 
   bool fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool on);
