@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAssets.h"
 #include "engine/render/Window.h"
 #include "tests/support/EngineFixture.h"
 
@@ -343,6 +344,54 @@ TEST_F(RenderTest, CanvasWidgetsAreScaledFromTheReferenceResolution) {
   group->alpha = 0.0f;
   img = Frame(0.0f, draw);
   EXPECT_LT(img.at(100, rowOf(150.0f))[2], 60) << "a canvas group at alpha 0 hides the button";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, LongTextWrapsInsideItsRectangleAndSlicedFramesKeepTheirBorders) {
+  Screen::SetSize(kW, kH);
+  auto& root = RectTransform::Create("Canvas");
+  root.gameObject().AddComponent<Canvas>()->referenceResolution = {640.0f, 360.0f};
+  // A note 300 units wide at the left: its words must fold into several lines, none past x = 320.
+  auto& note = RectTransform::Create("Note", &root.transform());
+  note.SetAnchor(Vector2(0.0f), {300.0f, 300.0f});
+  note.anchoredPosition = {170.0f, 180.0f};
+  auto* text = note.gameObject().AddComponent<engine::Text>();
+  text->text = "Ключ от подвала лежит под старой кроватью в детской";
+  text->fontSize = 28;
+  // A frame on the right: a sprite whose 8-pixel white border surrounds a black middle.
+  std::vector<std::uint8_t> px(32 * 32 * 4, 255);
+  for (int y = 8; y < 24; ++y)
+    for (int x = 8; x < 24; ++x) std::fill_n(px.begin() + (y * 32 + x) * 4, 3, std::uint8_t{0});
+  auto sprite = Sprite::Create("frame", engine::Texture::FromPixels(32, 32, px), {}, {0.5f, 0.5f}, Vector4(8.0f));
+  auto& frame = RectTransform::Create("Frame", &root.transform());
+  frame.SetAnchor(Vector2(0.0f), {200.0f, 200.0f});
+  frame.anchoredPosition = {500.0f, 180.0f};
+  auto* image = frame.gameObject().AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->type = ImageType::Sliced;
+
+  const PixelBuffer img = Frame(0.0f, [](UiRenderer& ui) { DrawUi(ui, kW, kH); });
+  int lines = 0;
+  bool inLine = false;
+  for (int y = 0; y < kH; ++y) {
+    int lit = 0;
+    for (int x = 20; x < 320; ++x) lit += Brightness(img, x, y) > 400 ? 1 : 0;
+    if (lit > 0 && !inLine) ++lines;
+    inLine = lit > 0;
+    for (int x = 330; x < 390; ++x) ASSERT_LT(Brightness(img, x, y), 100) << "text spilled past its rectangle at row " << y;
+  }
+  EXPECT_GE(lines, 3) << "the sentence wraps onto several lines";
+
+  // The frame spans canvas x 400..600: the 8-unit borders stay 8 pixels wide, the middle stretches.
+  const int row = kH / 2;
+  EXPECT_GT(Brightness(img, 403, row), 700) << "left border";
+  EXPECT_GT(Brightness(img, 405, row), 600) << "still border 5 pixels in";
+  EXPECT_LT(Brightness(img, 418, row), 60) << "stretched middle";
+  EXPECT_LT(Brightness(img, 500, row), 30);
+  EXPECT_GT(Brightness(img, 596, row), 700) << "right border";
 }
 
 }  // namespace
