@@ -132,3 +132,27 @@ TEST(FivelocksCommand, ScriptsAnswerTheirStatusAndBadRunsFailClearly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FivelocksCommand, BothHarderLevelsAreOpenFromTheFirstStartAndStayDeletedOnceCleared) {
+  TempDir dir;
+  const std::string dataDir = " --data-dir " + Quoted(dir.path());
+  ASSERT_EQ(Fivelocks("--headless --frames 1" + dataDir).status, 0);
+  auto settings = json::parse(Fivelocks("data" + dataDir).out)["settings"];
+  EXPECT_EQ(settings["Hard"], 1);
+  EXPECT_EQ(settings["Insane"], 1);
+
+  // A flag taken away later (by the end-of-game rule) is not handed out again on the next start.
+  {
+    auto backend = engine::SqliteSettingsBackend::Open(dir / "settings.db");
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->Commit({{"Insane", std::nullopt}}));
+  }
+  ASSERT_EQ(Fivelocks("--headless --frames 1" + dataDir).status, 0);
+  settings = json::parse(Fivelocks("data" + dataDir).out)["settings"];
+  EXPECT_EQ(settings["Hard"], 1);
+  EXPECT_FALSE(settings.contains("Insane"));
+}
+
+}  // namespace
