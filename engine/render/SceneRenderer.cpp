@@ -64,7 +64,12 @@ uniform vec3 uFogParams;
 out vec4 fragColor;
 
 // Cheap value noise: old plaster and wood are never one flat colour.
-float hash(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+// Arithmetic hash (no sine): cheap on software rasterisers too.
+float hash(vec3 p) {
+  p = fract(p * 0.1031);
+  p += dot(p, p.zyx + 31.32);
+  return fract((p.x + p.y) * p.z);
+}
 float noise(vec3 p) {
   vec3 i = floor(p), f = fract(p);
   f = f * f * (3.0 - 2.0 * f);
@@ -88,7 +93,7 @@ vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, 
 void main() {
   vec4 tex = texture(uTexture, vUv * uTextureScale);
   vec4 base = uColor * tex;
-  float grime = mix(0.82, 1.06, noise(vWorld * 3.1) * 0.7 + noise(vWorld * 17.0) * 0.3);
+  float grime = mix(0.82, 1.06, noise(vWorld * 3.1));
   vec3 albedo = base.rgb * grime;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
