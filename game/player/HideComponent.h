@@ -3,6 +3,9 @@
 // trigger (the player stands within it) and the player cannot walk, sprint or use the lamp.
 #include "engine/core/Component.h"
 #include "game/core/Enums.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 class Animator;

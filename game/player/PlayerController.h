@@ -6,17 +6,21 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/FirstPersonController.h"
 #include "game/core/Enums.h"
 #include "game/core/SceneSingelton.h"
 #include "game/core/TuningTargets.h"
 #include "game/world/Item.h"
 #include "game/ui/SpriteAnimationController.h"
+#include "engine/core/GameObject.h"
+#include "game/player/HideComponent.h"
+#include "game/player/PlayerAnimations.h"
+#include "game/player/PlayerAudioController.h"
+#include "game/player/PlayerFear.h"
+#include "game/player/PlayerInteraction.h"
+#include "game/player/PlayerRotate.h"
 
-namespace engine {
-class CharacterController;
-class FirstPersonController;
-class GameObject;
-}  // namespace engine
 
 namespace game {
 

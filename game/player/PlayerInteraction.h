@@ -10,6 +10,10 @@
 #include "engine/core/Event.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/world/Item.h"
+#include "engine/core/GameObject.h"
+#include "game/player/HideComponent.h"
+#include "game/world/InvolveComponent.h"
+#include "game/world/PickUpComponent.h"
 
 namespace engine {
 class GameObject;

@@ -13,6 +13,7 @@
 #include "game/core/Enums.h"
 #include "game/core/SceneSingelton.h"
 #include "game/world/Item.h"
+#include "game/ui/GameScreenUIController.h"
 
 namespace engine {
 struct Sprite;
