@@ -44,7 +44,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
   // Systems first let go of what they hold in the scenes, then every scene is torn down
   // with the usual callbacks, the persistent one last.
-  for (auto& [type, sys] : systems_) sys->Shutdown();
+  ForEachSystem(&EngineSystem::Shutdown);
   current = this;
   auto& s = *scenes_;
   for (auto it = s.loaded.rbegin(); it != s.loaded.rend(); ++it) {
@@ -285,18 +285,23 @@ void Engine::Tick(float realDeltaSeconds) {
   ++time_.frameCount;
 
   SceneManagerProcessRequests(*this);
-  for (auto& [type, sys] : systems_) sys->FrameBegin();
+  ForEachSystem(&EngineSystem::FrameBegin);
   RunStarts();
   RunUpdates(detail::kTickUpdate);
   routines_.Tick();
-  for (auto& [type, sys] : systems_) sys->AfterUpdate();
-  for (auto& [type, sys] : systems_) sys->Physics();
+  ForEachSystem(&EngineSystem::AfterUpdate);
+  ForEachSystem(&EngineSystem::Physics);
   RunUpdates(detail::kTickLateUpdate);
   FlushDestroyQueue();
-  for (auto& [type, sys] : systems_) sys->FrameEnd();
+  ForEachSystem(&EngineSystem::FrameEnd);
 
   inFrame_ = false;
   current = saved;
+}
+
+void Engine::ForEachSystem(void (EngineSystem::*phase)()) {
+  // By index: a system may create another one (System<T>() on first use) during its phase.
+  for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].second.get()->*phase)();
 }
 
 void Engine::RunFrames(int frames, float stepSeconds) {

@@ -95,6 +95,7 @@ class Engine {
   bool inFrame() const { return inFrame_; }
 
  private:
+  void ForEachSystem(void (EngineSystem::*phase)());
   void ActivateComponent(Component& c);
   void RunStarts();
   void RunUpdates(unsigned bit);
