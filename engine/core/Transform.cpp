@@ -8,11 +8,11 @@
 namespace engine {
 
 namespace {
-std::uint64_t NextVersion() {
-  static std::atomic<std::uint64_t> counter{1};
-  return ++counter;
-}
+std::atomic<std::uint64_t> versionCounter{1};
+std::uint64_t NextVersion() { return ++versionCounter; }
 }  // namespace
+
+std::uint64_t Transform::LatestVersion() { return versionCounter.load(std::memory_order_relaxed); }
 
 void Transform::MarkDirty() {
   // Every descendant's world pose follows; children already dirty were marked with theirs.

@@ -77,6 +77,8 @@ class Transform {
   // Grows whenever this transform's world pose may have changed; colliders and the renderer
   // compare it with what they last saw.
   std::uint64_t version() const { return version_; }
+  // The newest version handed to any transform: unchanged means nothing anywhere has moved.
+  static std::uint64_t LatestVersion();
 
  private:
   friend class GameObject;
