@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/InputAxes.h"
 #include "game/achievements/AchievementsSystem.h"
 #include "game/audio/VibrateController.h"
 #include "game/core/ComplexityController.h"
@@ -105,6 +106,8 @@ void PlayerController::Start() {
 
 void PlayerController::Update() {
   auto* movement = _movement.get();
+  // The on-screen stick (or the keys and pad that stand in for it) drives the mover.
+  if (movement) movement->SetMoveInput({engine::InputAxes::Get("Horizontal"), engine::InputAxes::Get("Vertical")});
   if (movement && movement->isActiveAndEnabled() && movement->IsMaxSpeed()) {
     MakeNoize(false);
     if (auto* audio = _playerAudioController.get()) audio->PlayBreath(2.0f);

@@ -213,32 +213,28 @@ TEST_F(PlayerControllerTest, AnEmptyLampShowsWhatItNeedsAndStaysOff) {
 
 TEST_F(PlayerControllerTest, ASprintIsHeardEveryFrameAndBreathingStartsAfterTwoSeconds) {
   Load();
-  rig.mover->SetMoveInput({0.0f, 1.0f});
-  Frames(2);
+  Stick({0.0f, 1.0f}, 2);
   const int before = rig.screen->NoizePulses();
-  Frames(60);
+  Stick({0.0f, 1.0f}, 60);
   EXPECT_EQ(rig.screen->NoizePulses() - before, 60) << "one noise per frame at full deflection";
   EXPECT_EQ(engine::Device::vibrationCount(), 0u) << "a sprint does not vibrate";
   EXPECT_FALSE(rig.audio->_audioSource3->isPlaying());
-  Frames(70);
+  Stick({0.0f, 1.0f}, 70);
   EXPECT_TRUE(rig.audio->_audioSource3->isPlaying());
   EXPECT_EQ(rig.audio->_audioSource3->clip(), rig.audio->_breathSound);
 
-  rig.mover->SetMoveInput({0.0f, 0.9f});
-  Frames(2);
+  Stick({0.0f, 0.9f}, 2);
   EXPECT_FALSE(rig.audio->Breathing());
   const int walking = rig.screen->NoizePulses();
-  Frames(30);
+  Stick({0.0f, 0.9f}, 30);
   EXPECT_EQ(rig.screen->NoizePulses(), walking) << "walking is silent";
 }
 
 TEST_F(PlayerControllerTest, ShortSprintsNeverStartTheBreath) {
   Load();
   for (int i = 0; i < 5; ++i) {
-    rig.mover->SetMoveInput({0.0f, 1.0f});
-    Frames(100);
-    rig.mover->SetMoveInput({0.0f, 0.0f});
-    Frames(10);
+    Stick({0.0f, 1.0f}, 100);
+    Stick({0.0f, 0.0f}, 10);
   }
   EXPECT_FALSE(rig.audio->_audioSource3->isPlaying());
 }

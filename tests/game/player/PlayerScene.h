@@ -183,6 +183,15 @@ class PlayerSceneTest : public testing_support::EngineTest {
     rig.enemy->Deactivate();
   }
 
+  // Holds the movement stick at `stick` for `frames` frames.
+  void Stick(const engine::Vector2& stick, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      engine::InputAxes::Set("Horizontal", stick.x);
+      engine::InputAxes::Set("Vertical", stick.y);
+      Frames(1);
+    }
+  }
+
   // Points the camera at a world point (the body turns to face it, the camera pitches).
   void LookAt(const Vector3& point) {
     rig.player->transform().LookAt({point.x, rig.player->transform().position().y, point.z});
