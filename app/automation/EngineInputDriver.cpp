@@ -1,0 +1,248 @@
+#include "app/automation/EngineInputDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/automation/EngineBindings.h"
+#include "app/automation/SceneLookup.h"
+#include "app/automation/StateDump.h"
+#include "app/automation/ViewTurner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace automation {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Metres(float m) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f m", static_cast<double>(m));
+  return buffer;
+}
+
+engine::Vector3 Flat(engine::Vector3 v) {
+  v.y = 0.0f;
+  return v;
+}
+
+// Turns the body about its vertical axis toward a direction, at most `maxDegrees`.
+void TurnBody(engine::GameObject& rig, const engine::Vector3& direction, float maxDegrees) {
+  const engine::Vector3 flat = Flat(direction);
+  if (engine::SqrLength(flat) < 1e-8f) return;
+  const float now = AnglesOf(Flat(rig.transform().forward())).yaw;
+  const float wanted = AnglesOf(flat).yaw;
+  const float turn = std::clamp(engine::Mathf::WrapAngle(wanted - now), -maxDegrees, maxDegrees);
+  rig.transform().SetRotation(engine::Quat::AngleAxis(turn, engine::Vec3::up) * rig.transform().rotation());
+}
+
+struct Clock {
+  double game;
+  double real;
+  static Clock Now() {
+    const auto& t = engine::Engine::Current().time();
+    return {t.time, t.unscaledTime};
+  }
+};
+
+}  // namespace
+
+EngineInputDriver::EngineInputDriver() = default;
+EngineInputDriver::~EngineInputDriver() = default;
+
+engine::GameObject* EngineInputDriver::Rig() {
+  engine::GameObject* rig = rig_.get();
+  if (!rig || rig->IsDestroying() || !rig->activeInHierarchy()) {
+    rig = bindings::FindPlayerRig();
+    rig_ = rig;
+  }
+  return rig;
+}
+
+void EngineInputDriver::BeforeFrame() {
+  bindings::ApplyStick(Rig(), stick_);
+  bindings::ApplyLook(look_.x, look_.y);
+}
+
+CommandResult EngineInputDriver::SetStick(engine::Vector2 deflection) {
+  stick_ = deflection;
+  if (deflection != engine::Vector2(0.0f) && !Rig()) return CommandResult::Failed("there is no player to move");
+  return CommandResult::Done();
+}
+
+CommandResult EngineInputDriver::SetLook(float h, float y) {
+  look_ = engine::Vector2(h, y);
+  return CommandResult::Done();
+}
+
+CommandResult EngineInputDriver::Press(std::string_view name) { return bindings::PressWidget(name); }
+
+CommandResult EngineInputDriver::Set(std::string_view name, const ScriptWord& value) {
+  return bindings::SetWidget(name, value);
+}
+
+CommandResult EngineInputDriver::Tap(engine::Vector2 point, const FrameStepper& step) {
+  return bindings::TapAt(point, step);
+}
+
+CommandResult EngineInputDriver::Interact() {
+  CommandResult pressed = bindings::PressWidget(kInteractButtonName);
+  if (!pressed.ok) pressed.reason = "cannot interact: " + pressed.reason;
+  return pressed;
+}
+
+CommandResult EngineInputDriver::Teleport(std::string_view object) {
+  engine::GameObject* target = FindNamedObject(object);
+  if (!target) return CommandResult::Failed("no object named " + Quoted(object));
+  engine::GameObject* rig = Rig();
+  if (!rig) return CommandResult::Failed("there is no player to teleport");
+  bindings::TeleportRig(*rig, target->transform().position(), target->transform().rotation());
+  return CommandResult::Done();
+}
+
+CommandResult EngineInputDriver::LookAt(std::string_view object, const FrameStepper& step) {
+  engine::GameObject* target = FindNamedObject(object);
+  if (!target) return CommandResult::Failed("no object named " + Quoted(object));
+  if (!CurrentPlayerState()) return CommandResult::Failed("there is no player to turn");
+
+  ViewTurner turner;
+  const Clock start = Clock::Now();
+  bool turningBody = false;
+  CommandResult result = CommandResult::Done();
+  while (true) {
+    const auto player = CurrentPlayerState();
+    if (!player) {
+      result = CommandResult::Failed("the player is gone");
+      break;
+    }
+    const engine::Vector3 eye = player->eye.value_or(player->position);
+    engine::Vector3 wanted = target->transform().position() - eye;
+    engine::Vector3 forward = player->forward;
+    if (turningBody) {
+      wanted = Flat(wanted);
+      forward = Flat(forward);
+    }
+    if (engine::SqrLength(wanted) < 1e-6f) break;  // standing on it: any direction faces it
+    const float off = engine::Angle(forward, wanted);
+    if (off <= kLookToleranceDegrees) break;
+    if (Clock::Now().real - start.real > kLookTimeoutSeconds) {
+      result = CommandResult::Failed("the view is still " + std::to_string(static_cast<int>(std::lround(off))) +
+                                     " degrees away from " + Quoted(object) + " after " +
+                                     std::to_string(static_cast<int>(kLookTimeoutSeconds)) + " s");
+      break;
+    }
+    if (!turningBody && turner.lookUnread()) turningBody = true;
+    if (turningBody) {
+      engine::GameObject* rig = Rig();
+      if (!rig) {
+        result = CommandResult::Failed("nothing reads the look pad and there is no body to turn");
+        break;
+      }
+      look_ = engine::Vector2(0.0f);
+      TurnBody(*rig, wanted, 180.0f);
+    } else {
+      look_ = turner.Next(forward, wanted);
+    }
+    if (!step()) {
+      result = CommandResult::Failed("the game has quit");
+      break;
+    }
+  }
+  look_ = engine::Vector2(0.0f);
+  return result;
+}
+
+CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, const FrameStepper& step) {
+  engine::GameObject* target = FindNamedObject(object);
+  if (!target) return CommandResult::Failed("no object named " + Quoted(object));
+  if (!Rig()) return CommandResult::Failed("there is no player to walk");
+
+  constexpr double kReplanSeconds = 1.0;     // game time between fresh paths (the world moves)
+  constexpr float kCornerReached = 0.3f;     // metres on the ground plane
+  constexpr float kBodyTurnPerFrame = 6.0f;  // degrees, when the body is turned directly
+
+  const Clock start = Clock::Now();
+  double plannedAt = -1e9;
+  bindings::WalkPath path;
+  std::size_t next = 1;
+  ViewTurner turner(true);
+  CommandResult result = CommandResult::Done();
+
+  while (true) {
+    engine::GameObject* rig = Rig();
+    if (!rig) {
+      result = CommandResult::Failed("the player is gone");
+      break;
+    }
+    const engine::Vector3 position = rig->transform().position();
+    const engine::Vector3 goal = target->transform().position();
+    const float away = engine::Length(Flat(goal - position));
+    if (away <= radius && std::fabs(goal.y - position.y) < kArrivalHeight) break;
+
+    const Clock now = Clock::Now();
+    if (now.game - start.game > kWalkTimeoutSeconds) {
+      result = CommandResult::Failed("did not reach " + Quoted(object) + " within " +
+                                     std::to_string(static_cast<int>(kWalkTimeoutSeconds)) + " s of game time (" +
+                                     Metres(away) + " away)");
+      break;
+    }
+    if (now.real - start.real > 2.0 && now.game - start.game < 1e-3) {
+      result = CommandResult::Failed("the game is paused (time scale 0): nobody can walk");
+      break;
+    }
+
+    if (now.game - plannedAt >= kReplanSeconds) {
+      std::string why;
+      auto fresh = bindings::FindWalkPath(position, goal, why);
+      if (!fresh || fresh->corners.empty()) {
+        result = CommandResult::Failed("no path to " + Quoted(object) + ": " + (why.empty() ? "no corners" : why));
+        break;
+      }
+      path = std::move(*fresh);
+      next = 1;
+      plannedAt = now.game;
+    }
+    while (next < path.corners.size() && engine::Length(Flat(path.corners[next] - position)) < kCornerReached) ++next;
+    if (next >= path.corners.size()) {
+      // At the path's end but not yet within the radius: the object stands off the mesh. Step
+      // the rest of the way only when that is enough; a walk into furniture would never end.
+      const float gap = engine::Length(Flat(goal - path.corners.back()));
+      if (gap > radius) {
+        result = CommandResult::Failed("the nearest point a path reaches is " + Metres(gap) + " from " +
+                                       Quoted(object) + (path.partial ? " (the path is partial)" : ""));
+        break;
+      }
+    }
+    const engine::Vector3 aim = next < path.corners.size() ? path.corners[next] : goal;
+    const engine::Vector3 heading = Flat(aim - position);
+
+    // The stick is relative to the body: push it toward the corner whichever way the body faces.
+    const engine::Vector3 right = engine::Normalized(Flat(rig->transform().right()));
+    const engine::Vector3 forward = engine::Normalized(Flat(rig->transform().forward()));
+    engine::Vector2 stick(glm::dot(heading, right), glm::dot(heading, forward));
+    const float length = std::sqrt(stick.x * stick.x + stick.y * stick.y);
+    stick_ = length > 1e-6f ? stick / length : engine::Vector2(0.0f);
+
+    // And look where it goes.
+    if (turner.lookUnread()) {
+      look_ = engine::Vector2(0.0f);
+      TurnBody(*rig, heading, kBodyTurnPerFrame);
+    } else {
+      const auto player = CurrentPlayerState();
+      look_ = turner.Next(player ? player->forward : forward, heading);
+    }
+    if (!step()) {
+      result = CommandResult::Failed("the game has quit");
+      break;
+    }
+  }
+  stick_ = engine::Vector2(0.0f);
+  look_ = engine::Vector2(0.0f);
+  bindings::ApplyStick(Rig(), stick_);
+  return result;
+}
+
+}  // namespace automation

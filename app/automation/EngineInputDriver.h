@@ -1,0 +1,62 @@
+#pragma once
+// The automation driver's input side over the engine's own input paths:
+//   stick      the first-person mover's stick input (what the on-screen stick feeds)
+//   look       the input axes "H" and "Y" (what the look pad feeds)
+//   press/set  the named Button, Toggle or Slider, pressed or set as a player would
+//   tap        a pointer down and up through the event system
+//   interact   presses the Button named "InteractButton" (the game screen's interact button)
+//   teleport   the mover's teleport (collider off for the move)
+//   lookat     turns through the look axes until the view faces the object within 1 degree
+//   walkto     follows a navigation-mesh path, steering the stick toward the next corner and
+//              turning the view toward it through the look axes
+// Where nothing reads the look axes (a scene with the bare mover and no game, such as the test
+// arena), lookat and walkto turn the mover's body about its vertical axis instead, and lookat
+// then faces the object on the ground plane.
+#include <string_view>
+
+#include "app/automation/InputDriver.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace automation {
+
+class EngineInputDriver : public InputDriver {
+ public:
+  // The button `interact` presses.
+  static constexpr std::string_view kInteractButtonName = "InteractButton";
+  // A walk that has not arrived after this much game time fails.
+  static constexpr float kWalkTimeoutSeconds = 60.0f;
+  // A turn that has not faced its object after this much real time fails.
+  static constexpr float kLookTimeoutSeconds = 10.0f;
+  // `lookat` is done within this angle, degrees.
+  static constexpr float kLookToleranceDegrees = 1.0f;
+  // `walkto` has arrived within RADIUS on the ground plane and less than this apart in height,
+  // metres (a floor of the house is about 4 m above the one below).
+  static constexpr float kArrivalHeight = 2.0f;
+
+  EngineInputDriver();
+  ~EngineInputDriver() override;
+
+  void BeforeFrame() override;
+  CommandResult SetStick(engine::Vector2 deflection) override;
+  CommandResult SetLook(float h, float y) override;
+  CommandResult Press(std::string_view name) override;
+  CommandResult Set(std::string_view name, const ScriptWord& value) override;
+  CommandResult Tap(engine::Vector2 point, const FrameStepper& step) override;
+  CommandResult Interact() override;
+  CommandResult Teleport(std::string_view object) override;
+  CommandResult LookAt(std::string_view object, const FrameStepper& step) override;
+  CommandResult WalkTo(std::string_view object, float radius, const FrameStepper& step) override;
+
+ private:
+  engine::GameObject* Rig();
+
+  engine::Ref<engine::GameObject> rig_;
+  engine::Vector2 stick_{0.0f};
+  engine::Vector2 look_{0.0f};
+};
+
+}  // namespace automation

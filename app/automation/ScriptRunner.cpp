@@ -1,0 +1,271 @@
+#include "app/automation/ScriptRunner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/automation/EngineInputDriver.h"
+#include "app/automation/Expectation.h"
+#include "app/automation/StateDump.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace automation {
+
+struct ScriptRunner::Outcome {
+  ScriptStatus status = ScriptStatus::Ok;
+  std::string reason;
+  bool quit = false;
+
+  static Outcome From(const CommandResult& r) {
+    return r.ok ? Outcome{} : Outcome{ScriptStatus::LineFailed, r.reason, false};
+  }
+  static Outcome Fail(std::string why) { return {ScriptStatus::LineFailed, std::move(why), false}; }
+};
+
+namespace {
+
+struct CommandSpec {
+  std::string_view name;
+  std::size_t minArgs;
+  std::size_t maxArgs;  // SIZE_MAX: the rest of the line
+  std::string_view usage;
+};
+
+constexpr std::size_t kRest = static_cast<std::size_t>(-1);
+
+constexpr CommandSpec kCommands[] = {
+    {"wait", 1, 1, "wait SECONDS"},
+    {"frames", 1, 1, "frames N"},
+    {"stick", 2, 3, "stick X Y [SECONDS]"},
+    {"look", 2, 3, "look H Y [SECONDS]"},
+    {"lookat", 1, 1, "lookat OBJECT"},
+    {"walkto", 1, 2, "walkto OBJECT [RADIUS]"},
+    {"teleport", 1, 1, "teleport OBJECT"},
+    {"interact", 0, 0, "interact"},
+    {"press", 1, 1, "press NAME"},
+    {"set", 2, 2, "set NAME VALUE"},
+    {"tap", 2, 2, "tap X Y"},
+    {"expect", 2, 3, "expect PATH OP [VALUE]"},
+    {"dump", 1, 1, "dump FILE|-"},
+    {"screenshot", 1, 1, "screenshot FILE"},
+    {"log", 1, kRest, "log TEXT"},
+    {"quit", 0, 0, "quit"},
+};
+
+const CommandSpec* FindCommand(std::string_view name) {
+  for (const CommandSpec& spec : kCommands)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// A number argument, or the reason it is not one.
+std::optional<double> NumberArg(const ScriptLine& line, std::size_t index, std::string_view what, std::string& why) {
+  const auto value = ParseScriptNumber(line.words[index].text);
+  if (!value) why = std::string(what) + " must be a number, not " + Quoted(line.words[index].text);
+  return value;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, InputDriver& input, ScriptOptions options)
+    : engine_(engine), input_(input), options_(std::move(options)) {}
+
+bool ScriptRunner::Step() {
+  if (engine_.quitRequested()) return false;
+  input_.BeforeFrame();
+  engine_.Tick(options_.step);
+  ++framesRun_;
+  if (options_.afterFrame) options_.afterFrame();
+  return true;
+}
+
+int ScriptRunner::FramesFor(double seconds) const {
+  return static_cast<int>(std::llround(seconds / static_cast<double>(options_.step)));
+}
+
+CommandResult ScriptRunner::RunFrames(long long frames) {
+  for (long long i = 0; i < frames; ++i)
+    if (!Step()) return CommandResult::Failed("the game has quit");
+  return CommandResult::Done();
+}
+
+CommandResult ScriptRunner::Hold(const ScriptLine& line, std::size_t secondsWord,
+                                 const std::function<CommandResult()>& press, const std::function<void()>& release) {
+  int frames = 1;
+  if (line.words.size() > secondsWord) {
+    std::string why;
+    const auto seconds = NumberArg(line, secondsWord, "SECONDS", why);
+    if (!seconds) return CommandResult::Failed(why);
+    if (*seconds < 0.0) return CommandResult::Failed("SECONDS must not be negative");
+    frames = std::max(1, FramesFor(*seconds));
+  }
+  if (CommandResult pressed = press(); !pressed.ok) return pressed;
+  CommandResult ran = RunFrames(frames);
+  release();
+  return ran;
+}
+
+ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
+  if (!line.error.empty()) return Outcome::Fail(line.error);
+  const std::string& command = line.words.front().text;
+  const CommandSpec* spec = FindCommand(command);
+  if (!spec) return Outcome::Fail("unknown command " + Quoted(command));
+  const std::size_t args = line.words.size() - 1;
+  if (args < spec->minArgs || (spec->maxArgs != kRest && args > spec->maxArgs))
+    return Outcome::Fail("usage: " + std::string(spec->usage));
+  const auto word = [&](std::size_t i) -> const std::string& { return line.words[i].text; };
+  std::string why;
+
+  if (command == "wait") {
+    const auto seconds = NumberArg(line, 1, "SECONDS", why);
+    if (!seconds) return Outcome::Fail(why);
+    if (*seconds < 0.0) return Outcome::Fail("SECONDS must not be negative");
+    return Outcome::From(RunFrames(FramesFor(*seconds)));
+  }
+  if (command == "frames") {
+    const auto frames = ParseScriptInteger(word(1));
+    if (!frames || *frames < 0) return Outcome::Fail("N must be a whole number of frames, not " + Quoted(word(1)));
+    return Outcome::From(RunFrames(*frames));
+  }
+  if (command == "stick" || command == "look") {
+    const auto x = NumberArg(line, 1, command == "stick" ? "X" : "H", why);
+    const auto y = x ? NumberArg(line, 2, "Y", why) : std::nullopt;
+    if (!x || !y) return Outcome::Fail(why);
+    if (command == "stick") {
+      if (std::fabs(*x) > 1.0 || std::fabs(*y) > 1.0) return Outcome::Fail("X and Y must lie within -1..1");
+      const engine::Vector2 deflection(static_cast<float>(*x), static_cast<float>(*y));
+      return Outcome::From(Hold(
+          line, 3, [&] { return input_.SetStick(deflection); }, [&] { input_.SetStick(engine::Vector2(0.0f)); }));
+    }
+    return Outcome::From(Hold(
+        line, 3, [&] { return input_.SetLook(static_cast<float>(*x), static_cast<float>(*y)); },
+        [&] { input_.SetLook(0.0f, 0.0f); }));
+  }
+  if (command == "lookat") return Outcome::From(input_.LookAt(word(1), [this] { return Step(); }));
+  if (command == "walkto") {
+    double radius = 1.0;
+    if (args == 2) {
+      const auto r = NumberArg(line, 2, "RADIUS", why);
+      if (!r) return Outcome::Fail(why);
+      if (*r <= 0.0) return Outcome::Fail("RADIUS must be more than 0");
+      radius = *r;
+    }
+    return Outcome::From(input_.WalkTo(word(1), static_cast<float>(radius), [this] { return Step(); }));
+  }
+  if (command == "teleport") return Outcome::From(input_.Teleport(word(1)));
+  if (command == "interact") return Outcome::From(input_.Interact());
+  if (command == "press") return Outcome::From(input_.Press(word(1)));
+  if (command == "set") return Outcome::From(input_.Set(word(1), line.words[2]));
+  if (command == "tap") {
+    const auto x = NumberArg(line, 1, "X", why);
+    const auto y = x ? NumberArg(line, 2, "Y", why) : std::nullopt;
+    if (!x || !y) return Outcome::Fail(why);
+    return Outcome::From(
+        input_.Tap(engine::Vector2(static_cast<float>(*x), static_cast<float>(*y)), [this] { return Step(); }));
+  }
+  if (command == "expect") {
+    const auto op = ParseExpectOp(word(2));
+    if (!op) return Outcome::Fail("unknown operator " + Quoted(word(2)) + " (== != < <= > >= exists absent contains)");
+    if (ExpectOpTakesValue(*op) != (args == 3))
+      return Outcome::Fail(ExpectOpTakesValue(*op) ? "usage: expect PATH " + word(2) + " VALUE"
+                                                   : "usage: expect PATH " + word(2));
+    const auto dump = BuildStateDump();
+    const ExpectOutcome outcome =
+        args == 3 ? CheckExpectation(dump, word(1), *op, line.words[3]) : CheckExpectation(dump, word(1), *op);
+    if (outcome.passed) return {};
+    return {ScriptStatus::ExpectFailed, outcome.reason, false};
+  }
+  if (command == "dump") {
+    const std::string text = BuildStateDump().dump(2) + "\n";
+    if (word(1) == "-") {
+      std::ostream& out = options_.out ? *options_.out : std::cout;
+      out << text << std::flush;
+      return {};
+    }
+    std::ofstream file(word(1), std::ios::binary | std::ios::trunc);
+    if (file) file << text;
+    if (!file) return Outcome::Fail("cannot write " + Quoted(word(1)));
+    return {};
+  }
+  if (command == "screenshot") {
+    if (!options_.screenshot) return {};
+    if (!options_.screenshot(word(1))) return Outcome::Fail("cannot save a screenshot to " + Quoted(word(1)));
+    return {};
+  }
+  if (command == "log") {
+    std::string text;
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+      if (i > 1) text += ' ';
+      text += line.words[i].text;
+    }
+    engine::Log::Info(text);
+    return {};
+  }
+  // quit
+  return {ScriptStatus::Ok, {}, true};
+}
+
+ScriptResult ScriptRunner::Run(std::string_view scriptText) {
+  if (options_.seed) engine_.random().Seed(*options_.seed);
+  for (const ScriptLine& line : TokenizeScript(scriptText)) {
+    const Outcome outcome = Execute(line);
+    if (outcome.quit) break;
+    if (outcome.status == ScriptStatus::Ok) continue;
+    ScriptResult result;
+    result.status = outcome.status;
+    result.line = line.number;
+    result.message = options_.sourceName + " line " + std::to_string(line.number) + " (" + line.text + "): " +
+                     (outcome.status == ScriptStatus::ExpectFailed ? "expect failed: " : "") + outcome.reason;
+    return result;
+  }
+  return {};
+}
+
+namespace {
+
+int RunWithDefaults(std::string_view text, ScriptOptions options) {
+  engine::Engine* engine = options.engine ? options.engine : engine::Engine::CurrentOrNull();
+  std::ostream& err = options.err ? *options.err : std::cerr;
+  if (!engine) {
+    err << options.sourceName << ": no engine is running\n";
+    return static_cast<int>(ScriptStatus::LineFailed);
+  }
+  std::unique_ptr<EngineInputDriver> ownDriver;
+  InputDriver* input = options.input;
+  if (!input) {
+    ownDriver = std::make_unique<EngineInputDriver>();
+    input = ownDriver.get();
+  }
+  ScriptRunner runner(*engine, *input, std::move(options));
+  const ScriptResult result = runner.Run(text);
+  if (!result.message.empty()) err << result.message << "\n";
+  return result.exitStatus();
+}
+
+}  // namespace
+
+int RunScriptFile(const std::filesystem::path& file, ScriptOptions options) {
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+  std::ostringstream text;
+  if (in && in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
+    std::ostream& err = options.err ? *options.err : std::cerr;
+    err << file.string() << ": cannot read the script\n";
+    return static_cast<int>(ScriptStatus::LineFailed);
+  }
+  if (options.sourceName == ScriptOptions{}.sourceName) options.sourceName = file.filename().string();
+  return RunWithDefaults(text.str(), std::move(options));
+}
+
+int RunScriptText(std::string_view text, ScriptOptions options) { return RunWithDefaults(text, std::move(options)); }
+
+}  // namespace automation

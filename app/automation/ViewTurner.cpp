@@ -1,0 +1,60 @@
+#include "app/automation/ViewTurner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace automation {
+
+ViewAngles AnglesOf(const engine::Vector3& direction) {
+  const engine::Vector3 d = engine::Normalized(direction);
+  ViewAngles a;
+  a.yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
+  a.pitch = std::asin(std::clamp(d.y, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
+  return a;
+}
+
+void ViewTurner::Axis::Learn(float turned) {
+  if (std::fabs(lastCommand) < 0.01f) return;
+  if (std::fabs(turned) < 1e-3f) {
+    if (gain == 0.0f) {
+      ++silentProbes;
+      probe = std::min(1.0f, probe * 2.0f);
+    }
+    return;  // a limit (the pitch clamp) or a pause: nothing to learn from
+  }
+  const float measured = turned / lastCommand;
+  gain = gain == 0.0f ? measured : 0.5f * (gain + measured);
+}
+
+float ViewTurner::Axis::Command(float errorDegrees) {
+  if (gain == 0.0f) {
+    lastCommand = errorDegrees >= 0.0f ? probe : -probe;
+  } else {
+    // A little short of the whole error each frame, so a look that lags does not overshoot.
+    lastCommand = std::clamp(0.6f * errorDegrees / gain, -1.0f, 1.0f);
+  }
+  return lastCommand;
+}
+
+engine::Vector2 ViewTurner::Next(const engine::Vector3& currentForward, const engine::Vector3& wantedForward) {
+  const ViewAngles now = AnglesOf(currentForward);
+  const ViewAngles wanted = AnglesOf(wantedForward);
+  if (started_) {
+    yaw_.Learn(engine::Mathf::WrapAngle(now.yaw - last_.yaw));
+    if (!yawOnly_) pitch_.Learn(now.pitch - last_.pitch);
+  }
+  started_ = true;
+  last_ = now;
+  engine::Vector2 axes(0.0f);
+  const float yawError = engine::Mathf::WrapAngle(wanted.yaw - now.yaw);
+  if (std::fabs(yawError) > 0.05f) axes.x = yaw_.Command(yawError);
+  else yaw_.lastCommand = 0.0f;
+  if (!yawOnly_) {
+    const float pitchError = wanted.pitch - now.pitch;
+    if (std::fabs(pitchError) > 0.05f) axes.y = pitch_.Command(pitchError);
+    else pitch_.lastCommand = 0.0f;
+  }
+  return axes;
+}
+
+}  // namespace automation

@@ -1,0 +1,33 @@
+#pragma once
+// A padlock or bolt hanging on a door or a main door. Used with permission, it plays its fall
+// animation and sound and, unless told otherwise, stops being a lock one second later (the
+// object stays to finish its fall).
+#include <memory>
+#include <string>
+
+#include "game/world/InvolveComponent.h"
+
+namespace engine {
+class AudioClip;
+}  // namespace engine
+
+namespace game {
+
+class InvolveLock : public InvolveComponent {
+ public:
+  void Involve(bool makeNoize, Callback callback) override;
+
+  const std::string& AnimationTriger() const { return _animationTrigger; }
+  void SetAnimationTriger(std::string trigger) { _animationTrigger = std::move(trigger); }
+
+  // Scene-bound handlers (the editor's event of the lock).
+  engine::Event<> OnInvolve;
+  bool removeOnOpen = true;
+  std::shared_ptr<const engine::AudioClip> _sound;
+
+ private:
+  engine::Routine RemoveLater();
+  std::string _animationTrigger = "Destroy";
+};
+
+}  // namespace game
