@@ -1,0 +1,15 @@
+#include "content/PlayerCamera.h"
+
+#include "engine/graphics/Camera.h"
+
+namespace content {
+
+void AddPlayerCamera(engine::GameObject& cameraObject) {
+  cameraObject.SetTag(engine::Camera::kMainCameraTag);
+  auto* camera = cameraObject.AddComponent<engine::Camera>();
+  // Close enough for the hands, far enough for the longest room.
+  camera->nearClipPlane = 0.05f;
+  camera->farClipPlane = 60.0f;
+}
+
+}  // namespace content
