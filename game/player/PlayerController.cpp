@@ -305,6 +305,7 @@ void PlayerController::Death(DeathType deathType) {
     ui->EyeAnimation(true, 1.0f, byStatue ? 1.25f : 0.25f);
     ui->GameOver(deathType);
   }
+  if (!_dead) _deathCause = deathType;
   _dead = true;
   if (engine::Prefs::HasKey(keys::TrapHit) && _achievementsSystem &&
       !_achievementsSystem->GetAchiementCompletness(Achievements::AchievementID::GoGoGo))

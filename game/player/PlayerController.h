@@ -75,6 +75,8 @@ class PlayerController : public SceneSingelton<PlayerController>, public IPlayer
   // 1 between 1 and 4.5 metres of height, 2 above, 0 below.
   int InFloorCount() const;
   bool IsDead() const { return _dead; }
+  // What killed the player first (meaningful once IsDead).
+  DeathType DeathCause() const { return _deathCause; }
   PlayerAudioController* AudioController() const { return _playerAudioController.get(); }
   PlayerFear* GetPlayerFear() const { return _playerFear.get(); }
   PlayerInteraction* Interaction() const { return _playerInteraction.get(); }
@@ -123,6 +125,7 @@ class PlayerController : public SceneSingelton<PlayerController>, public IPlayer
   bool _lampGassEmpty = false;
   AchievementsSystem* _achievementsSystem = nullptr;
   bool _dead = false;
+  DeathType _deathCause = DeathType::Butcher;
 };
 
 }  // namespace game
