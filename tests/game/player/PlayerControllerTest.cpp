@@ -6,6 +6,8 @@
 #include "engine/platform/Device.h"
 #include "engine/store/SettingsStore.h"
 #include "game/achievements/AchievementsSystem.h"
+#include "game/core/ComplexityController.h"
+#include "game/core/TuningTargets.h"
 #include "game/progress/Keys.h"
 #include "game/quests/EventTrigger.h"
 #include "game/world/InvolveComponent.h"
@@ -318,6 +320,27 @@ TEST_F(PlayerControllerTest, StoryTriggersAreReportedForThePlayerOnly) {
   Frames(2);
   EXPECT_EQ(seen, (std::vector<std::string>{"enter StairsTrigger", "exit StairsTrigger"}));
   EXPECT_TRUE(engine::Log::Contains("OnEventTriggerEnter StairsTrigger"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace player_test;
+
+class PlayerTuning : public PlayerSceneTest {};
+
+TEST_F(PlayerTuning, TheDifficultyAndTheTuningPanelReachTheMoverAndTheProbe) {
+  game::ComplexityController::SetComplexity(game::GameQuality::Hard);
+  Load();
+  EXPECT_FLOAT_EQ(rig.mover->speed(), game::HardGameComplexity::PlayerSpeed);
+  EXPECT_FLOAT_EQ(rig.probe->DistanceForInteraction(), game::HardGameComplexity::PlayerInteractionDistance);
+  game::IPlayerTuning* tuning = game::TuningTargets::Player();
+  ASSERT_EQ(tuning, static_cast<game::IPlayerTuning*>(rig.controller));
+  tuning->ChangeSpeed(5.5f);
+  tuning->ChangeInteractionDistance(3.0f);
+  EXPECT_FLOAT_EQ(rig.mover->speed(), 5.5f);
+  EXPECT_FLOAT_EQ(rig.probe->DistanceForInteraction(), 3.0f);
 }
 
 }  // namespace
