@@ -18,26 +18,31 @@ extern "C" void OnQuitSignal(int) { quitSignal = 1; }
 
 }  // namespace
 
-int RunHeadless(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
-  engine::Engine& engine = *runtime.engine;
-  if (!options.headless) engine::Log::Info("This build has no window; running headless");
-
-  bool haveScene = true;
+std::optional<int> LoadStartScene(const Options& options, std::ostream& out, std::ostream& err) {
   if (options.scene) {
     if (!engine::SceneManager::IsRegistered(*options.scene)) {
       err << "fivelocks: no scene named \"" << *options.scene << "\" in this build\n";
       return 2;
     }
     engine::SceneManager::LoadScene(*options.scene);
-  } else if (engine::SceneManager::IsRegistered(kStartScene)) {
-    engine::SceneManager::LoadScene(kStartScene);
-  } else {
-    haveScene = false;
-    out << "fivelocks: no scene is registered in this build; nothing to play\n";
+    return std::nullopt;
   }
+  if (engine::SceneManager::IsRegistered(kStartScene)) {
+    engine::SceneManager::LoadScene(kStartScene);
+    return std::nullopt;
+  }
+  out << "fivelocks: no scene is registered in this build; nothing to play\n";
+  return 0;
+}
 
+int RunHeadless(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+  engine::Engine& engine = *runtime.engine;
+  if (!options.headless) engine::Log::Info("This build has no window; running headless");
+
+  const std::optional<int> stop = LoadStartScene(options, out, err);
+  if (stop && *stop != 0) return *stop;
   // With nothing to play and no frame count there is nothing to wait for.
-  if (!haveScene && !options.frames) return 0;
+  if (stop && !options.frames) return 0;
 
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);

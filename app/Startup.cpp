@@ -1,9 +1,11 @@
 #include "app/Startup.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/store/SettingsFlushSystem.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/SqliteSettingsBackend.h"
+#include "game/core/ComplexityController.h"
 
 namespace app {
 
@@ -22,8 +24,12 @@ std::optional<Runtime> StartUp(const Options& options, std::ostream& err) {
   // Without a usable settings file the game still runs, remembering nothing (already warned).
   engine::Prefs::Install(std::make_unique<engine::SettingsStore>(engine::SqliteSettingsBackend::Open(dir->settingsFile())));
 
+  if (options.lang) engine::Device::SetLanguageOverride(*options.lang);
+
   Runtime runtime{*dir, std::make_unique<engine::Engine>(engine::EngineOptions{.seed = options.seed})};
   runtime.engine->System<engine::SettingsFlushSystem>();
+  // Both harder levels are open to the player from the very first start.
+  game::ComplexityController::EnsureFirstStartFlags();
   return runtime;
 }
 

@@ -4,6 +4,7 @@
 #include "app/DataCommand.h"
 #include "app/HeadlessLoop.h"
 #include "app/Options.h"
+#include "app/ScriptCommand.h"
 #include "app/Startup.h"
 
 int main(int argc, char** argv) {
@@ -12,14 +13,11 @@ int main(int argc, char** argv) {
   const app::Options& options = parsed.options;
 
   if (options.command == app::Command::Data) return app::RunDataCommand(options, std::cout, std::cerr);
-  if (options.script) {
-    std::cerr << "fivelocks: automation driver not available in this build\n";
-    return 2;
-  }
 
   auto runtime = app::StartUp(options, std::cerr);
   if (!runtime) return 1;
-  const int status = app::RunHeadless(*runtime, options, std::cout, std::cerr);
+  const int status = options.script ? app::RunScript(*runtime, options, std::cout, std::cerr)
+                                    : app::RunHeadless(*runtime, options, std::cout, std::cerr);
   app::ShutDown(*runtime);
   return status;
 }

@@ -5,14 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "game/core/CrossSceneSingelton.h"
 #include "game/progress/IStorageController.h"
 
 namespace game {
 
-// The cross-scene singleton base (game/core/CrossSceneSingelton.h) replaces engine::Component
-// here once it exists; nothing below depends on which of the two it is.
-class StorageSystem : public engine::Component {
+class StorageSystem : public CrossSceneSingelton<StorageSystem> {
  public:
   // Installs the usual back end, placing files under the data directory.
   void Awake() override;

@@ -117,14 +117,42 @@ TEST(FivelocksCommand, AHeadlessRunWithoutScenesSaysSoAndSetsUpTheDataDirectory)
             std::string::npos);
 }
 
-TEST(FivelocksCommand, RunsItCannotDoYetFailClearly) {
+TEST(FivelocksCommand, ScriptsAnswerTheirStatusAndBadRunsFailClearly) {
   TempDir dir;
-  std::ofstream(dir / "walk.txt") << "frames 1\n";
+  std::ofstream(dir / "ok.txt") << "frames 2\nexpect frame == 2\n";
+  std::ofstream(dir / "expect.txt") << "frames 1\nexpect frame == 5\n";
+  std::ofstream(dir / "unknown.txt") << "frames 1\nfly away\n";
   const std::string dataDir = " --data-dir " + Quoted(dir / "data");
-  EXPECT_EQ(Fivelocks("--headless --script " + Quoted(dir / "walk.txt") + dataDir).status, 2);
+  EXPECT_EQ(Fivelocks("--headless --script " + Quoted(dir / "ok.txt") + dataDir).status, 0);
+  EXPECT_EQ(Fivelocks("--headless --script " + Quoted(dir / "expect.txt") + dataDir).status, 1);
+  EXPECT_EQ(Fivelocks("--headless --script " + Quoted(dir / "unknown.txt") + dataDir).status, 2);
   EXPECT_EQ(Fivelocks("--headless --frames 1 --scene Nowhere" + dataDir).status, 2);
   std::ofstream(dir / "file") << "x";
   EXPECT_EQ(Fivelocks("--headless --frames 1 --data-dir " + Quoted(dir / "file" / "sub")).status, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FivelocksCommand, BothHarderLevelsAreOpenFromTheFirstStartAndStayDeletedOnceCleared) {
+  TempDir dir;
+  const std::string dataDir = " --data-dir " + Quoted(dir.path());
+  ASSERT_EQ(Fivelocks("--headless --frames 1" + dataDir).status, 0);
+  auto settings = json::parse(Fivelocks("data" + dataDir).out)["settings"];
+  EXPECT_EQ(settings["Hard"], 1);
+  EXPECT_EQ(settings["Insane"], 1);
+
+  // A flag taken away later (by the end-of-game rule) is not handed out again on the next start.
+  {
+    auto backend = engine::SqliteSettingsBackend::Open(dir / "settings.db");
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->Commit({{"Insane", std::nullopt}}));
+  }
+  ASSERT_EQ(Fivelocks("--headless --frames 1" + dataDir).status, 0);
+  settings = json::parse(Fivelocks("data" + dataDir).out)["settings"];
+  EXPECT_EQ(settings["Hard"], 1);
+  EXPECT_FALSE(settings.contains("Insane"));
 }
 
 }  // namespace

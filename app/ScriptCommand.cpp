@@ -1,0 +1,28 @@
+#include "app/ScriptCommand.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/DataCommand.h"
+#include "app/HeadlessLoop.h"
+#include "app/automation/ScriptRunner.h"
+#include "app/automation/StateProviders.h"
+
+namespace app {
+
+int RunScript(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+  if (const auto stop = LoadStartScene(options, out, err); stop && *stop != 0) return *stop;
+  const auto gameData = runtime.dataDirectory.gameData();
+  automation::StateProviders::SetRecords([gameData](nlohmann::ordered_json& records) {
+    records = nlohmann::ordered_json::parse(RecordsJson(gameData).dump());
+  });
+  automation::ScriptOptions script;
+  script.step = kHeadlessStep;
+  script.seed = options.seed;
+  script.sourceName = std::filesystem::path(*options.script).filename().string();
+  script.out = &out;
+  script.err = &err;
+  script.engine = runtime.engine.get();
+  return automation::RunScriptFile(*options.script, script);
+}
+
+}  // namespace app
