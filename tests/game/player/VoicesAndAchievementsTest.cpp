@@ -125,7 +125,7 @@ TEST_F(AchievementsTest, ProgressIsKeptInTheRecordFilesForTheNextRun) {
   EXPECT_EQ(Service().GetAchiementProgress(AchievementID::InvisibleMan), 2);
   EXPECT_TRUE(Service().GetAchiementCompletness(AchievementID::DarkestDungeon));
   EXPECT_FALSE(Service().GetAchiementCompletness(AchievementID::InvisibleMan));
-  auto* storage = engine::SceneManager::FindObjectOfType<game::StorageSystem>();
+  auto* storage = game::StorageSystem::Instance();
   ASSERT_NE(storage, nullptr);
   auto record = storage->GetFromFile<game::AchievementData>("InvisibleMan");
   ASSERT_TRUE(record);
