@@ -24,6 +24,7 @@
 #include "game/player/PlayerFear.h"
 #include "game/player/PlayerInteraction.h"
 #include "game/player/PlayerRotate.h"
+#include "game/ui/EffectUIController.h"
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/SpriteAnimationController.h"
 #include "game/ui/UIController.h"
@@ -199,7 +200,7 @@ PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options) {
 
   r.camera = GameObject::Create("Camera", &r.player->transform());
   r.camera->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
-  AddPlayerCamera(*r.camera);
+  r.effects = AddPlayerCamera(*r.camera);
   auto* cameraAnimator = r.camera->AddComponent<engine::Animator>(CameraController());
 
   GameObject* leftHand = GameObject::Create("LeftHand", &r.camera->transform());
@@ -258,7 +259,7 @@ PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options) {
   return r;
 }
 
-HudParts BuildHud(bool freezeOnStart) {
+HudParts BuildHud(bool freezeOnStart, engine::ScreenEffects* effects) {
   HudParts h;
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<engine::Canvas>();
@@ -327,6 +328,9 @@ HudParts BuildHud(bool freezeOnStart) {
   h.ui = hub->AddComponent<game::UIController>();
   h.ui->_freezeOnStart = freezeOnStart;
   h.ui->_gameScreenUIController = h.screen;
+  auto* lids = hub->AddComponent<game::EffectUIController>();
+  lids->_noiseAndGrain = effects;
+  h.ui->_effectUIController = lids;
   return h;
 }
 

@@ -6,12 +6,12 @@
 //                  PlayerRotate, PlayerFear, PlayerAnimations, PlayerAudioController with its four
 //                  sources, PlayerController
 //     Camera       eye height 0.6 m above the body's origin (the capsule's centre); Camera, tag
-//                  "MainCamera"; its Animator plays the death fall
+//                  "MainCamera", ScreenEffects; its Animator plays the death fall
 //       LeftHand   holds Lamp (with LampLight, a spot light along the view); Animator ("Activate")
 //       RightHand  the picking hand; Animator ("PickUp")
 // HUD tree: Canvas → GameScreen (GameScreenUIController) with InteractButton, LampButton,
 // MoveStick (Joystick), LookPad, NoiseIndicator, UIDot, Necessary, HelpPopup, Message; and
-// UIController on its own object.
+// UIController with EffectUIController on its own object.
 // Units: metres. The body's origin is 1 m above the floor it stands on.
 #include <filesystem>
 #include <memory>
@@ -22,9 +22,11 @@
 
 namespace engine {
 class AudioClip;
+class ScreenEffects;
 }  // namespace engine
 
 namespace game {
+class EffectUIController;
 class GameScreenUIController;
 class PlayerController;
 class UIController;
@@ -56,6 +58,7 @@ struct PlayerRigParts {
   engine::GameObject* player = nullptr;
   engine::GameObject* camera = nullptr;
   game::PlayerController* controller = nullptr;
+  engine::ScreenEffects* effects = nullptr;
 };
 
 struct HudParts {
@@ -64,7 +67,8 @@ struct HudParts {
 };
 
 PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options);
-// `freezeOnStart`: the level waits for the loading screen to let time run.
-HudParts BuildHud(bool freezeOnStart);
+// `freezeOnStart`: the level waits for the loading screen to let time run. `effects`: the
+// player camera's screen effects, for the eye lids and the fear noise (may be null).
+HudParts BuildHud(bool freezeOnStart, engine::ScreenEffects* effects);
 
 }  // namespace content

@@ -102,19 +102,19 @@ void UIController::GameOver(DeathType /*deathType*/) {
   if (auto* screen = _gameScreenUIController.get()) screen->Hide();
 }
 
-void UIController::EyeAnimation(bool sleep, float /*speed*/, float /*delay*/) {
+void UIController::EyeAnimation(bool sleep, float speed, float delay) {
   _eyesClosed = sleep;
-  NotBuiltYet("EyeAnimation");
+  if (auto* effects = _effectUIController.get()) effects->EyeAnim(sleep, speed, delay);
 }
 
 void UIController::StartFearEffect() {
   _fearEffect = true;
-  NotBuiltYet("StartFearEffect");
+  if (auto* effects = _effectUIController.get()) effects->StartFearEffect();
 }
 
 void UIController::StopFearEffect() {
   _fearEffect = false;
-  NotBuiltYet("StopFearEffect");
+  if (auto* effects = _effectUIController.get()) effects->StopFearEffect();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The one entry point through which the level's code talks to the in-game screens. It relays to
 // the panels and wires the HUD's buttons to the player. Panels that are not built yet (inventory,
-// death and win panels, eye-lid and fear-noise effects, task list, options) are announced with one
+// death and win panels, task list, options) are announced with one
 // warning per operation, and the operations record what they were asked so the state stays
 // observable.
 #include <memory>
@@ -13,6 +13,7 @@
 #include "game/core/Enums.h"
 #include "game/core/SceneSingelton.h"
 #include "game/world/Item.h"
+#include "game/ui/EffectUIController.h"
 #include "game/ui/GameScreenUIController.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ class UIController : public SceneSingelton<UIController> {
   // screen (the test arena) switches this off.
   bool _freezeOnStart = true;
   engine::Ref<GameScreenUIController> _gameScreenUIController;
+  engine::Ref<EffectUIController> _effectUIController;
 
   // Observable state of the panels not built yet.
   bool FearEffectActive() const { return _fearEffect; }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/graphics/ScreenEffects.h"
+#include "game/ui/EffectUIController.h"
 #include "game/world/PickUpComponent.h"
 #include "tests/game/player/PlayerScene.h"
 
@@ -69,6 +71,55 @@ TEST_F(GameScreenTest, OfTwoHelpMessagesTheFirstDueWinsAndRunsWhilePaused) {
   EXPECT_EQ(Shown(), "first");
   Frames(120);
   EXPECT_EQ(Shown(), "first") << "the later one was stopped";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace player_test;
+
+class EffectsTest : public PlayerSceneTest {
+ protected:
+  void LoadWithEffects() {
+    Load([&] {
+      effects = rig.camera->AddComponent<engine::ScreenEffects>();
+      auto* lids = rig.ui->gameObject().AddComponent<game::EffectUIController>();
+      lids->_noiseAndGrain = effects;
+      rig.ui->_effectUIController = lids;
+    });
+  }
+  engine::ScreenEffects* effects = nullptr;
+};
+
+TEST_F(EffectsTest, TheFearNoiseSwingsBetweenSixAndMinusSixUntilStopped) {
+  LoadWithEffects();
+  rig.ui->StartFearEffect();
+  EXPECT_TRUE(effects->noiseAndGrainEnabled);
+  float highest = 0.0f, lowest = 0.0f;
+  for (int i = 0; i < 150; ++i) {
+    Frames(1);
+    highest = std::max(highest, effects->generalIntensity);
+    lowest = std::min(lowest, effects->generalIntensity);
+  }
+  EXPECT_NEAR(highest, 6.0f, 0.25f);
+  EXPECT_NEAR(lowest, -6.0f, 0.25f);
+  rig.ui->StartFearEffect();
+  // Started again from nothing (the first step of the swing is taken at once).
+  EXPECT_LE(std::fabs(effects->generalIntensity), 12.0f / 60.0f + 1e-4f);
+  rig.ui->StopFearEffect();
+  Frames(5);
+  EXPECT_FALSE(effects->noiseAndGrainEnabled);
+  EXPECT_EQ(effects->generalIntensity, 0.0f);
+}
+
+TEST_F(EffectsTest, ADeathByTheStatueClosesTheEyesAfterOneAndAQuarterSeconds) {
+  LoadWithEffects();
+  rig.controller->Death(game::DeathType::FearStatue);
+  Frames(74);
+  EXPECT_EQ(effects->eyeLid, 0.0f);
+  Frames(70);
+  EXPECT_EQ(effects->eyeLid, 1.0f);
 }
 
 }  // namespace
