@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/store/SettingsFlushSystem.h"
@@ -30,6 +31,7 @@ std::optional<Runtime> StartUp(const Options& options, std::ostream& err) {
   runtime.engine->System<engine::SettingsFlushSystem>();
   // Both harder levels are open to the player from the very first start.
   game::ComplexityController::EnsureFirstStartFlags();
+  content::RegisterScenes();
   return runtime;
 }
 
