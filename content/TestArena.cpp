@@ -1,0 +1,79 @@
+#include "content/TestArena.h"
+
+#include "content/Builders.h"
+#include "engine/core/SceneManager.h"
+
+namespace content {
+
+namespace {
+
+constexpr float g = TestArena::kGroundY;
+constexpr float u = TestArena::kUpperY;
+constexpr float kWallHeight = 2.4f;
+constexpr float kDoorWidth = 1.4f;
+constexpr float kDoorHeight = 2.2f;
+
+void BuildRooms() {
+  GameObject* roomA = Point("RoomA", {4, g, 4});
+  Floor("RoomA_Floor", 0, 0, 8, 8, g, nullptr, g)->transform().SetParent(&roomA->transform());
+  Wall("RoomA_WallWest", 0, 0, 0, 8, g, kWallHeight)->transform().SetParent(&roomA->transform());
+  Wall("RoomA_WallSouth", 0, 0, 8, 0, g, kWallHeight)->transform().SetParent(&roomA->transform());
+  Wall("RoomA_WallNorth", 0, 8, 8, 8, g, kWallHeight)->transform().SetParent(&roomA->transform());
+
+  GameObject* roomB = Point("RoomB", {12, g, 4});
+  Floor("RoomB_Floor", 8, 0, 16, 8, g, nullptr, g)->transform().SetParent(&roomB->transform());
+  Wall("RoomB_WallEast", 16, 0, 16, 8, g, kWallHeight)->transform().SetParent(&roomB->transform());
+  Wall("RoomB_WallSouth", 8, 0, 16, 0, g, kWallHeight)->transform().SetParent(&roomB->transform());
+  Wall("RoomB_WallNorth", 8, 8, 16, 8, g, kWallHeight)->transform().SetParent(&roomB->transform());
+
+  // The wall between the rooms, running along +z; its object stands at the opening's middle.
+  GameObject* doorway = Point("Doorway", {8, g, 4});
+  Wall("Doorway_Wall", 8, 0, 8, 8, g, kWallHeight, {{3.3f, kDoorWidth, kDoorHeight}})
+      ->transform()
+      .SetParent(&doorway->transform());
+  // Same yaw as that wall: the door's +x runs along the wall (+z).
+  Door("ArenaDoor", {8, g, 4}, -90.0f, kDoorWidth, kDoorHeight);
+}
+
+void BuildUpperFloor() {
+  // Its foot clears the south wall; it is entered from the side near the foot.
+  Ramp("Ramp", {14.8f, g, 0.4f}, 0.0f, 2.0f, 7.6f, u - g);
+  GameObject* upper = Point("UpperRoom", {12, u, 11});
+  Floor("UpperRoom_Floor", 8, 8, 16, 14, u)->transform().SetParent(&upper->transform());
+  Wall("UpperRoom_WallNorth", 8, 14, 16, 14, u, kWallHeight)->transform().SetParent(&upper->transform());
+  Wall("UpperRoom_WallWest", 8, 8, 8, 14, u, kWallHeight)->transform().SetParent(&upper->transform());
+  Wall("UpperRoom_WallEast", 16, 8, 16, 14, u, kWallHeight)->transform().SetParent(&upper->transform());
+  // A railing along the drop, open where the ramp arrives (x 13.8 to 15.9).
+  Wall("UpperRoom_Railing", 8, 8, 16, 8, u, 1.0f, {{5.8f, 2.1f, 1.0f}})->transform().SetParent(&upper->transform());
+}
+
+void BuildFurniture() {
+  Furniture("Bed", {1.2f, g, 6.6f}, {1.2f, 0.6f, 2.0f});
+  Furniture("Table", {5.0f, g, 3.0f}, {1.6f, 0.8f, 0.9f});
+  Furniture("Locker", {9.2f, g, 7.45f}, {0.8f, 2.0f, 0.6f});
+  Furniture("Crate", {11.5f, g, 3.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, SolidKind::Obstacle);
+  TriggerVolume("TriggerZone", {11.5f, g + 1.0f, 6.0f}, {2.0f, 2.0f, 2.0f});
+}
+
+void BuildPoints() {
+  Point("PlayerSpawn", {2.5f, g, 2.0f});
+  Point("EnemySpawn", {10.5f, g, 1.5f});
+  Point("Patrol1", {3.5f, g, 4.5f});
+  Point("Patrol2", {6.5f, g, 1.5f});
+  Point("Patrol3", {10.0f, g, 5.0f});
+  Point("Patrol4", {11.0f, u, 11.0f});
+}
+
+}  // namespace
+
+void BuildTestArena(engine::Scene&) {
+  BuildRooms();
+  BuildUpperFloor();
+  BuildFurniture();
+  BuildPoints();
+  NavigationSurface();
+}
+
+void RegisterTestArena() { engine::SceneManager::Register(kTestArenaScene, BuildTestArena); }
+
+}  // namespace content
