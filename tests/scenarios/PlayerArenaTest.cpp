@@ -207,3 +207,41 @@ TEST_F(PlayerArenaTest, SurvivalismCountsTheRoundedSecondsOfUnbrokenSight) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SightCase {
+  const char* name;
+  bool hidden;
+};
+
+class HiddenFromSight : public PlayerArenaTest, public testing::WithParamInterface<SightCase> {};
+
+TEST_P(HiddenFromSight, APlayerUnderTheTableIsNeverSeenOneStandingBesideItIs) {
+  const SightCase c = GetParam();
+  Load();
+  enemy->Deactivate();
+  auto* table = Named("Table")->GetComponent<game::HideComponent>();
+  if (c.hidden) {
+    table->Hide(player->transform());
+  } else {
+    PlacePlayer(table->HideOutPoint()->position());
+  }
+  Frames(2);
+  // The enemy stands in the doorway's room side, looking straight at the table.
+  const Vector3 tableAt = table->transform().position();
+  PlaceEnemy({tableAt.x, g, tableAt.z + 3.5f}, 180.0f);
+  Frames(1);
+  enemy->Activate();
+  bool seen = false;
+  RunUntil([&] {
+    seen = seen || enemy->IsDetectPlayer();
+    return seen;
+  }, 3.0f);
+  EXPECT_EQ(seen, !c.hidden) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, HiddenFromSight,
+                         testing::Values(SightCase{"hidden under the table", true}, SightCase{"standing beside it", false}));
+
+}  // namespace
