@@ -10,7 +10,11 @@
 namespace app {
 
 int RunScript(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
-  if (const auto stop = LoadStartScene(options, out, err); stop && *stop != 0) return *stop;
+  const auto stop = LoadStartScene(options, out, err);
+  if (stop && *stop != 0) return *stop;
+  // The scene loads at the start of the next frame: run that frame, so that the script's first
+  // line finds the scene's objects in place.
+  if (!stop) runtime.engine->Tick(kHeadlessStep);
   const auto gameData = runtime.dataDirectory.gameData();
   automation::StateProviders::SetRecords([gameData](nlohmann::ordered_json& records) {
     records = nlohmann::ordered_json::parse(RecordsJson(gameData).dump());

@@ -29,9 +29,9 @@ std::optional<Runtime> StartUp(const Options& options, std::ostream& err) {
 
   Runtime runtime{*dir, std::make_unique<engine::Engine>(engine::EngineOptions{.seed = options.seed})};
   runtime.engine->System<engine::SettingsFlushSystem>();
+  content::RegisterScenes();
   // Both harder levels are open to the player from the very first start.
   game::ComplexityController::EnsureFirstStartFlags();
-  content::RegisterScenes();
   return runtime;
 }
 

@@ -2,6 +2,8 @@
 
 #include "content/Builders.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/FirstPersonController.h"
 
 namespace content {
 
@@ -36,8 +38,8 @@ void BuildRooms() {
 }
 
 void BuildUpperFloor() {
-  // Its foot clears the south wall; it is entered from the side near the foot.
-  Ramp("Ramp", {14.8f, g, 0.4f}, 0.0f, 2.0f, 7.6f, u - g);
+  // Its foot stands 2 m from the south wall, so it is walked onto head-on.
+  Ramp("Ramp", {14.8f, g, 2.0f}, 0.0f, 2.0f, 6.0f, u - g);
   GameObject* upper = Point("UpperRoom", {12, u, 11});
   Floor("UpperRoom_Floor", 8, 8, 16, 14, u)->transform().SetParent(&upper->transform());
   Wall("UpperRoom_WallNorth", 8, 14, 16, 14, u, kWallHeight)->transform().SetParent(&upper->transform());
@@ -74,6 +76,30 @@ void BuildTestArena(engine::Scene&) {
   NavigationSurface();
 }
 
-void RegisterTestArena() { engine::SceneManager::Register(kTestArenaScene, BuildTestArena); }
+engine::GameObject* AddArenaWalker(engine::Scene& scene) {
+  // The scene may still be being built (not yet loaded), so look in it rather than the loaded ones.
+  engine::GameObject* spawnPoint = nullptr;
+  for (engine::GameObject* root : scene.GetRootGameObjects())
+    root->Visit([&](engine::GameObject& go) {
+      if (!spawnPoint && go.name() == "PlayerSpawn") spawnPoint = &go;
+      return !spawnPoint;
+    });
+  engine::GameObject* walker = engine::GameObject::Create("Walker");
+  if (!spawnPoint) return walker;
+  const engine::Transform& spawn = spawnPoint->transform();
+  // The mover's capsule stands on its lowest point: lift it clear of the floor.
+  walker->transform().SetPositionAndRotation(spawn.position() + engine::Vector3(0.0f, 1.0f, 0.0f), spawn.rotation());
+  // Slimmer than the navigation mesh's clearance (0.4 m), so paths never graze its walls.
+  walker->AddComponent<engine::CharacterController>(0.35f, 1.8f);
+  walker->AddComponent<engine::FirstPersonController>()->ChangeSpeed(3.7f);
+  return walker;
+}
+
+void RegisterTestArena() {
+  engine::SceneManager::Register(kTestArenaScene, [](engine::Scene& scene) {
+    BuildTestArena(scene);
+    AddArenaWalker(scene);
+  });
+}
 
 }  // namespace content

@@ -7,8 +7,9 @@
 //   RoomA     x 0..8,  z 0..8   Bed, Table, PlayerSpawn, Patrol1, Patrol2
 //   RoomB     x 8..16, z 0..8   Locker, Crate, TriggerZone, EnemySpawn, Patrol3, foot of the Ramp
 //   Doorway   in the wall x = 8, z 3.3..4.7, closed by ArenaDoor
-//   Ramp      x 13.8..15.8, climbing from z = 0.4 (y 0.6) to z = 8 (y 4.0)
+//   Ramp      x 13.8..15.8, climbing from z = 2 (y 0.6) to z = 8 (y 4.0)
 //   UpperRoom x 8..16, z 8..14 at y 4.0, open to the ramp's top; Patrol4
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace content {
@@ -22,7 +23,10 @@ struct TestArena {
 
 // Fills `scene` with the arena.
 void BuildTestArena(engine::Scene& scene);
-// Registers the arena under kTestArenaScene.
+// A bare walker ("Walker": a capsule with the first-person mover, at PlayerSpawn) for trying the
+// arena without the game's player: scripts and the window can walk it around.
+engine::GameObject* AddArenaWalker(engine::Scene& scene);
+// Registers under kTestArenaScene the arena with its walker.
 void RegisterTestArena();
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "app/automation/SceneLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -114,9 +115,30 @@ CommandResult TapAt(engine::Vector2 point, const FrameStepper& step) {
   return CommandResult::Done();
 }
 
-std::optional<WalkPath> FindWalkPath(const engine::Vector3&, const engine::Vector3&, std::string& why) {
-  why = "this build has no navigation mesh";
-  return std::nullopt;
+std::optional<WalkPath> FindWalkPath(const engine::Vector3& from, const engine::Vector3& to, std::string& why) {
+  // A rig's position may be its capsule's centre, well above the floor; an object may stand on
+  // furniture. Both ends are taken to the nearest mesh point within this distance.
+  constexpr float kMeshSearchDistance = 2.5f;
+  engine::NavMeshHit start;
+  engine::NavMeshHit end;
+  if (!engine::NavMesh::SamplePosition(from, kMeshSearchDistance, start)) {
+    why = "the player stands off the navigation mesh";
+    return std::nullopt;
+  }
+  if (!engine::NavMesh::SamplePosition(to, kMeshSearchDistance, end)) {
+    why = "no navigation mesh near it";
+    return std::nullopt;
+  }
+  engine::NavMeshPath path;
+  if (!engine::NavMesh::CalculatePath(start.position, end.position, engine::NavMesh::AllAreas, path) ||
+      path.status == engine::NavMeshPathStatus::PathInvalid || path.corners.empty()) {
+    why = "the navigation mesh has no way there";
+    return std::nullopt;
+  }
+  WalkPath walk;
+  walk.corners = std::move(path.corners);
+  walk.partial = path.status == engine::NavMeshPathStatus::PathPartial;
+  return walk;
 }
 
 std::optional<PlayerState> FallbackPlayerState() {
