@@ -3,6 +3,7 @@
 // fixed seed and a data directory of the test's own.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,16 @@
 #include "tests/support/TempDir.h"
 
 namespace player_scenario {
+
+// Readable names for table cases: the case's `name` with every other character as '_'.
+struct CaseName {
+  template <class P>
+  std::string operator()(const testing::TestParamInfo<P>& info) const {
+    std::string out;
+    for (char ch : std::string(info.param.name)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return out;
+  }
+};
 
 using engine::GameObject;
 using engine::Vector3;

@@ -64,7 +64,7 @@ TEST_P(FearAcrossFloors, OnlyAnEnemyOnThePlayersFloorFrightens) {
 INSTANTIATE_TEST_SUITE_P(Arena, FearAcrossFloors,
                          testing::Values(FloorCase{"upstairs, 3.5 m away", {12.0f, u, 9.5f}, false},
                                          FloorCase{"same floor, 3 m away", {12.0f, g, 3.5f}, true},
-                                         FloorCase{"same floor, 6.5 m away", {9.0f, g, 0.8f}, false}));
+                                         FloorCase{"same floor, 6.5 m away", {9.0f, g, 0.8f}, false}), CaseName());
 
 class FearZoneScenario : public PlayerArenaTest {
  protected:
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PullOutCase{"locker, 3.3 m", "Locker", 3.3f, false, game::DeathType::Butcher},
                     PullOutCase{"bed, 1.5 m", "Bed", 1.5f, true, game::DeathType::Butcher_Bed},
                     PullOutCase{"table, 2 m", "Table", 2.0f, true, game::DeathType::Butcher_Bed},
-                    PullOutCase{"table, 4 m", "Table", 4.0f, false, game::DeathType::Butcher}));
+                    PullOutCase{"table, 4 m", "Table", 4.0f, false, game::DeathType::Butcher}), CaseName());
 
 struct HearingCase {
   const char* name;
@@ -186,7 +186,7 @@ TEST_P(SprintHearing, ASprintingPlayerIsHeardWithinTheHearingRadiusThroughTheDoo
 
 INSTANTIATE_TEST_SUITE_P(Arena, SprintHearing,
                          testing::Values(HearingCase{"5.5 m, other room", {6.5f, g + 1.0f, 4.0f}, {12.0f, g, 4.0f}, true},
-                                         HearingCase{"14 m, far corner", {0.6f, g + 1.0f, 1.0f}, {14.5f, g, 6.0f}, false}));
+                                         HearingCase{"14 m, far corner", {0.6f, g + 1.0f, 1.0f}, {14.5f, g, 6.0f}, false}), CaseName());
 
 TEST_F(PlayerArenaTest, SurvivalismCountsTheRoundedSecondsOfUnbrokenSight) {
   Load();
@@ -242,6 +242,6 @@ TEST_P(HiddenFromSight, APlayerUnderTheTableIsNeverSeenOneStandingBesideItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arena, HiddenFromSight,
-                         testing::Values(SightCase{"hidden under the table", true}, SightCase{"standing beside it", false}));
+                         testing::Values(SightCase{"hidden under the table", true}, SightCase{"standing beside it", false}), CaseName());
 
 }  // namespace

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FearNearness,
                                          NearnessCase{"just inside 6 m", {5.99f, 1.0f, 0.0f}, true},
                                          NearnessCase{"at 6 m", {6.0f, 1.0f, 0.0f}, false},
                                          NearnessCase{"5 m away upstairs", {3.0f, 5.0f, 0.0f}, false},
-                                         NearnessCase{"far away", {20.0f, 1.0f, 0.0f}, false}));
+                                         NearnessCase{"far away", {20.0f, 1.0f, 0.0f}, false}), CaseName());
 
 TEST_F(FearTest, FearTurnsToRelaxTwoSecondsAfterTheEnemyLeaves) {
   Load();

@@ -46,7 +46,7 @@ TEST_P(LookLimit, TheCameraStopsAtItsLastPitchBefore35Degrees) {
   EXPECT_FLOAT_EQ(Pitch(), pitch);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, LookLimit, testing::Values(LimitCase{"up", 40.0f}, LimitCase{"down", -40.0f}));
+INSTANTIATE_TEST_SUITE_P(BothWays, LookLimit, testing::Values(LimitCase{"up", 40.0f}, LimitCase{"down", -40.0f}), CaseName());
 
 TEST_F(LookTest, AScriptedTurnIgnoresThePadAndCallsBackWhenFacingThePoint) {
   Load();

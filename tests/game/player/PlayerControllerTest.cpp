@@ -252,6 +252,7 @@ TEST_F(PlayerControllerTest, NoiseOfTheWorldVibratesUnlessSwitchedOff) {
 }
 
 struct DeathCase {
+  const char* name;
   game::DeathType type;
   int cameraDeathFrame;  // -1: no camera animation
   float eyeDelay;
@@ -286,10 +287,10 @@ TEST_P(DeathSequence, FreezesTheMoverSwitchesTheLampOffAndAnimatesTheCameraOnTim
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, DeathSequence,
-                         testing::Values(DeathCase{game::DeathType::Butcher, 1, 0.25f},
-                                         DeathCase{game::DeathType::FearStatue, 60, 1.25f},
-                                         DeathCase{game::DeathType::Butcher_Bed, -1, 0.25f},
-                                         DeathCase{game::DeathType::Butcher_Locker, 1, 0.25f}));
+                         testing::Values(DeathCase{"Butcher", game::DeathType::Butcher, 1, 0.25f},
+                                         DeathCase{"FearStatue", game::DeathType::FearStatue, 60, 1.25f},
+                                         DeathCase{"Butcher_Bed", game::DeathType::Butcher_Bed, -1, 0.25f},
+                                         DeathCase{"Butcher_Locker", game::DeathType::Butcher_Locker, 1, 0.25f}), CaseName());
 
 TEST_F(PlayerControllerTest, DyingAfterTheEnemyHitATrapEarnsGoGoGo) {
   Load();

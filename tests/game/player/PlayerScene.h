@@ -2,6 +2,7 @@
 // A small level for the player's tests: a floor, the player rig (body with the mover, probe, look,
 // fear, hands and voice; a camera child at eye height), the HUD with its buttons, and a frozen
 // enemy standing far away. Objects are placed by the test inside the builder or afterwards.
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -37,6 +38,16 @@
 #include "tests/support/TempDir.h"
 
 namespace player_test {
+
+// Readable names for table cases: the case's `name` with every other character as '_'.
+struct CaseName {
+  template <class P>
+  std::string operator()(const testing::TestParamInfo<P>& info) const {
+    std::string out;
+    for (char ch : std::string(info.param.name)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return out;
+  }
+};
 
 using engine::GameObject;
 using engine::Vector3;
