@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DataCommand.h"
+#include "app/GameStateProviders.h"
 #include "app/HeadlessLoop.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/StateProviders.h"
@@ -19,6 +20,7 @@ int RunScript(Runtime& runtime, const Options& options, std::ostream& out, std::
   automation::StateProviders::SetRecords([gameData](nlohmann::ordered_json& records) {
     records = nlohmann::ordered_json::parse(RecordsJson(gameData).dump());
   });
+  RegisterGameStateProviders();
   automation::ScriptOptions script;
   script.step = kHeadlessStep;
   script.seed = options.seed;

@@ -147,8 +147,10 @@ void BuildPlayableArena(engine::Scene& scene, const PlayableArenaOptions& option
 
   ButcherOptions butcher;
   if (GameObject* spawn = Root(scene, "EnemySpawn")) butcher.position = spawn->transform().position();
-  for (const char* name : {"Patrol1", "Patrol2", "Patrol3"})
-    if (GameObject* point = Root(scene, name)) butcher.route.push_back(&point->transform());
+  // He walks up and down the second room, far enough from the closed door not to open it on his
+  // own; the player goes to meet him, or makes enough noise to fetch him.
+  butcher.route.push_back(&Point("ButcherWalkSouth", {12.5f, g, 1.2f})->transform());
+  butcher.route.push_back(&Point("ButcherWalkNorth", {12.5f, g, 6.8f})->transform());
   if (options.assetDirectory) butcher.sounds = ButcherSounds::Load(*options.assetDirectory);
   GameObject* enemy = BuildButcher(butcher);
   enemy->GetComponent<game::EnemyController>()->SetPlayer(player.controller);

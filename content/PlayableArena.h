@@ -6,7 +6,7 @@
 //
 // Objects added to the test arena's (names are stable):
 //   Player, UIController, Canvas/GameScreen (see PlayerRig.h); Butcher (see ButcherFigure.h) on
-//   Patrol1 → Patrol2 → Patrol3; BedHideIn/Out, TableHideIn/Out, LockerHideIn/Out; LockerDoor;
+//   ButcherWalkSouth ↔ ButcherWalkNorth in the second room; BedHideIn/Out, TableHideIn/Out, LockerHideIn/Out; LockerDoor;
 //   LampPickUp on the table in RoomA; FearZone (x 8.6..12, z 10..13.6 in the UpperRoom) with
 //   FearStatue; ArenaScript (hands the lamp over when it is taken).
 #include <filesystem>

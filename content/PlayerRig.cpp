@@ -148,9 +148,11 @@ engine::Button* ButtonWidget(const std::string& name, engine::Transform* parent,
   return button;
 }
 
-engine::Animator* PulseAnimator(GameObject* go, const char* trigger) {
+engine::Animator* PulseAnimator(GameObject* go, const char* trigger, const char* otherTrigger = nullptr) {
   auto c = std::make_shared<engine::AnimatorController>();
   c->AddTrigger(trigger);
+  // A second trigger the widget is sent, which plays nothing of its own.
+  if (otherTrigger) c->AddTrigger(otherTrigger);
   auto pulse = std::make_shared<engine::AnimationClip>(std::string(trigger) + "Pulse", 0.3f);
   pulse->AddScaleKey("", 0.0f, {1.4f, 1.4f, 1.0f});
   pulse->AddScaleKey("", 0.3f, {1.0f, 1.0f, 1.0f});
@@ -303,7 +305,7 @@ HudParts BuildHud(bool freezeOnStart, engine::ScreenEffects* effects) {
   engine::RectTransform& dot = Widget("UIDot", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {12.0f, 12.0f});
   dot.gameObject().AddComponent<engine::Image>()->sprite = Picture("Dot", 255, 255, 255, 200);
   dot.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
-  h.screen->_uiDot = PulseAnimator(&dot.gameObject(), "Increasing");
+  h.screen->_uiDot = PulseAnimator(&dot.gameObject(), "Increasing", "Decreasing");
 
   engine::RectTransform& necessary = Widget("Necessary", screen, {0.5f, 0.5f}, {0.0f, 160.0f}, {160.0f, 160.0f});
   necessary.gameObject().AddComponent<engine::Image>()->raycastTarget = false;

@@ -86,13 +86,13 @@ engine::Routine UIController::HideHelpMessage(float duration) {
 
 void UIController::AddInventoryItem(const ItemPtr& item) {
   if (!item) return;
-  ++_inventoryCount;
+  _inventory.push_back(item);
   NotBuiltYet("AddInventoryItem");
 }
 
 void UIController::DellInventoryItem(const ItemPtr& item) {
   if (!item) return;
-  if (_inventoryCount > 0) --_inventoryCount;
+  std::erase(_inventory, item);
   NotBuiltYet("DellInventoryItem");
 }
 

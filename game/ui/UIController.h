@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/core/Enums.h"
@@ -73,7 +74,9 @@ class UIController : public SceneSingelton<UIController> {
   bool FearEffectActive() const { return _fearEffect; }
   bool GameOverShown() const { return _gameOver; }
   bool EyesClosed() const { return _eyesClosed; }
-  int InventoryCount() const { return _inventoryCount; }
+  int InventoryCount() const { return static_cast<int>(_inventory.size()); }
+  // The items the inventory strip would show, in the order they came.
+  const std::vector<ItemPtr>& InventoryItems() const { return _inventory; }
 
  private:
   engine::Routine DoShowHelp(std::string text, float delay, float duration);
@@ -84,7 +87,7 @@ class UIController : public SceneSingelton<UIController> {
   bool _fearEffect = false;
   bool _gameOver = false;
   bool _eyesClosed = false;
-  int _inventoryCount = 0;
+  std::vector<ItemPtr> _inventory;
 };
 
 }  // namespace game
