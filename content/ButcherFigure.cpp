@@ -92,14 +92,14 @@ void BuildBody(Transform* model) {
   GameObject* body = Node("Body", model, {0.0f, 1.02f, 0.0f});
   Transform* b = &body->transform();
   Part("Torso", b, engine::Mesh::Box({0.66f, 0.72f, 0.4f}), p.shirt, {0.0f, 0.48f, 0.0f});
-  Part("Belly", b, engine::Mesh::Sphere(0.3f), p.shirt, {0.0f, 0.25f, 0.1f}, {}, {1.1f, 0.9f, 0.8f});
+  Part("Belly", b, engine::Mesh::Sphere(0.3f), p.shirt, {0.0f, 0.25f, 0.02f}, {}, {1.1f, 0.9f, 0.7f});
   Part("Neck", b, engine::Mesh::Cylinder(0.1f, 0.14f), p.skin, {0.0f, 0.9f, 0.0f});
   GameObject* head = Part("Head", b, engine::Mesh::Sphere(0.16f), p.skin, {0.0f, 1.06f, 0.02f}, {}, {1.0f, 1.12f, 1.0f});
   Part("Jaw", &head->transform(), engine::Mesh::Box({0.22f, 0.1f, 0.2f}), p.skin, {0.0f, -0.1f, 0.04f});
   Part("EyeL", &head->transform(), engine::Mesh::Sphere(0.025f), p.eyes, {-0.06f, 0.02f, 0.14f});
   Part("EyeR", &head->transform(), engine::Mesh::Sphere(0.025f), p.eyes, {0.06f, 0.02f, 0.14f});
   // The apron from the chest to the knees, with its stains.
-  GameObject* apron = Part("Apron", b, engine::Mesh::Box({0.56f, 1.0f, 0.03f}), p.apron, {0.0f, 0.2f, 0.33f}, {-4.0f, 0.0f, 0.0f});
+  GameObject* apron = Part("Apron", b, engine::Mesh::Box({0.6f, 1.0f, 0.03f}), p.apron, {0.0f, 0.22f, 0.245f});
   Part("ApronStain1", &apron->transform(), engine::Mesh::Box({0.22f, 0.18f, 0.01f}), p.blood, {0.1f, 0.1f, 0.02f});
   Part("ApronStain2", &apron->transform(), engine::Mesh::Box({0.14f, 0.26f, 0.01f}), p.blood, {-0.15f, -0.25f, 0.02f});
   Part("ApronStrap", b, engine::Mesh::Box({0.5f, 0.04f, 0.42f}), p.apron, {0.0f, 0.62f, 0.0f});

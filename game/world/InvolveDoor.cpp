@@ -2,7 +2,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavDoorway.h"
 #include "game/core/PlayerNoize.h"
@@ -74,6 +76,22 @@ void InvolveDoor::RemoveLock() {
   if (InvolveLock* lock = _lock.get()) lock->Involve(true, nullptr);
   // The lock stays a lock until it has fallen; the reference goes empty with it.
   RefreshPassage();
+}
+
+void InvolveDoor::HandLock(engine::GameObject& lockTemplate) {
+  SpawnLock(lockTemplate, _lockSpawnPoint ? &_lockSpawnPoint->transform() : nullptr);
+}
+
+void InvolveDoor::SpawnLock(engine::GameObject& lockTemplate, engine::Transform* parent) {
+  if (!parent) {
+    engine::Log::Info("No lock spawn point: " + gameObject().name());
+    return;
+  }
+  engine::GameObject* copy = engine::Instantiate(lockTemplate, parent);
+  copy->transform().SetLocalPosition(engine::Vector3(0.0f));
+  copy->transform().SetLocalScale(engine::Vector3(1.0f));
+  copy->transform().SetLocalRotation(engine::Quat::identity);
+  SetLock(copy->GetComponent<InvolveLock>());
 }
 
 void InvolveDoor::OpenCloseDoor() {

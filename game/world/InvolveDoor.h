@@ -15,6 +15,8 @@
 
 namespace engine {
 class Animation;
+class GameObject;
+class Transform;
 class AudioClip;
 class AudioSource;
 class NavDoorway;
@@ -48,6 +50,10 @@ class InvolveDoor : public InvolveComponent {
   // Grants permission; a lock hanging on the door is used so that it falls off.
   void RemoveLock();
   void ChangeSpeed(float speed) { _speed = speed; }
+  // Hangs a copy of `lockTemplate` on the lock spawn point and makes it the door's lock.
+  void HandLock(engine::GameObject& lockTemplate);
+  // Used by events bound in the scene (a keypad's success): a loud use.
+  void OuterInvolve() { Involve(true, nullptr); }
   // Toggles without any check.
   void OpenCloseDoor();
   void OpenDoor();
@@ -66,6 +72,7 @@ class InvolveDoor : public InvolveComponent {
   bool IsSwinging() const;
 
   // Scene data.
+  engine::Ref<engine::GameObject> _lockSpawnPoint;
   std::vector<Clip> _openDoorAudios;
   Clip _openDoorAudio;
   Clip _closeDoorAudio;
@@ -73,6 +80,7 @@ class InvolveDoor : public InvolveComponent {
 
  private:
   engine::Routine CallLater(float seconds, Callback callback);
+  void SpawnLock(engine::GameObject& lockTemplate, engine::Transform* parent);
   void RefreshPassage();
 
   bool _isOpened = false;

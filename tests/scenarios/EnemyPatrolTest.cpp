@@ -1,6 +1,5 @@
 // The Butcher's creation, configuration and patrol in the test arena.
 #include "tests/scenarios/EnemyScene.h"
-#include "engine/physics/Physics.h"
 
 namespace enemy_test {
 namespace {
@@ -8,7 +7,15 @@ namespace {
 using game::ButcherBehaviourEnum;
 using game::GameQuality;
 
-class EnemyPatrolTest : public EnemySceneTest {};
+class EnemyPatrolTest : public EnemySceneTest {
+ protected:
+  // The player out of everyone's way, so that nothing interrupts the patrol.
+  static SceneOptions PlayerFarAway() {
+    SceneOptions o;
+    o.playerAt = {200.0f, content::TestArena::kGroundY + 1.0f, 200.0f};
+    return o;
+  }
+};
 
 TEST_F(EnemyPatrolTest, TakesTheDifficultyTableWhenItStarts) {
   struct Case {
@@ -59,9 +66,7 @@ TEST_F(EnemyPatrolTest, ALevelRunStartsUndetectedAndUntrapped) {
 }
 
 TEST_F(EnemyPatrolTest, WalksItsRouteInSequenceAndWraps) {
-  SceneOptions o;
-  o.playerAt = {11.0f, content::TestArena::kUpperY + 1.0f, 11.0f};  // upstairs, out of sight
-  Load(o);
+  Load(PlayerFarAway());
   std::vector<std::string> route = {"Patrol1", "Patrol2", "Patrol3"};
   std::vector<engine::Transform*> points;
   for (const auto& name : route) points.push_back(&GameObject::Find(name)->transform());
@@ -78,19 +83,25 @@ TEST_F(EnemyPatrolTest, WalksItsRouteInSequenceAndWraps) {
 }
 
 TEST_F(EnemyPatrolTest, RandomOrderNeverRepeatsAPointBackToBack) {
-  Load();
+  Load(PlayerFarAway());
   std::vector<engine::Transform*> points;
   for (const char* name : {"Patrol1", "Patrol2", "Patrol3"}) points.push_back(&GameObject::Find(name)->transform());
   enemy->ChangeWayPoints(points, true);
-  engine::Transform* previous = enemy->CurrentWayPoint();
-  std::set<engine::Transform*> seen;
+  std::vector<engine::Transform*> visited{enemy->CurrentWayPoint()};
+  for (int frame = 0; frame < 60 * 90 && visited.size() < 12; ++frame) {
+    Frames(1);
+    if (enemy->CurrentWayPoint() != visited.back()) visited.push_back(enemy->CurrentWayPoint());
+  }
+  ASSERT_GE(visited.size(), 8u) << "it keeps walking";
+  EXPECT_EQ(std::set<engine::Transform*>(visited.begin(), visited.end()).size(), 3u);
+  // Each draw skips the point it stands at.
+  std::set<engine::Transform*> drawn;
   for (int i = 0; i < 200; ++i) {
     engine::Transform* next = enemy->GetNextWayPoint(true);
-    EXPECT_NE(next, previous);
-    seen.insert(next);
-    previous = next;
+    ASSERT_NE(next, enemy->CurrentWayPoint());
+    drawn.insert(next);
   }
-  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(drawn.size(), 2u);
   enemy->ChangeWayPoints({points[0]}, true);
   EXPECT_EQ(enemy->GetNextWayPoint(true), points[0]) << "a one-point route answers its point";
 }
@@ -108,7 +119,7 @@ TEST_F(EnemyPatrolTest, ChaseTargetOffTheMeshFallsBackToTheNearestMeshPoint) {
 }
 
 TEST_F(EnemyPatrolTest, ASharpTurnAlmostStopsIt) {
-  Load();
+  Load(PlayerFarAway());
   PlaceEnemy({12.0f, content::TestArena::kGroundY, 4.0f}, 0.0f);
   // The next corner straight behind: turning more than 60 degrees, it crawls at 0.001 m/s.
   content::Point("Behind", {12.0f, content::TestArena::kGroundY, 1.0f});
@@ -122,7 +133,7 @@ TEST_F(EnemyPatrolTest, ASharpTurnAlmostStopsIt) {
 }
 
 TEST_F(EnemyPatrolTest, MoveToPointWalksThereAndActivates) {
-  SceneOptions o;
+  SceneOptions o = PlayerFarAway();
   o.frozen = true;
   Load(o);
   engine::Transform* target = &GameObject::Find("Patrol2")->transform();
@@ -132,7 +143,7 @@ TEST_F(EnemyPatrolTest, MoveToPointWalksThereAndActivates) {
 }
 
 TEST_F(EnemyPatrolTest, TeleportAndFreeze) {
-  Load();
+  Load(PlayerFarAway());
   content::Point("Far", {12.0f, content::TestArena::kUpperY, 12.0f});
   enemy->ChangePosition(&GameObject::Find("Far")->transform());
   EXPECT_NEAR(engine::Distance(EnemyPosition(), {12.0f, content::TestArena::kUpperY, 12.0f}), 0.0f, 0.2f);
@@ -149,21 +160,3 @@ TEST_F(EnemyPatrolTest, TeleportAndFreeze) {
 
 }  // namespace
 }  // namespace enemy_test
-namespace enemy_test {
-TEST_F(EnemySceneTest, DebugWalk) {
-  SceneOptions o;
-  o.playerAt = {11.0f, content::TestArena::kUpperY + 1.0f, 11.0f};
-  Load(o);
-  for (int i = 0; i < 14; ++i) {
-    auto p = EnemyPosition();
-    printf("t=%d pos %.2f %.2f %.2f -> %s v=%.3f speed=%.3f rot=%d hasPath=%d st=%d det=%d pas=%d delay=%d idle=%d door=%d fr=%d\n", i, p.x, p.y, p.z,
-           enemy->CurrentWayPoint()->gameObject().name().c_str(), engine::Length(agent().velocity()), agent().speed(),
-           enemy->IsInRotate(), agent().hasPath(), (int)agent().pathStatus(), enemy->IsDetectPlayer(), enemy->HavePassiveDestination(), enemy->DelayDetecting(), enemy->IdleStance, enemy->IsOpeningDoor(), enemy->IsFreezed());
-    auto pp = player.object->transform().position();
-    engine::RaycastHit hit;
-    bool h = engine::Physics::Raycast(enemy->RayPosition(), pp + Vector3(0, 0.5f, 0) - enemy->RayPosition(), 20.0f, hit);
-    printf("   player %.2f %.2f %.2f  hit=%d %s dist=%.2f\n", pp.x, pp.y, pp.z, h, h && hit.gameObject ? hit.gameObject->name().c_str() : "-", enemy->DistanceToPlayer());
-    Seconds(i < 8 ? 0.1f : 0.5f);
-  }
-}
-}

@@ -25,13 +25,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SettingsStore.h"
+#include "game/achievements/AchievementsSystem.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
+#include "game/core/TuningTargets.h"
 #include "game/enemy/EnemyAnimations.h"
 #include "game/enemy/EnemyAudioController.h"
 #include "game/enemy/EnemyController.h"
@@ -46,7 +49,10 @@
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/UIController.h"
 #include "game/world/PickUpComponent.h"
+#include "game/core/PlayerNoize.h"
 #include "game/world/InvolveDoor.h"
+#include "game/world/InvolveLock.h"
+#include "game/world/Item.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -172,7 +178,6 @@ class EnemySceneTest : public testing_support::EngineTest {
     if (auto* mode = game::EnemyBehaviourController::instance()) mode->SetCurrentState(options.mode);
     engine::SceneManager::Register("EnemyScene", [this](engine::Scene& scene) { Build(scene); });
     engine::SceneManager::LoadScene("EnemyScene");
-    if (opts.frozen) enemy->Deactivate();
     Frames(1);
   }
 
@@ -188,11 +193,28 @@ class EnemySceneTest : public testing_support::EngineTest {
       locker = MakeHidingPlace(InScene(scene, "Locker"), "Locker", game::HidenObjectName::Shelf, {9.2f, g + 1.0f, 7.45f},
                                {9.2f, g + 1.0f, 6.4f});
     } else {
-      // A wide empty floor for long lines of sight: 60 m by 60 m, its top at the arena's height.
-      content::Floor("Field", -30.0f, -30.0f, 30.0f, 30.0f, content::TestArena::kGroundY);
+      // A wide empty floor for long lines of sight, 44 m square, its top at the arena's height.
+      GameObject* field = content::Floor("Field", -22.0f, -22.0f, 22.0f, 22.0f, content::TestArena::kGroundY);
+      if (!field->GetComponent<engine::Collider>()) field->AddComponent<engine::BoxCollider>(Vector3(44.0f, 0.2f, 44.0f));
       for (int i = 0; i < 3; ++i)
-        content::Point("Patrol" + std::to_string(i + 1), {-20.0f + 20.0f * static_cast<float>(i), content::TestArena::kGroundY, -25.0f});
+        content::Point("Patrol" + std::to_string(i + 1),
+                       {-18.0f + 18.0f * static_cast<float>(i), content::TestArena::kGroundY, -18.0f});
       content::NavigationSurface();
+      const float g = content::TestArena::kGroundY;
+      // A tall block that hides whoever stands behind it (not in the navigation mesh).
+      GameObject* block = GameObject::Create("Block");
+      block->transform().SetPosition({10.0f, g + 1.5f, 10.0f});
+      block->AddComponent<engine::BoxCollider>(Vector3(3.0f, 3.0f, 3.0f));
+      // Three hiding places in a row along z = 12, each stepped out of on its -z side.
+      const auto place = [&](const char* name, game::HidenObjectName kind, float x, const Vector3& size) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition({x, g + size.y * 0.5f, 12.0f});
+        go->AddComponent<engine::BoxCollider>(size);
+        return MakeHidingPlace(go, name, kind, {x, g + 0.3f, 12.0f}, {x, g + 1.0f, 10.8f});
+      };
+      bed = place("Bed", game::HidenObjectName::Bad, -12.0f, {1.2f, 0.6f, 2.0f});
+      table = place("Table", game::HidenObjectName::Table, -8.0f, {1.6f, 0.8f, 0.9f});
+      locker = place("Locker", game::HidenObjectName::Shelf, -4.0f, {0.8f, 2.0f, 0.6f});
     }
     GameObject* ui = GameObject::Create("UIController");
     hub = ui->AddComponent<game::UIController>();
@@ -206,6 +228,7 @@ class EnemySceneTest : public testing_support::EngineTest {
     butcher = content::BuildButcher(butcherOptions);
     enemy = butcher->GetComponent<EnemyController>();
     enemy->SetPlayer(player.controller);
+    if (opts.frozen) enemy->Deactivate();
   }
 
   // --- Driving the scene ---
