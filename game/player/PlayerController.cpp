@@ -106,8 +106,12 @@ void PlayerController::Start() {
 
 void PlayerController::Update() {
   auto* movement = _movement.get();
-  // The on-screen stick (or the keys and pad that stand in for it) drives the mover.
-  if (movement) movement->SetMoveInput({engine::InputAxes::Get("Horizontal"), engine::InputAxes::Get("Vertical")});
+  // The on-screen stick (or the keys and pad that stand in for it) drives the mover. A stick let go
+  // stops the mover once; while no stick is touched, whatever else steers the mover keeps it.
+  const engine::Vector2 stick{engine::InputAxes::Get("Horizontal"), engine::InputAxes::Get("Vertical")};
+  const bool stickActive = stick.x != 0.0f || stick.y != 0.0f;
+  if (movement && (stickActive || _stickWasActive)) movement->SetMoveInput(stick);
+  _stickWasActive = stickActive;
   if (movement && movement->isActiveAndEnabled() && movement->IsMaxSpeed()) {
     MakeNoize(false);
     if (auto* audio = _playerAudioController.get()) audio->PlayBreath(2.0f);

@@ -125,6 +125,7 @@ class PlayerController : public SceneSingelton<PlayerController>, public IPlayer
   bool _lampGassEmpty = false;
   AchievementsSystem* _achievementsSystem = nullptr;
   bool _dead = false;
+  bool _stickWasActive = false;
   DeathType _deathCause = DeathType::Butcher;
 };
 

@@ -345,3 +345,23 @@ TEST_F(PlayerTuning, TheDifficultyAndTheTuningPanelReachTheMoverAndTheProbe) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace player_test;
+
+class StickInput : public PlayerSceneTest {};
+
+TEST_F(StickInput, TheStickDrivesTheMoverAndLettingGoStopsIt) {
+  Load();
+  Stick({0.0f, 0.5f}, 10);
+  EXPECT_EQ(rig.mover->moveInput(), (engine::Vector2{0.0f, 0.5f}));
+  Frames(1);
+  EXPECT_EQ(rig.mover->moveInput(), (engine::Vector2{0.0f, 0.0f})) << "let go: the mover stops";
+  // Without the stick, whatever else steers the mover keeps it.
+  rig.mover->SetMoveInput({0.3f, 0.0f});
+  Frames(5);
+  EXPECT_EQ(rig.mover->moveInput(), (engine::Vector2{0.3f, 0.0f}));
+}
+
+}  // namespace
