@@ -23,6 +23,13 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
   auto* sceneOpt = cli.add_option("--scene", scene, "Scene to start (default: \"start\")");
   auto* scriptOpt = cli.add_option("--script", script, "Automation script to play")->check(CLI::ExistingFile);
+  std::string screenshot;
+  cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 16384))->capture_default_str();
+  cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(120, 16384))->capture_default_str();
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 switches)");
+  auto* screenshotOpt = cli.add_option("--screenshot", screenshot,
+                                       "Render the frames (--frames, default 1), save the last as a PNG file and exit");
+  screenshotOpt->excludes("--headless");
   auto* data = cli.add_subcommand("data", "Print the stored settings and every record file as JSON");
   data->fallthrough();  // `fivelocks data --data-dir DIR` as well as `fivelocks --data-dir DIR data`
 
@@ -38,6 +45,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   if (*framesOpt) o.frames = frames;
   if (*sceneOpt) o.scene = scene;
   if (*scriptOpt) o.script = script;
+  if (*screenshotOpt) o.screenshot = screenshot;
   return result;
 }
 

@@ -23,6 +23,10 @@ struct Options {
   std::optional<int> frames;           // --frames: stop after this many frames
   std::optional<std::string> scene;    // --scene: the scene to start instead of "start"
   std::optional<std::string> script;   // --script: automation script to play
+  int width = 1280;                    // --width: window width in pixels
+  int height = 720;                    // --height: window height in pixels
+  bool fullscreen = false;             // --fullscreen
+  std::optional<std::string> screenshot;  // --screenshot FILE: save the last frame as PNG and exit
 };
 
 struct ParseResult {

@@ -1,4 +1,4 @@
-// Five Locks: Initialise → loop { Tick } → Shut down.
+// Five Locks: Initialise → loop { input; Tick; draw } → Shut down.
 #include <iostream>
 
 #include "app/DataCommand.h"
@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/ScriptCommand.h"
 #include "app/Startup.h"
+#include "app/WindowLoop.h"
 
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseOptions(argc, argv, std::cout, std::cerr);
@@ -16,8 +17,13 @@ int main(int argc, char** argv) {
 
   auto runtime = app::StartUp(options, std::cerr);
   if (!runtime) return 1;
-  const int status = options.script ? app::RunScript(*runtime, options, std::cout, std::cerr)
-                                    : app::RunHeadless(*runtime, options, std::cout, std::cerr);
+  int status = 0;
+  if (options.script)
+    status = app::RunScript(*runtime, options, std::cout, std::cerr);
+  else if (options.headless)
+    status = app::RunHeadless(*runtime, options, std::cout, std::cerr);
+  else
+    status = app::RunWindowed(*runtime, options, std::cout, std::cerr);
   app::ShutDown(*runtime);
   return status;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/nav/NavDoorway.h"
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -30,11 +33,38 @@ int AreaOf(SolidKind kind) {
                                                               : engine::NavArea::NotWalkable;
 }
 
-// A solid box collider that the navigation bake reads as floor or obstacle.
+// The look of each kind of piece: worn boards, faded wallpaper, dark wood. One material per kind,
+// shared by every piece of that kind.
+const engine::SharedMaterial& MaterialOf(SolidKind kind) {
+  static const engine::SharedMaterial floor = engine::Material::Create("Boards", {0.30f, 0.21f, 0.14f, 1.0f});
+  static const engine::SharedMaterial wall = engine::Material::Create("Wallpaper", {0.40f, 0.38f, 0.31f, 1.0f});
+  static const engine::SharedMaterial wood = [] {
+    auto m = engine::Material::Create("Wood", {0.26f, 0.16f, 0.10f, 1.0f});
+    m->SetSmoothness(0.45f);
+    return m;
+  }();
+  static const engine::SharedMaterial crate = engine::Material::Create("Crate", {0.33f, 0.27f, 0.18f, 1.0f});
+  switch (kind) {
+    case SolidKind::Floor:
+    case SolidKind::Ramp: return floor;
+    case SolidKind::Wall: return wall;
+    case SolidKind::Furniture: return wood;
+    case SolidKind::Obstacle: return crate;
+  }
+  return wall;
+}
+
+// A box drawn where the piece's collider is.
+void AddBoxVisual(GameObject* go, const engine::SharedMaterial& material, const Vector3& center, const Vector3& size) {
+  go->AddComponent<engine::MeshRenderer>(engine::Mesh::Combine({{engine::Mesh::Box(size), center}}), material);
+}
+
+// A solid box collider that the navigation bake reads as floor or obstacle, and its look.
 void AddSolid(GameObject* go, SolidKind kind, const Vector3& center, const Vector3& size) {
   auto* box = go->AddComponent<engine::BoxCollider>(size);
   box->SetCenter(center);
   go->AddComponent<engine::NavMeshStatic>()->SetArea(AreaOf(kind));
+  AddBoxVisual(go, MaterialOf(kind), center, size);
 }
 
 }  // namespace
@@ -115,6 +145,7 @@ GameObject* Door(const std::string& name, const Vector3& floorCenter, float yawD
   leaf->transform().SetLocalPosition({width * 0.5f, height * 0.5f, 0.0f});
   // The leaf moves, so it is no navigation geometry: the doorway below stands for it.
   leaf->AddComponent<engine::BoxCollider>(Vector3(width, height, kLeafThickness));
+  AddBoxVisual(leaf, MaterialOf(SolidKind::Furniture), engine::Vec3::zero, {width, height, kLeafThickness});
 
   GameObject* nav = Make("NavDoorway", &door->transform());
   // Reaching a little below the floor so that the floor's surface is surely inside.

@@ -2,6 +2,12 @@
 
 #include "content/Builders.h"
 #include "engine/core/SceneManager.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ScreenEffects.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/FirstPersonController.h"
 
@@ -66,6 +72,33 @@ void BuildPoints() {
   Point("Patrol4", {11.0f, u, 11.0f});
 }
 
+// A bare bulb hanging in each room: the only light in the house besides the lamp.
+void BuildLights() {
+  static const engine::SharedMaterial glow = [] {
+    auto m = engine::Material::Create("Bulb", {1.0f, 0.9f, 0.7f, 1.0f});
+    m->SetEmission({1.0f, 0.75f, 0.45f}, 4.0f);
+    return m;
+  }();
+  const Vector3 bulbs[] = {{4.0f, g + 2.1f, 4.0f}, {12.0f, g + 2.1f, 4.0f}, {12.0f, u + 2.1f, 11.0f}};
+  int n = 0;
+  for (const Vector3& at : bulbs) {
+    GameObject* bulb = Point("Bulb" + std::to_string(++n), at);
+    bulb->AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(0.08f, 8, 12), glow);
+    bulb->AddComponent<engine::Light>(engine::LightType::Point, Vector3{1.0f, 0.72f, 0.42f}, 1.1f, 6.5f);
+  }
+}
+
+// The walker's eyes: a camera with a hand lamp, so the window shows the arena as a player would.
+void AddViewer(GameObject& walker) {
+  GameObject* eye = Point("ArenaCamera", {0.0f, 1.6f, 0.0f}, &walker.transform());
+  eye->SetTag(engine::Camera::kMainCameraTag);
+  eye->AddComponent<engine::Camera>();
+  eye->AddComponent<engine::ScreenEffects>()->overlayIntensity = 1.5f;
+  GameObject* lamp = Point("ArenaLamp", {0.25f, -0.3f, 0.2f}, &eye->transform());
+  auto* spot = lamp->AddComponent<engine::Light>(engine::LightType::Spot, Vector3{1.0f, 0.95f, 0.8f}, 4.0f, 12.0f);
+  spot->spotAngle = 45.0f;
+}
+
 }  // namespace
 
 void BuildTestArena(engine::Scene&) {
@@ -73,6 +106,7 @@ void BuildTestArena(engine::Scene&) {
   BuildUpperFloor();
   BuildFurniture();
   BuildPoints();
+  BuildLights();
   NavigationSurface();
 }
 
@@ -92,6 +126,7 @@ engine::GameObject* AddArenaWalker(engine::Scene& scene) {
   // Slimmer than the navigation mesh's clearance (0.4 m), so paths never graze its walls.
   walker->AddComponent<engine::CharacterController>(0.35f, 1.8f);
   walker->AddComponent<engine::FirstPersonController>()->ChangeSpeed(3.7f);
+  AddViewer(*walker);
   return walker;
 }
 

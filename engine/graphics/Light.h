@@ -1,0 +1,28 @@
+#pragma once
+// A light at its object's transform, shining along the object's forward (+Z) when it has a direction.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class LightType { Point, Spot, Directional };
+
+class Light : public Component {
+ public:
+  Light() = default;
+  explicit Light(LightType t, const Vector3& c = Vec3::one, float i = 1.0f, float r = 10.0f)
+      : type(t), color(c), intensity(i), range(r) {}
+
+  LightType type = LightType::Point;
+  Vector3 color{1.0f, 1.0f, 1.0f};  // linear RGB
+  float intensity = 1.0f;
+  float range = 10.0f;      // metres; no light beyond it (point and spot)
+  float spotAngle = 50.0f;  // full cone angle in degrees (spot)
+  // Fraction of the cone, from the rim inwards, over which the beam fades out (spot, 0..1).
+  float spotSoftness = 0.35f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/GraphicsWorld.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ScreenEffects.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/UiPass.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiAssets.h"
+#include "engine/render/Window.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 640, kH = 360;
+
+// One window for the whole suite: making a context costs more than every test together.
+std::unique_ptr<Window> window;
+std::string skipReason;
+
+// Mesa keeps a few allocations until the process ends and unloads its driver when the context
+// goes, so at exit LeakSanitizer cannot even name the module to suppress. Holding every loaded
+// library open keeps their names on those reports, and mesa-leaks.supp matches them.
+void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD);
+        return 0;
+      },
+      nullptr);
+}
+
+std::unique_ptr<Window> TryOpen() {
+  return Window::Open({.title = "render test", .width = kW, .height = kH, .hidden = true, .vsync = false});
+}
+
+class RenderTest : public testing_support::EngineTest {
+ public:
+  static void SetUpTestSuite() {
+    window = TryOpen();
+    if (!window && !std::getenv("SDL_VIDEODRIVER")) {
+      // No display (or no GL on it): SDL's offscreen driver draws through EGL without one.
+      SDL_Quit();
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      window = TryOpen();
+    }
+    if (!window) skipReason = "no OpenGL 3.3 context: neither a display (Xvfb) nor SDL's offscreen driver made one";
+    PinLoadedLibraries();
+  }
+  static void TearDownTestSuite() {
+    renderer_.reset();
+    ui_.reset();
+    window.reset();
+  }
+
+ protected:
+  void SetUp() override {
+    if (!window) GTEST_SKIP() << skipReason;
+    EngineTest::SetUp();
+    if (!renderer_) {
+      renderer_ = std::make_unique<SceneRenderer>();
+      ui_ = std::make_unique<UiRenderer>(renderer_->textures());
+    }
+    ASSERT_TRUE(renderer_->ok());
+    ASSERT_TRUE(ui_->ok());
+    ASSERT_EQ(window->drawableWidth(), kW);
+    ASSERT_EQ(window->drawableHeight(), kH);
+    world().SetScreenSize(kW, kH);
+    world().settings().ambientColor = {0.02f, 0.02f, 0.02f};
+
+    GameObject* eye = GameObject::Create("PlayerCamera");
+    eye->SetTag(Camera::kMainCameraTag);
+    eye->transform().SetPosition({0.0f, 1.6f, 0.0f});
+    camera_ = eye->AddComponent<Camera>();
+    effects_ = eye->AddComponent<ScreenEffects>();
+  }
+
+  GraphicsWorld& world() { return engine().System<GraphicsWorld>(); }
+
+  MeshRenderer* Place(const char* name, SharedMesh mesh, SharedMaterial m, const Vector3& at) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition(at);
+    return go->AddComponent<MeshRenderer>(std::move(mesh), std::move(m));
+  }
+
+  // Renders a few frames as the game loop would and reads back the last one.
+  PixelBuffer Frame(float time = 0.0f, const std::function<void(UiRenderer&)>& drawUi = {}) {
+    PixelBuffer img;
+    for (int i = 0; i < 3; ++i) {
+      window->PollEvents({});
+      renderer_->Render(world(), Camera::main(), kW, kH, time + static_cast<float>(i) / 60.0f);
+      if (drawUi) {
+        ui_->Begin(kW, kH);
+        drawUi(*ui_);
+        ui_->End();
+      }
+      if (i == 2) img = ReadFramebuffer(kW, kH);
+      window->SwapBuffers();
+    }
+    return img;
+  }
+
+  static int Brightness(const PixelBuffer& img, int x, int y) {
+    const auto* p = img.at(x, y);
+    return p[0] + p[1] + p[2];
+  }
+  static double MeanBrightness(const PixelBuffer& img) {
+    double sum = 0;
+    for (int y = 0; y < img.height; y += 4)
+      for (int x = 0; x < img.width; x += 4) sum += Brightness(img, x, y);
+    return sum / ((img.width / 4) * (img.height / 4));
+  }
+
+  static inline std::unique_ptr<SceneRenderer> renderer_;
+  static inline std::unique_ptr<UiRenderer> ui_;
+  Camera* camera_ = nullptr;
+  ScreenEffects* effects_ = nullptr;
+};
+
+TEST_F(RenderTest, WorldObjectAndUiElementLandWhereTheyShould) {
+  auto glow = Material::Create("Glow", {0.2f, 0.0f, 0.0f, 1.0f});
+  glow->SetEmission({1.0f, 0.05f, 0.05f}, 3.0f);
+  MeshRenderer* box = Place("RedBox", Mesh::Box({0.6f, 0.6f, 0.6f}), glow, {1.5f, 1.6f, 5.0f});
+  const Vector3 expected = camera_->WorldToScreenPoint(box->transform().position());
+  ASSERT_GT(expected.x, kW / 2.0f) << "a box at +x is right of the middle";
+
+  const PixelBuffer img = Frame(0.0f, [](UiRenderer& ui) {
+    ui.DrawRect({20.0f, 20.0f, 80.0f, 40.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
+    ui.DrawText("Ключ — Key", {20.0f, 300.0f, 400.0f, 40.0f}, 32.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+  });
+  ASSERT_EQ(img.width, kW);
+  ASSERT_EQ(img.height, kH);
+
+  // The box: red where the camera projects it (screen y up, image rows down).
+  const int bx = static_cast<int>(expected.x), by = kH - 1 - static_cast<int>(expected.y);
+  const auto* red = img.at(bx, by);
+  EXPECT_GT(red[0], 150) << "box centre " << bx << "," << by;
+  EXPECT_LT(red[1], red[0] / 2);
+  // Mirror image position on the left is dark: +X really is to the right.
+  EXPECT_LT(Brightness(img, kW - 1 - bx, by), 60);
+
+  // The UI rectangle: green inside, not outside.
+  const auto* green = img.at(60, kH - 1 - 40);
+  EXPECT_GT(green[1], 200);
+  EXPECT_LT(green[0], 40);
+  EXPECT_LT(img.at(60, kH - 1 - 80)[1], 100);
+
+  // The text line: bright glyph pixels inside its box, Cyrillic included (the first word).
+  int lit = 0;
+  for (int y = kH - 340; y < kH - 300; ++y)
+    for (int x = 20; x < 110; ++x) lit += Brightness(img, x, y) > 500 ? 1 : 0;
+  EXPECT_GT(lit, 40) << "the Cyrillic word left no glyphs";
+
+  // The screenshot file holds the same picture.
+  const auto file = std::filesystem::temp_directory_path() / "fivelocks-render-test" / "shot.png";
+  ASSERT_TRUE(SavePng(img, file));
+  int w = 0, h = 0, n = 0;
+  unsigned char* png = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(w, kW);
+  EXPECT_EQ(h, kH);
+  EXPECT_EQ(png[(static_cast<std::size_t>(by) * kW + bx) * 4], red[0]) << "rows are stored top first";
+  stbi_image_free(png);
+  std::filesystem::remove_all(file.parent_path());
+}
+
+TEST_F(RenderTest, SharedTransparentMaterialFadesEveryUser) {
+  auto back = Material::Create("Back");
+  back->SetEmission({0.0f, 0.0f, 1.0f}, 2.0f);
+  Place("BlueWall", Mesh::Box({6.0f, 4.0f, 0.1f}), back, {0.0f, 1.6f, 6.0f});
+  auto ghost = Material::Create("Ghost", {1.0f, 1.0f, 1.0f, 1.0f});
+  ghost->SetTransparent(true);
+  ghost->SetEmission({1.0f, 1.0f, 1.0f}, 2.0f);
+  Place("GhostLeft", Mesh::Box({0.8f, 0.8f, 0.1f}), ghost, {-1.0f, 1.6f, 3.0f});
+  Place("GhostRight", Mesh::Box({0.8f, 0.8f, 0.1f}), ghost, {1.0f, 1.6f, 3.0f});
+
+  auto sample = [&](const PixelBuffer& img, float worldX) {
+    const Vector3 s = camera_->WorldToScreenPoint({worldX, 1.6f, 3.0f});
+    return img.at(static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y));
+  };
+  ghost->SetAlpha(1.0f);
+  PixelBuffer img = Frame();
+  EXPECT_GT(sample(img, -1.0f)[0], 200);
+  EXPECT_GT(sample(img, 1.0f)[0], 200);
+  ghost->SetAlpha(0.0f);
+  img = Frame();
+  for (float x : {-1.0f, 1.0f}) {
+    EXPECT_LT(sample(img, x)[0], 60) << "both users of the material vanish together";
+    EXPECT_GT(sample(img, x)[2], 150) << "the wall behind shows through";
+  }
+  ghost->SetAlpha(0.5f);
+  img = Frame();
+  EXPECT_GT(sample(img, 1.0f)[0], 60);
+  EXPECT_GT(sample(img, 1.0f)[2], 150) << "half see-through";
+}
+
+TEST_F(RenderTest, LampSpotLightsWhereItPoints) {
+  auto plaster = Material::Create("Plaster", {0.7f, 0.68f, 0.6f, 1.0f});
+  Place("Wall", Mesh::Box({20.0f, 10.0f, 0.2f}), plaster, {0.0f, 1.6f, 4.0f});
+  GameObject* lamp = GameObject::Create("Lamp", &camera_->transform());
+  auto* spot = lamp->AddComponent<Light>(LightType::Spot, Vector3{1.0f, 0.9f, 0.7f}, 6.0f, 15.0f);
+  spot->spotAngle = 30.0f;
+  world().settings().fog = false;
+  world().settings().ambientColor = Vec3::zero;
+
+  PixelBuffer img = Frame();
+  const double withLamp = MeanBrightness(img);
+  const int centre = Brightness(img, kW / 2, kH / 2);
+  EXPECT_GT(centre, 150) << "the beam's middle";
+  EXPECT_LT(Brightness(img, 30, kH / 2), centre / 4) << "outside the cone stays dark";
+
+  lamp->transform().SetLocalEulerAngles({0.0f, 20.0f, 0.0f});  // turn the lamp right
+  img = Frame();
+  EXPECT_LT(Brightness(img, kW / 2 - 100, kH / 2), Brightness(img, kW / 2 + 100, kH / 2));
+  spot->SetEnabled(false);
+  img = Frame();
+  EXPECT_LT(MeanBrightness(img), withLamp * 0.1) << "no other light in the room";
+}
+
+TEST_F(RenderTest, ScreenEffectsBrightenGrainAndCloseTheEyes) {
+  auto plaster = Material::Create("Plaster", {0.5f, 0.5f, 0.5f, 1.0f});
+  Place("Wall", Mesh::Box({20.0f, 10.0f, 0.2f}), plaster, {0.0f, 1.6f, 4.0f});
+  GameObject::Create("Bulb")->AddComponent<Light>(LightType::Point, Vector3{1.0f, 0.8f, 0.6f}, 3.0f, 8.0f);
+
+  const double plain = MeanBrightness(Frame());
+  ASSERT_GT(plain, 20.0);
+  effects_->overlayIntensity = 1.5f;
+  const double brighter = MeanBrightness(Frame());
+  EXPECT_GT(brighter, plain * 1.15);
+  effects_->overlayIntensity = 1.0f;
+
+  effects_->noiseAndGrainEnabled = true;
+  effects_->generalIntensity = -6.0f;
+  const PixelBuffer a = Frame(1.0f), b = Frame(2.0f);
+  int changed = 0;
+  for (int x = 0; x < kW; x += 7) changed += std::abs(Brightness(a, x, kH / 2) - Brightness(b, x, kH / 2)) > 20 ? 1 : 0;
+  EXPECT_GT(changed, kW / 7 / 3) << "the grain moves from frame to frame";
+  effects_->noiseAndGrainEnabled = false;
+
+  effects_->eyeLid = 0.5f;
+  PixelBuffer img = Frame();
+  EXPECT_LT(Brightness(img, kW / 2, 5), 10) << "the upper lid covers the top";
+  EXPECT_GT(Brightness(img, kW / 2, kH / 2), 20) << "the middle is still open";
+  effects_->eyeLid = 1.0f;
+  img = Frame();
+  EXPECT_LT(MeanBrightness(img), 3.0) << "closed eyes see nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, OutlineColourDrawsARimOnlyWhileItHasAlpha) {
+  auto key = Material::Create("Key", {0.05f, 0.05f, 0.05f, 1.0f});
+  key->SetFloat(SceneRenderer::kOutlineWidth, 0.05f);
+  Place("Key", Mesh::Box({0.6f, 0.6f, 0.6f}), key, {0.0f, 1.6f, 3.0f});
+  auto yellowPixels = [](const PixelBuffer& img) {
+    int n = 0;
+    for (int y = 0; y < img.height; y += 2)
+      for (int x = 0; x < img.width; x += 2) {
+        const auto* p = img.at(x, y);
+        n += p[0] > 120 && p[1] > 100 && p[2] < p[0] / 2 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_EQ(yellowPixels(Frame()), 0);
+  key->SetColor(SceneRenderer::kOutlineColor, {1.0f, 0.9f, 0.1f, 0.85f});
+  const PixelBuffer img = Frame();
+  EXPECT_GT(yellowPixels(img), 50);
+  // The rim surrounds the box; its middle keeps the box's own dark face.
+  EXPECT_LT(Brightness(img, kW / 2, kH / 2), 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, CanvasWidgetsAreScaledFromTheReferenceResolution) {
+  Screen::SetSize(kW, kH);
+  auto& root = RectTransform::Create("Canvas");
+  auto* canvas = root.gameObject().AddComponent<Canvas>();
+  canvas->referenceResolution = {1920.0f, 1080.0f};
+  canvas->matchWidthOrHeight = 0.5f;
+  // A 300×150 button at canvas (300, 150) from the bottom-left: a third of that on a 640×360 window.
+  auto& button = RectTransform::Create("Button", &root.transform());
+  button.SetAnchor(Vector2(0.0f), {300.0f, 150.0f});
+  button.anchoredPosition = {300.0f, 150.0f};
+  auto* image = button.gameObject().AddComponent<engine::Image>();
+  image->color = {0.1f, 0.2f, 0.9f, 1.0f};
+  auto* group = button.gameObject().AddComponent<CanvasGroup>();
+  // A text label across the top, Russian and English.
+  auto& label = RectTransform::Create("Label", &root.transform());
+  label.SetAnchor({0.5f, 1.0f}, {1500.0f, 120.0f});
+  label.anchoredPosition = {0.0f, -100.0f};
+  auto* text = label.gameObject().AddComponent<engine::Text>();
+  text->text = "<b>Заперто</b> — locked";
+  text->fontSize = 72;
+  text->alignment = TextAnchor::MiddleCenter;
+  // Half of a bar filled from the left.
+  auto& bar = RectTransform::Create("Bar", &root.transform());
+  bar.SetAnchor(Vector2(0.0f), {600.0f, 60.0f});
+  bar.anchoredPosition = {1500.0f, 150.0f};
+  auto* fill = bar.gameObject().AddComponent<engine::Image>();
+  fill->color = {1.0f, 0.0f, 0.0f, 1.0f};
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->SetFillAmount(0.5f);
+
+  auto draw = [](UiRenderer& ui) { DrawUi(ui, kW, kH); };
+  PixelBuffer img = Frame(0.0f, draw);
+  auto rowOf = [](float canvasY) { return kH - 1 - static_cast<int>(canvasY / 3.0f); };
+  const auto* inside = img.at(100, rowOf(150.0f));
+  EXPECT_GT(inside[2], 200) << "the button's blue, at canvas (300, 150) / 3";
+  EXPECT_LT(inside[0], 60);
+  EXPECT_LT(img.at(160, rowOf(150.0f))[2], 60) << "right of the button (its edge is canvas 450 = pixel 150)";
+  EXPECT_GT(img.at(480, rowOf(150.0f))[0], 200) << "the filled half of the bar";
+  EXPECT_LT(img.at(580, rowOf(150.0f))[0], 60) << "the empty half";
+  int glyphs = 0;
+  for (int y = rowOf(1040.0f); y < rowOf(920.0f); ++y)
+    for (int x = 0; x < kW; ++x) glyphs += Brightness(img, x, y) > 600 ? 1 : 0;
+  EXPECT_GT(glyphs, 300) << "the label's letters";
+
+  group->alpha = 0.0f;
+  img = Frame(0.0f, draw);
+  EXPECT_LT(img.at(100, rowOf(150.0f))[2], 60) << "a canvas group at alpha 0 hides the button";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, LongTextWrapsInsideItsRectangleAndSlicedFramesKeepTheirBorders) {
+  Screen::SetSize(kW, kH);
+  auto& root = RectTransform::Create("Canvas");
+  root.gameObject().AddComponent<Canvas>()->referenceResolution = {640.0f, 360.0f};
+  // A note 300 units wide at the left: its words must fold into several lines, none past x = 320.
+  auto& note = RectTransform::Create("Note", &root.transform());
+  note.SetAnchor(Vector2(0.0f), {300.0f, 300.0f});
+  note.anchoredPosition = {170.0f, 180.0f};
+  auto* text = note.gameObject().AddComponent<engine::Text>();
+  text->text = "Ключ от подвала лежит под старой кроватью в детской";
+  text->fontSize = 28;
+  // A frame on the right: a sprite whose 8-pixel white border surrounds a black middle.
+  std::vector<std::uint8_t> px(32 * 32 * 4, 255);
+  for (int y = 8; y < 24; ++y)
+    for (int x = 8; x < 24; ++x) std::fill_n(px.begin() + (y * 32 + x) * 4, 3, std::uint8_t{0});
+  auto sprite = Sprite::Create("frame", engine::Texture::FromPixels(32, 32, px), {}, {0.5f, 0.5f}, Vector4(8.0f));
+  auto& frame = RectTransform::Create("Frame", &root.transform());
+  frame.SetAnchor(Vector2(0.0f), {200.0f, 200.0f});
+  frame.anchoredPosition = {500.0f, 180.0f};
+  auto* image = frame.gameObject().AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->type = ImageType::Sliced;
+
+  const PixelBuffer img = Frame(0.0f, [](UiRenderer& ui) { DrawUi(ui, kW, kH); });
+  int lines = 0;
+  bool inLine = false;
+  for (int y = 0; y < kH; ++y) {
+    int lit = 0;
+    for (int x = 20; x < 320; ++x) lit += Brightness(img, x, y) > 400 ? 1 : 0;
+    if (lit > 0 && !inLine) ++lines;
+    inLine = lit > 0;
+    for (int x = 330; x < 390; ++x) ASSERT_LT(Brightness(img, x, y), 100) << "text spilled past its rectangle at row " << y;
+  }
+  EXPECT_GE(lines, 3) << "the sentence wraps onto several lines";
+
+  // The frame spans canvas x 400..600: the 8-unit borders stay 8 pixels wide, the middle stretches.
+  const int row = kH / 2;
+  EXPECT_GT(Brightness(img, 403, row), 700) << "left border";
+  EXPECT_GT(Brightness(img, 405, row), 600) << "still border 5 pixels in";
+  EXPECT_LT(Brightness(img, 418, row), 60) << "stretched middle";
+  EXPECT_LT(Brightness(img, 500, row), 30);
+  EXPECT_GT(Brightness(img, 596, row), 700) << "right border";
+}
+
+}  // namespace
