@@ -143,7 +143,7 @@ void BuildPlayableArena(engine::Scene& scene, const PlayableArenaOptions& option
   if (GameObject* spawn = Root(scene, "PlayerSpawn")) rig.position = spawn->transform().position() + Vector3{0.0f, 1.0f, 0.0f};
   if (options.assetDirectory) rig.sounds = PlayerSounds::Load(*options.assetDirectory);
   PlayerRigParts player = BuildPlayerRig(rig);
-  BuildHud(options.freezeOnStart, player.effects);
+  BuildHud(options.freezeOnStart, player);
 
   ButcherOptions butcher;
   if (GameObject* spawn = Root(scene, "EnemySpawn")) butcher.position = spawn->transform().position();

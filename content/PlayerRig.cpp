@@ -1,6 +1,7 @@
 #include "content/PlayerRig.h"
 
 #include "content/PlayerCamera.h"
+#include "content/WorldTap.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -261,7 +262,11 @@ PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options) {
   return r;
 }
 
-HudParts BuildHud(bool freezeOnStart, engine::ScreenEffects* effects) {
+void TapProbe(GameObject& player, const Vector3& origin, const Vector3& direction) {
+  if (auto* probe = player.GetComponent<game::PlayerInteraction>()) probe->Tap(origin, direction);
+}
+
+HudParts BuildHud(bool freezeOnStart, const PlayerRigParts& player) {
   HudParts h;
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<engine::Canvas>();
@@ -276,6 +281,7 @@ HudParts BuildHud(bool freezeOnStart, engine::ScreenEffects* effects) {
   engine::RectTransform& pad = Widget("LookPad", screen, {1.0f, 0.0f}, {0.0f, 0.0f}, {960.0f, 1080.0f});
   pad.gameObject().AddComponent<engine::Image>()->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
   pad.gameObject().AddComponent<engine::LookPad>();
+  if (player.camera && player.player) AddWorldTap(pad.gameObject(), *player.camera, *player.player);
 
   engine::RectTransform& stick = Widget("MoveStick", screen, {0.0f, 0.0f}, {80.0f, 80.0f}, {320.0f, 320.0f});
   stick.gameObject().AddComponent<engine::Image>()->sprite = Picture("StickBase", 255, 255, 255, 40);
@@ -331,7 +337,7 @@ HudParts BuildHud(bool freezeOnStart, engine::ScreenEffects* effects) {
   h.ui->_freezeOnStart = freezeOnStart;
   h.ui->_gameScreenUIController = h.screen;
   auto* lids = hub->AddComponent<game::EffectUIController>();
-  lids->_noiseAndGrain = effects;
+  lids->_noiseAndGrain = player.effects;
   h.ui->_effectUIController = lids;
   return h;
 }

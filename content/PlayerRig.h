@@ -67,8 +67,10 @@ struct HudParts {
 };
 
 PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options);
-// `freezeOnStart`: the level waits for the loading screen to let time run. `effects`: the
-// player camera's screen effects, for the eye lids and the fear noise (may be null).
-HudParts BuildHud(bool freezeOnStart, engine::ScreenEffects* effects);
+// `freezeOnStart`: the level waits for the loading screen to let time run. The player's camera
+// gives the eye lids and the fear noise, and turns taps on the view into the probe's rays.
+HudParts BuildHud(bool freezeOnStart, const PlayerRigParts& player);
+// A touch on the view along the ray, for the player's probe (taking a pick-up by tapping it).
+void TapProbe(engine::GameObject& player, const engine::Vector3& origin, const engine::Vector3& direction);
 
 }  // namespace content

@@ -365,3 +365,35 @@ TEST_F(StickInput, TheStickDrivesTheMoverAndLettingGoStopsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace player_test;
+
+class TapTest : public PlayerSceneTest {};
+
+TEST_F(TapTest, TappingAPickUpTakesItWhereverTheViewLooks) {
+  game::PickUpComponent* key = nullptr;
+  Load([&] {
+    key = Box("SideKey", {1.2f, 1.6f, 1.2f}, {0.3f, 0.3f, 0.3f})
+              ->AddComponent<game::PickUpComponent>(std::make_shared<game::Item>(ItemType::Key));
+  });
+  LookAt({0.0f, 1.6f, 10.0f});
+  Frames(1);
+  ASSERT_EQ(rig.probe->GetPickUpComponent(), nullptr);
+  const Vector3 eye = rig.camera->transform().position();
+  rig.probe->Tap(eye, key->transform().position() - eye);
+  Frames(1);
+  EXPECT_EQ(rig.probe->FoundItems().size(), 1u);
+  EXPECT_TRUE(rig.hands->_rightHand->IsTriggerSet("PickUp")) << "the hand takes it";
+  // A tap beyond the reach takes nothing.
+  game::PickUpComponent* far = nullptr;
+  GameObject* go = Box("FarKey", {6.0f, 1.6f, 6.0f}, {0.3f, 0.3f, 0.3f});
+  far = go->AddComponent<game::PickUpComponent>(std::make_shared<game::Item>(ItemType::Key));
+  Frames(1);
+  rig.probe->Tap(eye, far->transform().position() - eye);
+  Frames(1);
+  EXPECT_EQ(rig.probe->FoundItems().size(), 1u);
+}
+
+}  // namespace
