@@ -139,11 +139,12 @@ void BuildPlayableArena(engine::Scene& scene, const PlayableArenaOptions& option
   auto* glow = statue->AddComponent<engine::Light>(engine::LightType::Point, Vector3{0.6f, 0.1f, 0.1f}, 0.6f, 3.0f);
   (void)glow;
 
+  const HudParts hud = BuildHud(options.freezeOnStart);
   PlayerRigOptions rig;
   if (GameObject* spawn = Root(scene, "PlayerSpawn")) rig.position = spawn->transform().position() + Vector3{0.0f, 1.0f, 0.0f};
   if (options.assetDirectory) rig.sounds = PlayerSounds::Load(*options.assetDirectory);
   PlayerRigParts player = BuildPlayerRig(rig);
-  BuildHud(options.freezeOnStart, player);
+  ConnectHud(hud, player);
 
   ButcherOptions butcher;
   if (GameObject* spawn = Root(scene, "EnemySpawn")) butcher.position = spawn->transform().position();

@@ -266,7 +266,7 @@ void TapProbe(GameObject& player, const Vector3& origin, const Vector3& directio
   if (auto* probe = player.GetComponent<game::PlayerInteraction>()) probe->Tap(origin, direction);
 }
 
-HudParts BuildHud(bool freezeOnStart, const PlayerRigParts& player) {
+HudParts BuildHud(bool freezeOnStart) {
   HudParts h;
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<engine::Canvas>();
@@ -281,7 +281,7 @@ HudParts BuildHud(bool freezeOnStart, const PlayerRigParts& player) {
   engine::RectTransform& pad = Widget("LookPad", screen, {1.0f, 0.0f}, {0.0f, 0.0f}, {960.0f, 1080.0f});
   pad.gameObject().AddComponent<engine::Image>()->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
   pad.gameObject().AddComponent<engine::LookPad>();
-  if (player.camera && player.player) AddWorldTap(pad.gameObject(), *player.camera, *player.player);
+  h.lookPad = &pad.gameObject();
 
   engine::RectTransform& stick = Widget("MoveStick", screen, {0.0f, 0.0f}, {80.0f, 80.0f}, {320.0f, 320.0f});
   stick.gameObject().AddComponent<engine::Image>()->sprite = Picture("StickBase", 255, 255, 255, 40);
@@ -336,10 +336,14 @@ HudParts BuildHud(bool freezeOnStart, const PlayerRigParts& player) {
   h.ui = hub->AddComponent<game::UIController>();
   h.ui->_freezeOnStart = freezeOnStart;
   h.ui->_gameScreenUIController = h.screen;
-  auto* lids = hub->AddComponent<game::EffectUIController>();
-  lids->_noiseAndGrain = player.effects;
-  h.ui->_effectUIController = lids;
+  h.effects = hub->AddComponent<game::EffectUIController>();
+  h.ui->_effectUIController = h.effects;
   return h;
+}
+
+void ConnectHud(const HudParts& hud, const PlayerRigParts& player) {
+  if (hud.effects) hud.effects->_noiseAndGrain = player.effects;
+  if (hud.lookPad && player.camera && player.player) AddWorldTap(*hud.lookPad, *player.camera, *player.player);
 }
 
 }  // namespace content

@@ -64,12 +64,17 @@ struct PlayerRigParts {
 struct HudParts {
   game::UIController* ui = nullptr;
   game::GameScreenUIController* screen = nullptr;
+  game::EffectUIController* effects = nullptr;
+  engine::GameObject* lookPad = nullptr;
 };
 
 PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options);
-// `freezeOnStart`: the level waits for the loading screen to let time run. The player's camera
-// gives the eye lids and the fear noise, and turns taps on the view into the probe's rays.
-HudParts BuildHud(bool freezeOnStart, const PlayerRigParts& player);
+// Build the HUD before the player: the player talks to it from the moment it wakes.
+// `freezeOnStart`: the level waits for the loading screen to let time run.
+HudParts BuildHud(bool freezeOnStart);
+// The player's camera gives the HUD's eye lids and fear noise, and turns taps on the view into
+// the probe's rays.
+void ConnectHud(const HudParts& hud, const PlayerRigParts& player);
 // A touch on the view along the ray, for the player's probe (taking a pick-up by tapping it).
 void TapProbe(engine::GameObject& player, const engine::Vector3& origin, const engine::Vector3& direction);
 
