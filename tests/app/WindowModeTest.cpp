@@ -45,6 +45,22 @@ TEST(WindowMode, ScreenshotRunSavesAPictureOfTheWindowSizeAndExits) {
   EXPECT_EQ(PngSize(shot), (std::array<std::uint32_t, 2>{320, 200}));
 }
 
+TEST(WindowMode, AScriptPlaysInTheWindowAndItsScreenshotIsTheWindowsFrame) {
+  testing_support::TempDir dir;
+  const fs::path shot = dir / "scripted.png";
+  std::ofstream(dir / "look.txt") << "frames 3\nlook 1 0 0.25\nscreenshot \"" << shot.string()
+                                  << "\"\nexpect frame > 3\n";
+  const std::string common = " --width 320 --height 200 --scene TestArena --data-dir '" + (dir / "data").string() + "'";
+  const int status = RunFivelocks("--script '" + (dir / "look.txt").string() + "'" + common);
+  if (status == 1 && !fs::exists(shot)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(PngSize(shot), (std::array<std::uint32_t, 2>{320, 200}));
+  // The same script headless takes no picture and still succeeds.
+  fs::remove(shot);
+  EXPECT_EQ(RunFivelocks("--headless --script '" + (dir / "look.txt").string() + "'" + common), 0);
+  EXPECT_FALSE(fs::exists(shot));
+}
+
 TEST(WindowMode, ScreenshotNeedsTheWindow) {
   testing_support::TempDir dir;
   EXPECT_NE(RunFivelocks("--headless --screenshot '" + (dir / "x.png").string() + "'"), 0);
