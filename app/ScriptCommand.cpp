@@ -10,7 +10,8 @@
 
 namespace app {
 
-int RunScript(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+int RunScript(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err,
+              const ScriptHooks& hooks) {
   const auto stop = LoadStartScene(options, out, err);
   if (stop && *stop != 0) return *stop;
   // The scene loads at the start of the next frame: run that frame, so that the script's first
@@ -28,6 +29,8 @@ int RunScript(Runtime& runtime, const Options& options, std::ostream& out, std::
   script.out = &out;
   script.err = &err;
   script.engine = runtime.engine.get();
+  script.afterFrame = hooks.afterFrame;
+  script.screenshot = hooks.screenshot;
   return automation::RunScriptFile(*options.script, script);
 }
 
