@@ -215,7 +215,7 @@ PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options) {
   static const auto brass = engine::Material::Create("LampBrass", {0.55f, 0.42f, 0.2f, 1.0f});
   auto glass = engine::Material::Create("LampGlass", {1.0f, 0.85f, 0.55f, 1.0f});
   glass->SetEmission({1.0f, 0.8f, 0.45f}, 2.0f);
-  Visual(lamp, engine::Mesh::Cylinder(0.05f, 0.16f, 12), brass);
+  Visual(lamp, engine::Mesh::Cylinder(0.04f, 0.13f, 12), brass);
   GameObject* flame = GameObject::Create("LampGlow", &lamp->transform());
   flame->transform().SetLocalPosition({0.0f, 0.02f, 0.0f});
   Visual(flame, engine::Mesh::Sphere(0.035f, 6, 10), glass);
