@@ -1,6 +1,7 @@
 #include "app/WindowLoop.h"
 
 #include "app/HeadlessLoop.h"
+#include "app/ScriptCommand.h"
 
 #ifdef FIVELOCKS_HAS_WINDOW
 #include <SDL.h>
@@ -66,9 +67,67 @@ void FeedInput(const engine::DesktopInput& input, float frameSeconds) {
   for (engine::InputAction action : input.actions()) engine::InputAxes::Set(engine::InputActionName(action), 1.0f);
 }
 
+// Draws what the engine holds into the window.
+void Draw(engine::SceneRenderer& renderer, engine::UiRenderer& ui, engine::Engine& engine, int w, int h) {
+  renderer.Render(engine.System<engine::GraphicsWorld>(), engine::Camera::main(), w, h,
+                  static_cast<float>(engine.time().unscaledTime));
+  engine::DrawUi(ui, w, h);
+}
+
+void InstallWorldToScreen() {
+  // Markers and taps on the world project through the main camera.
+  engine::Screen::SetWorldToScreen([](const engine::Vector3& p) -> std::optional<engine::Vector2> {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const engine::Vector3 s = camera->WorldToScreenPoint(p);
+    if (s.z <= camera->nearClipPlane) return std::nullopt;
+    return engine::Vector2{s.x, s.y};
+  });
+}
+
 }  // namespace
 
 bool WindowSupported() { return true; }
+
+int RunScriptWindowed(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+  engine::Engine& engine = *runtime.engine;
+  auto window = engine::Window::Open(
+      {.title = "Five Locks", .width = options.width, .height = options.height, .fullscreen = options.fullscreen});
+  if (!window) {
+    err << "fivelocks: cannot open a window with OpenGL 3.3 (see the log); --headless runs without one\n";
+    return 1;
+  }
+  engine::SceneRenderer renderer;
+  engine::UiRenderer ui(renderer.textures());
+  if (!renderer.ok() || !ui.ok()) {
+    err << "fivelocks: the renderer could not start (see the log)\n";
+    return 1;
+  }
+  engine.System<engine::AudioSystem>().SetBackend(engine::OpenSoundDevice());
+  InstallWorldToScreen();
+  auto size = [&] {
+    const int w = window->drawableWidth(), h = window->drawableHeight();
+    engine.System<engine::GraphicsWorld>().SetScreenSize(w, h);
+    engine::Screen::SetSize(w, h);
+    return std::pair{w, h};
+  };
+  size();
+  ScriptHooks hooks;
+  // The script plays through the same input paths as headless; the window only shows it (closing
+  // the window ends the game, as it would in play).
+  hooks.afterFrame = [&] {
+    if (!window->PollEvents([](const SDL_Event&) {})) engine.RequestQuit();
+    const auto [w, h] = size();
+    Draw(renderer, ui, engine, w, h);
+    window->SwapBuffers();
+  };
+  hooks.screenshot = [&](const std::filesystem::path& file) {
+    const auto [w, h] = size();
+    Draw(renderer, ui, engine, w, h);
+    return engine::SavePng(engine::ReadFramebuffer(w, h), file);
+  };
+  return RunScript(runtime, options, out, err, hooks);
+}
 
 int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
   engine::Engine& engine = *runtime.engine;
@@ -98,14 +157,7 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
 
   engine::DesktopInput input;
   engine::GraphicsWorld& world = engine.System<engine::GraphicsWorld>();
-  // Markers and taps on the world project through the main camera.
-  engine::Screen::SetWorldToScreen([](const engine::Vector3& p) -> std::optional<engine::Vector2> {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return std::nullopt;
-    const engine::Vector3 s = camera->WorldToScreenPoint(p);
-    if (s.z <= camera->nearClipPlane) return std::nullopt;
-    return engine::Vector2{s.x, s.y};
-  });
+  InstallWorldToScreen();
   // A screenshot run steps time like the headless loop, so the same frames give the same picture.
   const int frames = options.frames.value_or(screenshotRun ? 1 : 0);
   auto last = std::chrono::steady_clock::now();
@@ -133,8 +185,7 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
     FeedInput(input, step);
     engine.Tick(step);
 
-    renderer.Render(world, engine::Camera::main(), w, h, static_cast<float>(engine.time().unscaledTime));
-    engine::DrawUi(ui, w, h);
+    Draw(renderer, ui, engine, w, h);
 
     const bool lastFrame = frames != 0 && frame + 1 == frames;
     if (shoot || (screenshotRun && lastFrame)) {
@@ -155,6 +206,10 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
 #else
 
 bool WindowSupported() { return false; }
+
+int RunScriptWindowed(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+  return RunScript(runtime, options, out, err, {});
+}
 
 int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
   if (options.screenshot) {

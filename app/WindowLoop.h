@@ -13,6 +13,10 @@ namespace app {
 // the screenshot could not be written; 2 for an unknown scene.
 int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err);
 
+// Plays --script in a window: the same fixed steps and input paths as headless, every frame
+// drawn; `screenshot FILE` saves the current frame.
+int RunScriptWindowed(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err);
+
 // Whether this build can open a window at all.
 bool WindowSupported();
 

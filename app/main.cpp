@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   if (!runtime) return 1;
   int status = 0;
   if (options.script)
-    status = app::RunScript(*runtime, options, std::cout, std::cerr);
+    status = options.headless ? app::RunScript(*runtime, options, std::cout, std::cerr)
+                              : app::RunScriptWindowed(*runtime, options, std::cout, std::cerr);
   else if (options.headless)
     status = app::RunHeadless(*runtime, options, std::cout, std::cerr);
   else

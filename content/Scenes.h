@@ -1,7 +1,9 @@
 #pragma once
-// Every scene this build can load, registered by name with its builder.
+// Every scene this build can play, registered by name with the scene manager.
 namespace content {
 
+// Registers the test arena and the playable arena. The playable arena takes its sounds from the
+// project's assets folder when it is there, else plays silent placeholders.
 void RegisterScenes();
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/TestArena.h"
 
+#include "content/ArenaWalkerControls.h"
 #include "content/Builders.h"
 #include "engine/core/SceneManager.h"
 #include "engine/graphics/Camera.h"
@@ -10,6 +11,11 @@
 #include "engine/graphics/ScreenEffects.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/FirstPersonController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/LookPad.h"
+#include "engine/ui/RectTransform.h"
 
 namespace content {
 
@@ -89,7 +95,7 @@ void BuildLights() {
 }
 
 // The walker's eyes: a camera with a hand lamp, so the window shows the arena as a player would.
-void AddViewer(GameObject& walker) {
+GameObject* AddViewer(GameObject& walker) {
   GameObject* eye = Point("ArenaCamera", {0.0f, 1.6f, 0.0f}, &walker.transform());
   eye->SetTag(engine::Camera::kMainCameraTag);
   eye->AddComponent<engine::Camera>();
@@ -97,6 +103,38 @@ void AddViewer(GameObject& walker) {
   GameObject* lamp = Point("ArenaLamp", {0.25f, -0.3f, 0.2f}, &eye->transform());
   auto* spot = lamp->AddComponent<engine::Light>(engine::LightType::Spot, Vector3{1.0f, 0.95f, 0.8f}, 4.0f, 12.0f);
   spot->spotAngle = 45.0f;
+  return eye;
+}
+
+// Touch controls over the view: the movement stick bottom left, the look pad on the right half,
+// and a dot in the middle where the view points.
+void AddTouchControls() {
+  auto& root = engine::RectTransform::Create("ArenaHud");
+  root.gameObject().AddComponent<engine::Canvas>();
+
+  auto& pad = engine::RectTransform::Create("LookPad", &root.transform());
+  pad.anchorMin = {0.5f, 0.0f};
+  pad.anchorMax = {1.0f, 1.0f};
+  pad.sizeDelta = {0.0f, 0.0f};
+  pad.gameObject().AddComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
+  pad.gameObject().AddComponent<engine::LookPad>();
+
+  auto& stick = engine::RectTransform::Create("MoveStick", &root.transform());
+  stick.SetAnchor({0.0f, 0.0f}, {320.0f, 320.0f});
+  stick.anchoredPosition = {260.0f, 260.0f};
+  stick.gameObject().AddComponent<engine::Image>()->color = {0.55f, 0.5f, 0.45f, 0.35f};
+  auto& knob = engine::RectTransform::Create("MoveStickKnob", &stick.transform());
+  knob.SetAnchor({0.5f, 0.5f}, {130.0f, 130.0f});
+  auto* knobImage = knob.gameObject().AddComponent<engine::Image>();
+  knobImage->color = {0.85f, 0.8f, 0.7f, 0.6f};
+  knobImage->raycastTarget = false;
+  stick.gameObject().AddComponent<engine::Joystick>()->SetHandle(&knob);
+
+  auto& dot = engine::RectTransform::Create("Crosshair", &root.transform());
+  dot.SetAnchor({0.5f, 0.5f}, {10.0f, 10.0f});
+  auto* dotImage = dot.gameObject().AddComponent<engine::Image>();
+  dotImage->color = {1.0f, 1.0f, 1.0f, 0.9f};
+  dotImage->raycastTarget = false;
 }
 
 }  // namespace
@@ -126,7 +164,8 @@ engine::GameObject* AddArenaWalker(engine::Scene& scene) {
   // Slimmer than the navigation mesh's clearance (0.4 m), so paths never graze its walls.
   walker->AddComponent<engine::CharacterController>(0.35f, 1.8f);
   walker->AddComponent<engine::FirstPersonController>()->ChangeSpeed(3.7f);
-  AddViewer(*walker);
+  walker->AddComponent<ArenaWalkerControls>()->SetView(&AddViewer(*walker)->transform());
+  AddTouchControls();
   return walker;
 }
 

@@ -29,7 +29,7 @@ struct ScriptRunner::Outcome {
 
 namespace {
 
-struct CommandSpec {
+struct CommandInfo {
   std::string_view name;
   std::size_t minArgs;
   std::size_t maxArgs;  // SIZE_MAX: the rest of the line
@@ -38,7 +38,7 @@ struct CommandSpec {
 
 constexpr std::size_t kRest = static_cast<std::size_t>(-1);
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandInfo kCommands[] = {
     {"wait", 1, 1, "wait SECONDS"},
     {"frames", 1, 1, "frames N"},
     {"stick", 2, 3, "stick X Y [SECONDS]"},
@@ -57,9 +57,9 @@ constexpr CommandSpec kCommands[] = {
     {"quit", 0, 0, "quit"},
 };
 
-const CommandSpec* FindCommand(std::string_view name) {
-  for (const CommandSpec& spec : kCommands)
-    if (spec.name == name) return &spec;
+const CommandInfo* FindCommand(std::string_view name) {
+  for (const CommandInfo& info : kCommands)
+    if (info.name == name) return &info;
   return nullptr;
 }
 
@@ -115,11 +115,11 @@ CommandResult ScriptRunner::Hold(const ScriptLine& line, std::size_t secondsWord
 ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
   if (!line.error.empty()) return Outcome::Fail(line.error);
   const std::string& command = line.words.front().text;
-  const CommandSpec* spec = FindCommand(command);
-  if (!spec) return Outcome::Fail("unknown command " + Quoted(command));
+  const CommandInfo* info = FindCommand(command);
+  if (!info) return Outcome::Fail("unknown command " + Quoted(command));
   const std::size_t args = line.words.size() - 1;
-  if (args < spec->minArgs || (spec->maxArgs != kRest && args > spec->maxArgs))
-    return Outcome::Fail("usage: " + std::string(spec->usage));
+  if (args < info->minArgs || (info->maxArgs != kRest && args > info->maxArgs))
+    return Outcome::Fail("usage: " + std::string(info->usage));
   const auto word = [&](std::size_t i) -> const std::string& { return line.words[i].text; };
   std::string why;
 

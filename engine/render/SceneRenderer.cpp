@@ -86,8 +86,8 @@ float falloff(float d, float range) {
 vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, float specular) {
   float ndl = max(dot(n, l), 0.0);
   vec3 h = normalize(l + v);
-  float spec = pow(max(dot(n, h), 0.0), shininess) * specular * step(0.0, ndl);
-  return (albedo * ndl + vec3(spec)) * radiance;
+  float highlight = pow(max(dot(n, h), 0.0), shininess) * specular * step(0.0, ndl);
+  return (albedo * ndl + vec3(highlight)) * radiance;
 }
 
 void main() {

@@ -1,7 +1,8 @@
 #include "game/achievements/AchievementsSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/progress/AchievementData.h"
 #include "game/progress/StorageSystem.h"
@@ -32,12 +33,7 @@ bool AchievementsSystem::EarnsAchievements() {
   return !mode || mode->CurrentState() == ButcherBehaviourEnum::Normal;
 }
 
-StorageSystem* AchievementsSystem::Storage() {
-  if (auto* storage = engine::SceneManager::FindObjectOfType<StorageSystem>()) return storage;
-  engine::GameObject* holder = engine::GameObject::Create("(singleton) game::StorageSystem");
-  engine::SceneManager::DontDestroyOnLoad(holder);
-  return holder->AddComponent<StorageSystem>();
-}
+StorageSystem* AchievementsSystem::Storage() { return StorageSystem::Instance(); }
 
 AchievementsSystem::Achievement* AchievementsSystem::Find(std::string_view id) {
   if (auto it = _achievements.find(id); it != _achievements.end()) return &it->second;
@@ -93,11 +89,12 @@ void AchievementsSystem::ChangeCompletness(AchievementID id, double progress) {
 bool AchievementsSystem::GetAchiementCompletness(AchievementID id) { return GetAchiementCompletness(NameOf(id)); }
 double AchievementsSystem::GetAchiementProgress(AchievementID id) { return GetAchiementProgress(NameOf(id)); }
 
-void AchievementsSystem::ShownUI() {
+void AchievementsSystem::WarnNoScreen() {
   if (!_warnedUI) engine::Log::Warning("AchievementsSystem: the achievement list screen is not built yet");
   _warnedUI = true;
 }
 
-void AchievementsSystem::HideUI() { ShownUI(); }
+void AchievementsSystem::ShownUI() { WarnNoScreen(); }
+void AchievementsSystem::HideUI() { WarnNoScreen(); }
 
 }  // namespace game

@@ -52,6 +52,7 @@ class AchievementsSystem : public CrossSceneSingelton<AchievementsSystem> {
   Achievement* Find(std::string_view id);
   void Save(const Achievement& achievement);
   StorageSystem* Storage();
+  void WarnNoScreen();
 
   std::map<std::string, Achievement, std::less<>> _achievements;
   bool _warnedUI = false;

@@ -12,6 +12,7 @@
 namespace game {
 
 void FearZone::Start() {
+  _monoHelper.Init(gameObject());
   if (auto* player = PlayerController::Instance())
     _lampToken = player->OnLampStateChanged.Subscribe([this](bool on) { FearStateChange(on); }, this);
 }
@@ -50,7 +51,7 @@ void FearZone::StartFear() {
   if (auto* ui = UIController::Instance()) ui->StartFearEffect();
   StopRoutine(_deathTimer);
   _deathTimer = StartRoutine(DeathTimer());
-  for (auto* source : GetComponents<engine::AudioSource>()) source->Play();
+  _monoHelper.PlayAudios();
   if (player) player->MakeVoice(_playerVoices);
   if (auto* achievements = AchievementsSystem::Instance())
     achievements->SetCompleted(Achievements::AchievementID::DarkestDungeon);
@@ -59,7 +60,7 @@ void FearZone::StartFear() {
 void FearZone::StopFear() {
   StopRoutine(_deathTimer);
   if (auto* ui = UIController::Instance()) ui->StopFearEffect();
-  for (auto* source : GetComponents<engine::AudioSource>()) source->Stop();
+  _monoHelper.StopAudios();
 }
 
 engine::Routine FearZone::DeathTimer() {

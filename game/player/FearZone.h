@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/audio/AudioVoices.h"
+#include "game/core/MonoHelper.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ class FearZone : public engine::Component {
   engine::RoutineHandle _deathTimer;
   bool _playerInZone = false;
   engine::EventToken _lampToken;
+  MonoHelper _monoHelper;
   bool _warnedDemon = false;
 };
 

@@ -12,7 +12,8 @@ namespace game {
 
 void HideComponent::Start() {
   _collider = engine::Ref<engine::Collider>(GetComponent<engine::Collider>());
-  _animator = engine::Ref<engine::Animator>(GetComponentInChildren<engine::Animator>());
+  // The door of a locker or the cover of a bed: the object's animator or its first child's.
+  _monoHelper.Init(gameObject());
 }
 
 engine::Transform* HideComponent::HideInPoint() const {
@@ -45,7 +46,7 @@ void HideComponent::UnHide() {
 }
 
 void HideComponent::DoorAnim(bool close, float speed) {
-  auto* animator = _animator.get();
+  auto* animator = _monoHelper._animator.get();
   if (!animator) return;
   animator->speed = speed;
   animator->SetBool("Hide", close);

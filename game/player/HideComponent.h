@@ -3,6 +3,10 @@
 // trigger (the player stands within it) and the player cannot walk, sprint or use the lamp.
 #include "engine/core/Component.h"
 #include "game/core/Enums.h"
+#include "game/core/MonoHelper.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 class Animator;
@@ -43,7 +47,7 @@ class HideComponent : public engine::Component {
   engine::Ref<engine::GameObject> _hidedTransform;
   bool _hidedSome = false;
   engine::Ref<engine::Collider> _collider;
-  engine::Ref<engine::Animator> _animator;
+  MonoHelper _monoHelper;
 };
 
 }  // namespace game

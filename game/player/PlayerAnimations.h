@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 class Animator;

@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "game/audio/AudioVoices.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 namespace engine {
 class AudioClip;

@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/InputAxes.h"
 #include "game/achievements/AchievementsSystem.h"
 #include "game/audio/VibrateController.h"
 #include "game/core/ComplexityController.h"
@@ -105,6 +106,12 @@ void PlayerController::Start() {
 
 void PlayerController::Update() {
   auto* movement = _movement.get();
+  // The on-screen stick (or the keys and pad that stand in for it) drives the mover. A stick let go
+  // stops the mover once; while no stick is touched, whatever else steers the mover keeps it.
+  const engine::Vector2 stick{engine::InputAxes::Get("Horizontal"), engine::InputAxes::Get("Vertical")};
+  const bool stickActive = stick.x != 0.0f || stick.y != 0.0f;
+  if (movement && (stickActive || _stickWasActive)) movement->SetMoveInput(stick);
+  _stickWasActive = stickActive;
   if (movement && movement->isActiveAndEnabled() && movement->IsMaxSpeed()) {
     MakeNoize(false);
     if (auto* audio = _playerAudioController.get()) audio->PlayBreath(2.0f);
@@ -302,6 +309,7 @@ void PlayerController::Death(DeathType deathType) {
     ui->EyeAnimation(true, 1.0f, byStatue ? 1.25f : 0.25f);
     ui->GameOver(deathType);
   }
+  if (!_dead) _deathCause = deathType;
   _dead = true;
   if (engine::Prefs::HasKey(keys::TrapHit) && _achievementsSystem &&
       !_achievementsSystem->GetAchiementCompletness(Achievements::AchievementID::GoGoGo))

@@ -6,17 +6,21 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/FirstPersonController.h"
 #include "game/core/Enums.h"
 #include "game/core/SceneSingelton.h"
 #include "game/core/TuningTargets.h"
 #include "game/world/Item.h"
 #include "game/ui/SpriteAnimationController.h"
+#include "engine/core/GameObject.h"
+#include "game/player/HideComponent.h"
+#include "game/player/PlayerAnimations.h"
+#include "game/player/PlayerAudioController.h"
+#include "game/player/PlayerFear.h"
+#include "game/player/PlayerInteraction.h"
+#include "game/player/PlayerRotate.h"
 
-namespace engine {
-class CharacterController;
-class FirstPersonController;
-class GameObject;
-}  // namespace engine
 
 namespace game {
 
@@ -71,6 +75,8 @@ class PlayerController : public SceneSingelton<PlayerController>, public IPlayer
   // 1 between 1 and 4.5 metres of height, 2 above, 0 below.
   int InFloorCount() const;
   bool IsDead() const { return _dead; }
+  // What killed the player first (meaningful once IsDead).
+  DeathType DeathCause() const { return _deathCause; }
   PlayerAudioController* AudioController() const { return _playerAudioController.get(); }
   PlayerFear* GetPlayerFear() const { return _playerFear.get(); }
   PlayerInteraction* Interaction() const { return _playerInteraction.get(); }
@@ -119,6 +125,8 @@ class PlayerController : public SceneSingelton<PlayerController>, public IPlayer
   bool _lampGassEmpty = false;
   AchievementsSystem* _achievementsSystem = nullptr;
   bool _dead = false;
+  bool _stickWasActive = false;
+  DeathType _deathCause = DeathType::Butcher;
 };
 
 }  // namespace game

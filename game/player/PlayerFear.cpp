@@ -18,20 +18,10 @@ constexpr float kNearEnemyDistance = 3.0f;  // metres
 constexpr float kLightStepsTime = 10.0f;    // seconds unhidden after coming near
 }  // namespace
 
-PlayerController* PlayerFear::Player() const {
-  if (auto* player = _player.get()) return player;
-  return GetComponent<PlayerController>();
-}
+PlayerController* PlayerFear::Player() const { return GetComponent<PlayerController>(); }
 
-EnemyController* PlayerFear::Enemy() const {
-  if (auto* enemy = _enemy.get()) return enemy;
-  return EnemyController::Instance();
-}
-
-void PlayerFear::Start() {
-  _player = engine::Ref<PlayerController>(GetComponent<PlayerController>());
-  _enemy = engine::Ref<EnemyController>(EnemyController::Instance());
-}
+// The level's enemy, asked each time: it may be replaced or gone.
+EnemyController* PlayerFear::Enemy() const { return EnemyController::Instance(); }
 
 void PlayerFear::StartCheckFear() {
   _isFearActivated = true;

@@ -12,8 +12,6 @@ class PlayerController;
 
 class PlayerFear : public engine::Component {
  public:
-  void Start() override;
-
   // Starts the fear check; a check already running is replaced, never doubled.
   void StartCheckFear();
   void StopCheckFear();
@@ -39,8 +37,6 @@ class PlayerFear : public engine::Component {
   PlayerController* Player() const;
   EnemyController* Enemy() const;
 
-  engine::Ref<PlayerController> _player;
-  engine::Ref<EnemyController> _enemy;
   float _timer = 0.0f;
   FearState _fearState = FearState::inRelax;
   bool _isFearActivated = false;

@@ -10,6 +10,10 @@
 #include "engine/core/Event.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/world/Item.h"
+#include "engine/core/GameObject.h"
+#include "game/player/HideComponent.h"
+#include "game/world/InvolveComponent.h"
+#include "game/world/PickUpComponent.h"
 
 namespace engine {
 class GameObject;
@@ -36,9 +40,9 @@ class PlayerInteraction : public engine::Component {
   void AddFoundItem(ItemPtr item);
   void ChangeInteractionDistance(float dist) { _distanceForInteraction = dist; }
   void EndIteract();
-  // A touch went down this frame along this ray from the camera (the input layer turns the
-  // touch point into the ray); the next probe looks for a pick-up on it.
-  void Tap(const engine::Ray& ray) { _pendingTap = ray; }
+  // A touch on the view along this ray from the camera (the input layer turns the touch point
+  // into the ray); the next probe looks for a pick-up on it.
+  void Tap(const engine::Vector3& origin, const engine::Vector3& direction) { _pendingTap = engine::Ray{origin, direction}; }
 
   PickUpComponent* GetPickUpComponent() const { return _pickUpComponent.get(); }
   InvolveComponent* GetInvolveComponent() const { return _involveComponent.get(); }

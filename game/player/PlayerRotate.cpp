@@ -96,7 +96,9 @@ engine::Routine PlayerRotate::RotateVerticalToRoutine(engine::Vector3 point, std
   for (;;) {
     camera = Camera();
     if (!camera) break;
-    const float facing = glm::dot(_originTransform->forward(), engine::Normalized(point - camera->position()));
+    // Measured with the camera's own forward: the body's forward does not move during a head
+    // turn, so a test on it would end at once or never.
+    const float facing = glm::dot(camera->forward(), engine::Normalized(point - camera->position()));
     if (facing >= 0.99f) break;
     camera->SetLocalRotation(engine::Quat::Slerp(camera->localRotation(), cameraTarget, engine::Time::deltaTime() * 4.0f));
     co_await engine::NextFrame();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/Enums.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 class Image;

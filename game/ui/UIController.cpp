@@ -86,13 +86,13 @@ engine::Routine UIController::HideHelpMessage(float duration) {
 
 void UIController::AddInventoryItem(const ItemPtr& item) {
   if (!item) return;
-  ++_inventoryCount;
+  _inventory.push_back(item);
   NotBuiltYet("AddInventoryItem");
 }
 
 void UIController::DellInventoryItem(const ItemPtr& item) {
   if (!item) return;
-  if (_inventoryCount > 0) --_inventoryCount;
+  std::erase(_inventory, item);
   NotBuiltYet("DellInventoryItem");
 }
 
@@ -102,19 +102,19 @@ void UIController::GameOver(DeathType /*deathType*/) {
   if (auto* screen = _gameScreenUIController.get()) screen->Hide();
 }
 
-void UIController::EyeAnimation(bool sleep, float /*speed*/, float /*delay*/) {
+void UIController::EyeAnimation(bool sleep, float speed, float delay) {
   _eyesClosed = sleep;
-  NotBuiltYet("EyeAnimation");
+  if (auto* effects = _effectUIController.get()) effects->EyeAnim(sleep, speed, delay);
 }
 
 void UIController::StartFearEffect() {
   _fearEffect = true;
-  NotBuiltYet("StartFearEffect");
+  if (auto* effects = _effectUIController.get()) effects->StartFearEffect();
 }
 
 void UIController::StopFearEffect() {
   _fearEffect = false;
-  NotBuiltYet("StopFearEffect");
+  if (auto* effects = _effectUIController.get()) effects->StopFearEffect();
 }
 
 }  // namespace game

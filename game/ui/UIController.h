@@ -1,18 +1,21 @@
 #pragma once
 // The one entry point through which the level's code talks to the in-game screens. It relays to
 // the panels and wires the HUD's buttons to the player. Panels that are not built yet (inventory,
-// death and win panels, eye-lid and fear-noise effects, task list, options) are announced with one
+// death and win panels, task list, options) are announced with one
 // warning per operation, and the operations record what they were asked so the state stays
 // observable.
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/core/Enums.h"
 #include "game/core/SceneSingelton.h"
 #include "game/world/Item.h"
+#include "game/ui/EffectUIController.h"
+#include "game/ui/GameScreenUIController.h"
 
 namespace engine {
 struct Sprite;
@@ -65,12 +68,15 @@ class UIController : public SceneSingelton<UIController> {
   // screen (the test arena) switches this off.
   bool _freezeOnStart = true;
   engine::Ref<GameScreenUIController> _gameScreenUIController;
+  engine::Ref<EffectUIController> _effectUIController;
 
   // Observable state of the panels not built yet.
   bool FearEffectActive() const { return _fearEffect; }
   bool GameOverShown() const { return _gameOver; }
   bool EyesClosed() const { return _eyesClosed; }
-  int InventoryCount() const { return _inventoryCount; }
+  int InventoryCount() const { return static_cast<int>(_inventory.size()); }
+  // The items the inventory strip would show, in the order they came.
+  const std::vector<ItemPtr>& InventoryItems() const { return _inventory; }
 
  private:
   engine::Routine DoShowHelp(std::string text, float delay, float duration);
@@ -81,7 +87,7 @@ class UIController : public SceneSingelton<UIController> {
   bool _fearEffect = false;
   bool _gameOver = false;
   bool _eyesClosed = false;
-  int _inventoryCount = 0;
+  std::vector<ItemPtr> _inventory;
 };
 
 }  // namespace game

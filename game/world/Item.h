@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "game/core/Enums.h"
 #include "game/localization/LocalizatedText.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 class GameObject;

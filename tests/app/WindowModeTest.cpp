@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include <stb/stb_image.h>
+
+#include <memory>
+
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -43,6 +47,60 @@ TEST(WindowMode, ScreenshotRunSavesAPictureOfTheWindowSizeAndExits) {
   if (status == 1 && !fs::exists(shot)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
   ASSERT_EQ(status, 0);
   EXPECT_EQ(PngSize(shot), (std::array<std::uint32_t, 2>{320, 200}));
+}
+
+TEST(WindowMode, AScriptPlaysInTheWindowAndItsScreenshotIsTheWindowsFrame) {
+  testing_support::TempDir dir;
+  const fs::path shot = dir / "scripted.png";
+  std::ofstream(dir / "look.txt") << "frames 3\nlook 1 0 0.25\nscreenshot \"" << shot.string()
+                                  << "\"\nexpect frame > 3\n";
+  const std::string common = " --width 320 --height 200 --scene TestArena --data-dir '" + (dir / "data").string() + "'";
+  const int status = RunFivelocks("--script '" + (dir / "look.txt").string() + "'" + common);
+  if (status == 1 && !fs::exists(shot)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(PngSize(shot), (std::array<std::uint32_t, 2>{320, 200}));
+  // The same script headless takes no picture and still succeeds.
+  fs::remove(shot);
+  EXPECT_EQ(RunFivelocks("--headless --script '" + (dir / "look.txt").string() + "'" + common), 0);
+  EXPECT_FALSE(fs::exists(shot));
+}
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+  // Red, green, blue at a pixel counted from the top-left corner.
+  const unsigned char* at(int x, int y) const { return pixels.get() + (y * width + x) * 3; }
+  int brightness(int x, int y) const { return at(x, y)[0] + at(x, y)[1] + at(x, y)[2]; }
+};
+
+Picture Load(const fs::path& file) {
+  Picture p;
+  int channels = 0;
+  p.pixels.reset(stbi_load(file.string().c_str(), &p.width, &p.height, &channels, 3));
+  return p;
+}
+
+TEST(WindowMode, TheArenaShowsItsLampLitRoomAndItsTouchControlsWhereTheyBelong) {
+  testing_support::TempDir dir;
+  const fs::path shot = dir / "arena.png";
+  const int status = RunFivelocks("--scene TestArena --frames 10 --width 640 --height 360 --screenshot '" +
+                                  shot.string() + "' --data-dir '" + (dir / "data").string() + "'");
+  if (status == 1 && !fs::exists(shot)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
+  ASSERT_EQ(status, 0);
+  const Picture pic = Load(shot);
+  ASSERT_EQ(pic.width, 640);
+  ASSERT_EQ(pic.height, 360);
+  // The walker stands at the spawn facing the first room's north wall with the lamp on: the wall
+  // in the lamp's pool is lit, the open sky above the walls is black.
+  EXPECT_GT(pic.brightness(330, 240), 150) << "the lamp-lit wall below the middle";
+  EXPECT_LT(pic.brightness(320, 40), 30) << "nothing above the walls";
+  // The HUD is drawn from a 1920x1080 reference at a third: the white dot in the middle, and the
+  // stick's knob centred at canvas (260, 260) from the bottom left.
+  EXPECT_GT(pic.brightness(320, 180), 600) << "the crosshair";
+  const auto* knob = pic.at(260 / 3, 360 - 260 / 3);
+  EXPECT_GT(knob[0], 120);
+  EXPECT_GT(knob[0], knob[2]) << "the knob's warm grey";
 }
 
 TEST(WindowMode, ScreenshotNeedsTheWindow) {

@@ -1,0 +1,58 @@
+#include "app/GameStateProviders.h"
+
+#include "app/automation/StateProviders.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/FirstPersonController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInteraction.h"
+#include "game/ui/GameScreenUIController.h"
+#include "game/ui/UIController.h"
+
+namespace app {
+
+namespace {
+
+std::string ItemName(const game::ItemPtr& item) {
+  engine::GameObject* go = item ? item->GO() : nullptr;
+  return go ? go->name() : std::string(item ? item->Identificator() : "");
+}
+
+std::optional<automation::PlayerState> Player() {
+  auto* player = game::PlayerController::Instance();
+  if (!player) return std::nullopt;
+  automation::PlayerState s;
+  s.position = player->transform().position();
+  const engine::Transform& view = player->CameraObject() ? player->CameraObject()->transform() : player->transform();
+  s.forward = view.forward();
+  s.eye = view.position();
+  s.hidden = player->HidenObject() != nullptr;
+  s.lamp = player->LampActivated();
+  s.dead = player->IsDead();
+  auto* mover = player->Movement();
+  s.controls = mover && mover->isActiveAndEnabled();
+  if (auto* ui = game::UIController::Instance())
+    for (const auto& item : ui->InventoryItems()) s.inventory.push_back(ItemName(item));
+  if (auto* probe = player->Interaction())
+    for (const auto& item : probe->FoundItems()) s.found.push_back(ItemName(item));
+  return s;
+}
+
+std::optional<automation::UiState> Ui() {
+  auto* ui = game::UIController::Instance();
+  auto* screen = ui ? ui->_gameScreenUIController.get() : nullptr;
+  if (!screen) return std::nullopt;
+  automation::UiState s;
+  if (screen->IsShown()) s.visible.push_back("GameScreen");
+  if (screen->_helpPopup && screen->_helpPopup->activeInHierarchy() && screen->_popupText) s.message = screen->_popupText->text;
+  if (screen->_massageText && screen->_massageText->gameObject().activeInHierarchy()) s.message = screen->_massageText->text;
+  return s;
+}
+
+}  // namespace
+
+void RegisterGameStateProviders() {
+  automation::StateProviders::SetPlayer(Player);
+  automation::StateProviders::SetUi(Ui);
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#pragma once
+// Tells the automation driver's state dump what the game knows of the player and the screens.
+namespace app {
+
+void RegisterGameStateProviders();
+
+}  // namespace app
