@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/physics/LevelGeometry.h"
+#include "engine/physics/Physics.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kSlabTop = 0.6f;
+// The tilted obstacles stand on their own layer so that overlaps with them can be asked for alone.
+constexpr int kTiltedLayer = 8;
 
 // A ramp the way the level builders make one: the object stands on the middle of the walking
 // surface, tilted about x, and its box hangs below that surface by the collider's centre.
@@ -27,6 +30,7 @@ GameObject* TiltedRamp(const Vector3& foot, float yaw, float run, float rise, fl
   GameObject* ramp = GameObject::Create("Ramp");
   ramp->transform().SetPositionAndRotation(foot + along * (run * 0.5f) + Vector3(0, rise * 0.5f, 0),
                                            Quat::Euler(-pitch, yaw, 0));
+  ramp->SetLayer(kTiltedLayer);
   auto* box = ramp->AddComponent<BoxCollider>(Vector3(width, thickness, std::hypot(run, rise)));
   box->SetCenter({0, -thickness * 0.5f, 0});
   return ramp;
@@ -48,16 +52,25 @@ class ControllerContactTest : public testing_support::EngineTest {
     Frames(30);  // settle onto the floor
   }
   Vector3 Feet() const { return player->transform().position(); }
-  // Walks for `seconds`; answers the lowest the feet came.
+  // Whether the capsule, less 2 cm all round, is inside a tilted obstacle.
+  bool InsideTilted() const {
+    for (float up = 0.35f; up <= 1.45f + 1e-3f; up += 0.275f)
+      if (Physics::CheckSphere(Feet() + Vector3(0, up, 0), 0.33f, 1 << kTiltedLayer)) return true;
+    return false;
+  }
+  // Walks for `seconds`; answers the lowest the feet came, and counts the frames it ended
+  // inside a tilted obstacle.
   float Walk(const Vector2& stick, float seconds) {
     mover->SetMoveInput(stick);
     float lowest = Feet().y;
     for (int i = 0, n = static_cast<int>(std::lround(seconds / kStep)); i < n; ++i) {
       Frames(1, kStep);
       lowest = std::min(lowest, Feet().y);
+      if (InsideTilted()) ++framesInside;
     }
     return lowest;
   }
+  int framesInside = 0;
 
   GameObject* player = nullptr;
   CharacterController* cc = nullptr;
@@ -67,12 +80,18 @@ class ControllerContactTest : public testing_support::EngineTest {
 TEST_F(ControllerContactTest, ClimbsATiltedBoxRampToTheUpperFloor) {
   // About 30 degrees: 3.4 m up over 6 m, then a floor at the top.
   TiltedRamp({0, kSlabTop, -3}, 0.0f, 6.0f, 3.4f, 2.0f, 0.2f);
+  Frames(1);
   CreateStaticBox("Upper", {0, kSlabTop + 3.4f - 0.1f, 6}, {4, 0.2f, 6});
-  ASSERT_TRUE(cc->isGrounded());
-  Walk({0, 1}, 4.0f);
-  EXPECT_NEAR(Feet().y, kSlabTop + 3.4f, 0.03f);
-  EXPECT_GT(Feet().z, 3.5f) << "on the upper floor";
-  EXPECT_TRUE(cc->isGrounded());
+  // Also from a spawn point a little inside the floor, where the ramp's foot overlaps it too.
+  for (const float start : {0.02f, -0.15f}) {
+    mover->Teleport({0, kSlabTop + start, -4}, Quat::identity);
+    framesInside = 0;
+    Walk({0, 1}, 4.0f);
+    EXPECT_NEAR(Feet().y, kSlabTop + 3.4f, 0.03f) << start;
+    EXPECT_GT(Feet().z, 3.5f) << "on the upper floor from " << start;
+    EXPECT_TRUE(cc->isGrounded()) << start;
+    EXPECT_EQ(framesInside, 0) << "sank into the ramp from " << start;
+  }
 }
 
 TEST_F(ControllerContactTest, ATiltedBoxTallerThanTheStepBlocks) {
@@ -88,6 +107,8 @@ TEST_F(ControllerContactTest, ATiltedBoxTallerThanTheStepBlocks) {
   for (const Case& c : cases) {
     // Wide enough that sliding along it does not get round it in the time walked.
     GameObject* block = CreateStaticBox("Block", {0, kSlabTop + 0.6f, 0}, {10, 1.2f, 1}, nullptr, c.rotation);
+    block->SetLayer(kTiltedLayer);
+    framesInside = 0;
     Frames(1);
     mover->Teleport({0, kSlabTop + 0.02f, -3}, Quat::identity);
     Frames(2);
@@ -99,6 +120,7 @@ TEST_F(ControllerContactTest, ATiltedBoxTallerThanTheStepBlocks) {
     EXPECT_NEAR(Feet().y, kSlabTop, 0.03f) << c.what;
     EXPECT_GT(lowest, kSlabTop - 0.02f) << c.what;
     EXPECT_TRUE(cc->collisionFlags() & kCollisionSides) << c.what;
+    EXPECT_EQ(framesInside, 0) << c.what;
     Destroy(block);
     Frames(1);
   }
