@@ -447,10 +447,29 @@ struct Deepest : btCollisionWorld::ContactResultCallback {
   btVector3 out{0, 0, 0};
 };
 
+// Whether any accepted collider's box reaches into `lo`..`hi`: most moves touch nothing, and this
+// costs a fraction of Bullet's contact test.
+struct AnyBoxInside : btBroadphaseAabbCallback {
+  explicit AnyBoxInside(const QueryFilter& f) : filter(f) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!filter.Accepts(proxy)) return true;
+    found = true;
+    return false;
+  }
+  QueryFilter filter;
+  bool found = false;
+};
+
 }  // namespace
 
 bool PhysicsWorld::Impl::DeepestPenetration(btCollisionObject& probe, const QueryFilter& filter, float slop,
                                             btVector3& push) {
+  btVector3 lo, hi;
+  probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
+  const btVector3 inset(slop, slop, slop);
+  AnyBoxInside any(filter);
+  broadphase.aabbTest(lo + inset, hi - inset, any);
+  if (!any.found) return false;
   Deepest deepest(filter, &probe);
   world.contactTest(&probe, deepest);
   if (deepest.deepest <= slop || deepest.out.length2() < 1e-12f) return false;
