@@ -85,26 +85,46 @@ void InstallWorldToScreen() {
   });
 }
 
+// The window with its renderers, and sound through the device.
+struct View {
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::SceneRenderer> renderer;
+  std::unique_ptr<engine::UiRenderer> ui;
+};
+
+std::optional<View> OpenView(engine::Engine& engine, const engine::WindowOptions& settings, std::ostream& err) {
+  View view;
+  view.window = engine::Window::Open(settings);
+  if (!view.window) {
+    err << "fivelocks: cannot open a window with OpenGL 3.3 (see the log); --headless runs without one\n";
+    return std::nullopt;
+  }
+  view.renderer = std::make_unique<engine::SceneRenderer>();
+  view.ui = std::make_unique<engine::UiRenderer>(view.renderer->textures());
+  if (!view.renderer->ok() || !view.ui->ok()) {
+    err << "fivelocks: the renderer could not start (see the log)\n";
+    return std::nullopt;
+  }
+  engine.System<engine::AudioSystem>().SetBackend(engine::OpenSoundDevice());
+  InstallWorldToScreen();
+  return view;
+}
+
 }  // namespace
 
 bool WindowSupported() { return true; }
 
 int RunScriptWindowed(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
   engine::Engine& engine = *runtime.engine;
-  auto window = engine::Window::Open(
-      {.title = "Five Locks", .width = options.width, .height = options.height, .fullscreen = options.fullscreen});
-  if (!window) {
-    err << "fivelocks: cannot open a window with OpenGL 3.3 (see the log); --headless runs without one\n";
-    return 1;
-  }
-  engine::SceneRenderer renderer;
-  engine::UiRenderer ui(renderer.textures());
-  if (!renderer.ok() || !ui.ok()) {
-    err << "fivelocks: the renderer could not start (see the log)\n";
-    return 1;
-  }
-  engine.System<engine::AudioSystem>().SetBackend(engine::OpenSoundDevice());
-  InstallWorldToScreen();
+  auto view = OpenView(engine, {.title = "Five Locks",
+                                .width = options.width,
+                                .height = options.height,
+                                .fullscreen = options.fullscreen},
+                       err);
+  if (!view) return 1;
+  auto& window = view->window;
+  engine::SceneRenderer& renderer = *view->renderer;
+  engine::UiRenderer& ui = *view->ui;
   auto size = [&] {
     const int w = window->drawableWidth(), h = window->drawableHeight();
     engine.System<engine::GraphicsWorld>().SetScreenSize(w, h);
@@ -132,23 +152,17 @@ int RunScriptWindowed(Runtime& runtime, const Options& options, std::ostream& ou
 int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
   engine::Engine& engine = *runtime.engine;
   const bool screenshotRun = options.screenshot.has_value();
-  auto window = engine::Window::Open({.title = "Five Locks",
-                                      .width = options.width,
-                                      .height = options.height,
-                                      .fullscreen = options.fullscreen && !screenshotRun,
-                                      .hidden = screenshotRun,
-                                      .vsync = !screenshotRun});
-  if (!window) {
-    err << "fivelocks: cannot open a window with OpenGL 3.3 (see the log); --headless runs without one\n";
-    return 1;
-  }
-  engine::SceneRenderer renderer;
-  engine::UiRenderer ui(renderer.textures());
-  if (!renderer.ok() || !ui.ok()) {
-    err << "fivelocks: the renderer could not start (see the log)\n";
-    return 1;
-  }
-  engine.System<engine::AudioSystem>().SetBackend(engine::OpenSoundDevice());
+  auto view = OpenView(engine, {.title = "Five Locks",
+                                .width = options.width,
+                                .height = options.height,
+                                .fullscreen = options.fullscreen && !screenshotRun,
+                                .hidden = screenshotRun,
+                                .vsync = !screenshotRun},
+                       err);
+  if (!view) return 1;
+  auto& window = view->window;
+  engine::SceneRenderer& renderer = *view->renderer;
+  engine::UiRenderer& ui = *view->ui;
 
   const std::optional<int> stop = LoadStartScene(options, out, err);
   if (stop && *stop != 0) return *stop;
@@ -157,7 +171,6 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
 
   engine::DesktopInput input;
   engine::GraphicsWorld& world = engine.System<engine::GraphicsWorld>();
-  InstallWorldToScreen();
   // A screenshot run steps time like the headless loop, so the same frames give the same picture.
   const int frames = options.frames.value_or(screenshotRun ? 1 : 0);
   auto last = std::chrono::steady_clock::now();

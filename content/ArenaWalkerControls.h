@@ -13,8 +13,8 @@ namespace content {
 
 class ArenaWalkerControls : public engine::Component {
  public:
-  // Degrees of turn per unit of look axis.
-  float sensitivity = 0.15f;
+  // The turn is axis × frame time × this, degrees (the game's look speed at middle sensitivity).
+  float rotationSpeed = 5.0f;
   // The view tilts no further than this up or down, degrees.
   float pitchLimit = 80.0f;
 

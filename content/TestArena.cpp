@@ -159,10 +159,10 @@ engine::GameObject* AddArenaWalker(engine::Scene& scene) {
   engine::GameObject* walker = engine::GameObject::Create("Walker");
   if (!spawnPoint) return walker;
   const engine::Transform& spawn = spawnPoint->transform();
-  // The mover's capsule stands on its lowest point: lift it clear of the floor.
-  walker->transform().SetPositionAndRotation(spawn.position() + engine::Vector3(0.0f, 1.0f, 0.0f), spawn.rotation());
+  // The walker's origin is at its feet, like a person's: the capsule sits above it.
+  walker->transform().SetPositionAndRotation(spawn.position() + engine::Vector3(0.0f, 0.05f, 0.0f), spawn.rotation());
   // Slimmer than the navigation mesh's clearance (0.4 m), so paths never graze its walls.
-  walker->AddComponent<engine::CharacterController>(0.35f, 1.8f);
+  walker->AddComponent<engine::CharacterController>(0.35f, 1.8f)->SetCenter({0.0f, 0.9f, 0.0f});
   walker->AddComponent<engine::FirstPersonController>()->ChangeSpeed(3.7f);
   walker->AddComponent<ArenaWalkerControls>()->SetView(&AddViewer(*walker)->transform());
   AddTouchControls();

@@ -5,6 +5,7 @@
 #include "app/automation/SceneLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/graphics/Camera.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/ui/Canvas.h"
@@ -146,7 +147,9 @@ std::optional<PlayerState> FallbackPlayerState() {
   if (!rig) return std::nullopt;
   PlayerState state;
   state.position = rig->transform().position();
-  state.forward = rig->transform().forward();
+  // Where the player looks: the rig's camera when it carries one (it tilts), else its body.
+  const auto* eye = rig->GetComponentInChildren<engine::Camera>();
+  state.forward = (eye ? eye->transform() : rig->transform()).forward();
   state.controls = RigControlsEnabled(*rig);
   return state;
 }

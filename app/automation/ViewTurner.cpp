@@ -13,6 +13,10 @@ ViewAngles AnglesOf(const engine::Vector3& direction) {
   return a;
 }
 
+// The look pad's axes are a finger's drag per frame (canvas units times the pad's sensitivity), not
+// a deflection: a brisk swipe reaches a few dozen. Steering stays within what a finger can do.
+constexpr float kMaxCommand = 40.0f;
+
 void ViewTurner::Axis::Learn(float turned) {
   if (std::fabs(lastCommand) < 0.01f) return;
   if (std::fabs(turned) < 1e-3f) {
@@ -31,7 +35,7 @@ float ViewTurner::Axis::Command(float errorDegrees) {
     lastCommand = errorDegrees >= 0.0f ? probe : -probe;
   } else {
     // A little short of the whole error each frame, so a look that lags does not overshoot.
-    lastCommand = std::clamp(0.6f * errorDegrees / gain, -1.0f, 1.0f);
+    lastCommand = std::clamp(0.6f * errorDegrees / gain, -kMaxCommand, kMaxCommand);
   }
   return lastCommand;
 }

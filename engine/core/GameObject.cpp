@@ -34,8 +34,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
+  std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+  if (auto* p = Engine::Current().scenes().persistent.get()) scenes.push_back(p);
   GameObject* found = nullptr;
-  for (Scene* s : SceneManager::LoadedScenes()) {
+  for (Scene* s : scenes)
     for (GameObject* root : s->GetRootGameObjects()) {
       root->Visit(
           [&](GameObject& go) {
@@ -46,19 +48,7 @@ GameObject* GameObject::Find(std::string_view name) {
           false);
       if (found) return found;
     }
-  }
-  if (auto* p = Engine::Current().scenes().persistent.get())
-    for (GameObject* root : p->GetRootGameObjects()) {
-      root->Visit(
-          [&](GameObject& go) {
-            if (found) return false;
-            if (go.name() == name && !go.IsDestroying()) found = &go;
-            return !found;
-          },
-          false);
-      if (found) return found;
-    }
-  return found;
+  return nullptr;
 }
 
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }

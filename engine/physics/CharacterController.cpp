@@ -88,6 +88,23 @@ struct Mover {
     }
   }
 
+  // Out of whatever the capsule already overlaps (teleported into a floor, or left a hair inside
+  // by an earlier sweep's rounding), along the shortest way out, a little past the skin. A
+  // sweep from inside a solid cannot be trusted to see it, and that is how floors are sunk
+  // through. Answers whether it moved.
+  bool Depenetrate(btCollisionObject& probe, btVector3& p) const {
+    constexpr int kMaxPushes = 4;
+    bool moved = false;
+    for (int i = 0; i < kMaxPushes; ++i) {
+      probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), p));
+      btVector3 push;
+      if (!impl.DeepestPenetration(probe, filter, 0.1f * skin, push)) break;
+      p += push + push.normalized() * (0.5f * skin);
+      moved = true;
+    }
+    return moved;
+  }
+
   float Horizontal(const btVector3& a, const btVector3& b) const {
     const btVector3 d = b - a;
     return std::sqrt(d.x() * d.x() + d.z() * d.z());
@@ -127,6 +144,8 @@ unsigned CharacterController::Move(const Vector3& motion) {
           std::cos(slopeLimit_ * Mathf::Deg2Rad) - 1e-4f};
   const btVector3 origin = object_->getWorldTransform().getOrigin();
   btVector3 p = origin;
+  m.Depenetrate(*object_, p);
+  object_->setWorldTransform(btTransform(btQuaternion::getIdentity(), origin));
   unsigned flags = kCollisionNone;
   const bool wasGrounded = grounded_;
   bool grounded = false;

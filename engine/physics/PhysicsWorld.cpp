@@ -1,5 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -326,6 +331,12 @@ class SweepCollector : public btBroadphaseRayCallback {
           break;
       }
     }
+    if (other.isConvex()) {
+      float f;
+      btVector3 n, at;
+      if (ConvexSweep(static_cast<const btConvexShape&>(other), pose, f, n, at) && f < fraction) Keep(object, f, n, at);
+      return true;
+    }
     btCollisionWorld::ClosestConvexResultCallback closest(from_, to_);
     closest.m_closestHitFraction = fraction;
     const btTransform start(btQuaternion::getIdentity(), from_);
@@ -343,6 +354,42 @@ class SweepCollector : public btBroadphaseRayCallback {
   btVector3 point{0, 0, 0};
 
  private:
+  // Any convex shape by conservative advancement on GJK's closest points: the plane through them
+  // separates the shapes, so the moving shape can safely go as far as it takes to reach that
+  // plane. Unlike Bullet's own cast this neither misses a contact reached within a short step
+  // nor lets a shape that starts touching move further in.
+  bool ConvexSweep(const btConvexShape& other, const btTransform& pose, float& hitFraction, btVector3& hitNormal,
+                   btVector3& hitPoint) const {
+    constexpr int kMaxIterations = 32;
+    constexpr float kContact = 1e-3f;  // closer than this counts as touching (metres)
+    const btVector3 motion = to_ - from_;
+    float t = 0.0f;
+    for (int i = 0; i < kMaxIterations; ++i) {
+      btVoronoiSimplexSolver simplex;
+      btGjkEpaPenetrationDepthSolver epa;
+      btGjkPairDetector gjk(&shape_, &other, &simplex, &epa);
+      btGjkPairDetector::ClosestPointInput input;
+      input.m_transformA = btTransform(btQuaternion::getIdentity(), from_ + motion * t);
+      input.m_transformB = pose;
+      btPointCollector closest;
+      gjk.getClosestPoints(input, closest, nullptr);
+      if (!closest.m_hasResult) return false;
+      const btVector3 n = closest.m_normalOnBInWorld;  // from the obstacle towards the moving shape
+      const float approach = -motion.dot(n);              // distance closed per unit of fraction
+      if (closest.m_distance < kContact) {
+        if (approach <= 0.0f) return false;  // touching, but moving along or away
+        hitFraction = t;
+        hitNormal = n;
+        hitPoint = closest.m_pointInWorld;
+        return true;
+      }
+      if (approach <= 1e-9f) return false;
+      t += (closest.m_distance - 0.5f * kContact) / approach;
+      if (t > fraction) return false;
+    }
+    return false;
+  }
+
   void Keep(const btCollisionObject* o, float f, const btVector3& n, const btVector3& p) {
     object = o;
     fraction = f;
@@ -377,6 +424,56 @@ bool PhysicsWorld::Impl::Sweep(const btConvexShape& shape, const btVector3& from
   result.fraction = std::clamp(sweep.fraction, 0.0f, 1.0f);
   result.normal = n;
   result.point = sweep.point;
+  return true;
+}
+
+namespace {
+
+struct Deepest : btCollisionWorld::ContactResultCallback {
+  Deepest(const QueryFilter& f, const btCollisionObject* probe) : filter(f), probe_(probe) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    const float depth = -cp.getDistance();
+    if (depth <= deepest) return 0;
+    deepest = depth;
+    // Bullet's normal points from the second object towards the first.
+    out = a->getCollisionObject() == probe_ ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    return 0;
+  }
+  QueryFilter filter;
+  const btCollisionObject* probe_;
+  float deepest = 0.0f;
+  btVector3 out{0, 0, 0};
+};
+
+// Whether any accepted collider's box reaches into `lo`..`hi`: most moves touch nothing, and this
+// costs a fraction of Bullet's contact test.
+struct AnyBoxInside : btBroadphaseAabbCallback {
+  explicit AnyBoxInside(const QueryFilter& f) : filter(f) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!filter.Accepts(proxy)) return true;
+    found = true;
+    return false;
+  }
+  QueryFilter filter;
+  bool found = false;
+};
+
+}  // namespace
+
+bool PhysicsWorld::Impl::DeepestPenetration(btCollisionObject& probe, const QueryFilter& filter, float slop,
+                                            btVector3& push) {
+  btVector3 lo, hi;
+  probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
+  const btVector3 inset(slop, slop, slop);
+  AnyBoxInside any(filter);
+  broadphase.aabbTest(lo + inset, hi - inset, any);
+  if (!any.found) return false;
+  Deepest deepest(filter, &probe);
+  world.contactTest(&probe, deepest);
+  if (deepest.deepest <= slop || deepest.out.length2() < 1e-12f) return false;
+  push = deepest.out.normalized() * deepest.deepest;
   return true;
 }
 

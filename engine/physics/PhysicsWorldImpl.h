@@ -65,6 +65,10 @@ struct PhysicsWorld::Impl {
   // Closest blocking hit of `shape` moved from `from` to `to` without turning.
   bool Sweep(const btConvexShape& shape, const btVector3& from, const btVector3& to, const QueryFilter& filter,
              SweepResult& result);
+  // The deepest overlap of `probe` (where it stands now) with a collider the filter lets
+  // through, deeper than `slop` metres: answers the shortest way out of it (unit direction
+  // times depth) in `push`.
+  bool DeepestPenetration(btCollisionObject& probe, const QueryFilter& filter, float slop, btVector3& push);
   // Closest ray hit's normal (facing the ray).
   bool RayNormal(const btVector3& from, const btVector3& to, const QueryFilter& filter, btVector3& normal);
 };
