@@ -3,6 +3,8 @@
 #include "app/automation/StateProviders.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/FirstPersonController.h"
+#include "game/core/Enums.h"
+#include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteraction.h"
 #include "game/ui/GameScreenUIController.h"
@@ -37,6 +39,20 @@ std::optional<automation::PlayerState> Player() {
   return s;
 }
 
+std::optional<automation::EnemyState> Enemy() {
+  auto* enemy = game::EnemyController::Instance();
+  if (!enemy) return std::nullopt;
+  automation::EnemyState s;
+  s.position = enemy->transform().position();
+  // Ghost mode is the one that blinds the enemy when it is created.
+  s.mode = std::string(game::NameOf(enemy->IsBlind() ? game::ButcherBehaviourEnum::Ghost : game::ButcherBehaviourEnum::Normal));
+  s.sees = enemy->IsDetectPlayer();
+  s.frozen = enemy->IsFreezed();
+  s.searching = enemy->HavePassiveDestination();
+  s.idle = enemy->IdleStance;
+  return s;
+}
+
 std::optional<automation::UiState> Ui() {
   auto* ui = game::UIController::Instance();
   auto* screen = ui ? ui->_gameScreenUIController.get() : nullptr;
@@ -52,6 +68,7 @@ std::optional<automation::UiState> Ui() {
 
 void RegisterGameStateProviders() {
   automation::StateProviders::SetPlayer(Player);
+  automation::StateProviders::SetEnemy(Enemy);
   automation::StateProviders::SetUi(Ui);
 }
 

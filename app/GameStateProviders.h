@@ -1,5 +1,6 @@
 #pragma once
-// Tells the automation driver's state dump what the game knows of the player and the screens.
+// Tells the automation driver's state dump what the game knows of the player, the enemy and the
+// screens.
 namespace app {
 
 void RegisterGameStateProviders();

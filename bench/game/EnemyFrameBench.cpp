@@ -84,8 +84,10 @@ std::unique_ptr<Arena> MakeArena(bool chase) {
 
     GameObject* player = GameObject::Create("Player");
     player->SetTag("Player");
-    // Patrol: far above the house, beyond sight and hearing.
-    player->transform().SetPosition(chase ? Vector3(13.0f, g + 1.0f, 6.0f) : Vector3(12.0f, 60.0f, 12.0f));
+    // Chase: on top of the crate, where the Butcher sees the player but can never come close
+    // (the path ends beside the crate, found again every frame). Patrol: far above the house,
+    // beyond sight and hearing.
+    player->transform().SetPosition(chase ? Vector3(11.5f, g + 2.0f, 3.0f) : Vector3(12.0f, 60.0f, 12.0f));
     GameObject* camera = GameObject::Create("Camera", &player->transform());
     camera->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
     GameObject* hand = GameObject::Create("LeftHand", &camera->transform());

@@ -308,7 +308,8 @@ void EnemyController::DetectPlayer() {
   } else {
     _isWatchHiding = true;
     _watchingDistance = DistanceToPlayer();
-    if (engine::Transform* out = hidden->HideOutPoint()) _lastPlayerPosition = out->position();
+    const engine::Transform* out = hidden->HideOutPoint();
+    _lastPlayerPosition = out ? out->position() : hidden->transform().position();
     _havePassiveDestination = true;
   }
   _isDetectPlayer = false;
