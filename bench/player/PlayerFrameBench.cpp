@@ -1,6 +1,8 @@
 // One frame of the playable arena as a player plays it: the HUD, the hands, the probe looking at
-// the furniture, the fear check, the mover and the Butcher on his patrol; and the same with the
-// player sprinting (heard every frame) while the lamp is on.
+// the furniture, the fear check, the mover and the Butcher on his patrol; and the player's own
+// frame at its busiest: sprinting round the room with the lamp on (noise every frame, breathing,
+// the probe, the fear check and the mover's sweeps), the Butcher standing frozen so that the run
+// never ends in a kill.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/InputAxes.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerAudioController.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -50,11 +53,13 @@ void BM_ArenaFrameOnPatrol(benchmark::State& state) {
     engine::InputAxes::Set("H", (frame++ / 120) % 2 == 0 ? 20.0f : -20.0f);
     arena.engine->Tick(1.0f / 60.0f);
   }
+  state.counters["dead"] = arena.player->IsDead() ? 1.0 : 0.0;
 }
 BENCHMARK(BM_ArenaFrameOnPatrol)->Unit(benchmark::kMicrosecond);
 
 void BM_ArenaFrameSprintingWithTheLamp(benchmark::State& state) {
   Arena arena;
+  game::EnemyController::Instance()->Deactivate();
   arena.player->FindLamp();
   arena.player->SwitchLampState();
   int frame = 0;
@@ -65,6 +70,8 @@ void BM_ArenaFrameSprintingWithTheLamp(benchmark::State& state) {
     if (++frame % 600 == 0) arena.player->TeleportToPoint(arena.player->transform());
     arena.engine->Tick(1.0f / 60.0f);
   }
+  state.counters["dead"] = arena.player->IsDead() ? 1.0 : 0.0;
+  state.counters["breathing"] = arena.player->AudioController()->Breathing() ? 1.0 : 0.0;
 }
 BENCHMARK(BM_ArenaFrameSprintingWithTheLamp)->Unit(benchmark::kMicrosecond);
 

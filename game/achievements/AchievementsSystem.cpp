@@ -60,7 +60,11 @@ void AchievementsSystem::Save(const Achievement& a) {
 void AchievementsSystem::ChangeCompletness(std::string_view id, double progress) {
   Achievement* a = Find(id);
   if (!a || a->completed || progress < a->progress) return;
+  const Achievement before = *a;
   a->SetProgress(progress);
+  // The same value reported again (every frame the enemy keeps seeing the player) leaves the
+  // record as it is: no need to write the same file again.
+  if (a->progress == before.progress && a->completed == before.completed) return;
   Save(*a);
 }
 
