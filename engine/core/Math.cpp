@@ -29,6 +29,8 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDist
   return current + delta / dist * maxDistance;
 }
 
+Vector3 Ray::GetPoint(float distance) const { return origin + Normalized(direction) * distance; }
+
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 
 namespace Quat {

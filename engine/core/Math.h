@@ -59,6 +59,13 @@ float Angle(const Vector3& from, const Vector3& to);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 
+// A half-line from `origin` along `direction` (unit length where a camera or query makes it).
+struct Ray {
+  Vector3 origin{0.0f};
+  Vector3 direction{0.0f, 0.0f, 1.0f};
+  Vector3 GetPoint(float distance) const;
+};
+
 namespace Quat {
 inline const Quaternion identity{1.0f, 0.0f, 0.0f, 0.0f};
 // Rotation about Y, then X, then Z applied to the object in that order of nesting

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-struct Ray {
-  Vector3 origin{0.0f};
-  Vector3 direction{0.0f, 0.0f, 1.0f};  // unit length
-};
-
 class Camera : public Component {
  public:
   float fieldOfView = 60.0f;  // vertical, degrees

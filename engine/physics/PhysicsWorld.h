@@ -39,12 +39,6 @@ enum class QueryTriggerInteraction {
   Collide,
 };
 
-struct Ray {
-  Vector3 origin{0.0f};
-  Vector3 direction{0.0f, 0.0f, 1.0f};
-  Vector3 GetPoint(float distance) const { return origin + Normalized(direction) * distance; }
-};
-
 struct RaycastHit {
   Collider* collider = nullptr;
   GameObject* gameObject = nullptr;
