@@ -53,7 +53,8 @@
 #include "game/world/InvolveDoor.h"
 #include "game/world/InvolveLock.h"
 #include "game/world/Item.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameSceneFixture.h"
+#include "tests/support/PlayerAnimators.h"
 #include "tests/support/TempDir.h"
 
 namespace enemy_test {
@@ -62,21 +63,7 @@ using engine::GameObject;
 using engine::Vector3;
 using game::EnemyController;
 
-inline std::shared_ptr<const engine::AnimatorController> HandParams() {
-  static const auto controller = [] {
-    auto c = std::make_shared<engine::AnimatorController>();
-    for (const char* t : {"Death", "PickUp", "Noize", "Increasing", "Decreasing", "Up"}) c->AddTrigger(t);
-    for (const char* b : {"Activate", "Hide"}) c->AddBool(b);
-    return c;
-  }();
-  return controller;
-}
-
-inline engine::Animator* AnimatorOn(GameObject* go) {
-  auto* animator = go->AddComponent<engine::Animator>();
-  animator->SetController(HandParams());
-  return animator;
-}
+using testing_support::AnimatorOn;
 
 struct PlayerRig {
   GameObject* object = nullptr;
@@ -150,18 +137,8 @@ struct SceneOptions {
   bool frozen = false;
 };
 
-class EnemySceneTest : public testing_support::EngineTest {
+class EnemySceneTest : public testing_support::GameSceneTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Prefs::Install(std::make_unique<engine::SettingsStore>());
-    engine::DataDirectory::Install(engine::DataDirectory(data.path()));
-    engine::Log::SetStderrLevel(engine::LogLevel::Error);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Prefs::Install(std::make_unique<engine::SettingsStore>());
-  }
 
   // A fresh engine and stored settings, for tables of cases that each load the scene.
   void Restart() {
@@ -265,7 +242,6 @@ class EnemySceneTest : public testing_support::EngineTest {
   }
   void Hide(game::HideComponent* place) { place->Hide(player.object->transform()); }
 
-  testing_support::TempDir data;
   SceneOptions opts;
   PlayerRig player;
   GameObject* butcher = nullptr;

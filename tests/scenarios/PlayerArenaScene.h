@@ -25,36 +25,18 @@
 #include "game/player/HideComponent.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/UIController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameSceneFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace player_scenario {
 
-// Readable names for table cases: the case's `name` with every other character as '_'.
-struct CaseName {
-  template <class P>
-  std::string operator()(const testing::TestParamInfo<P>& info) const {
-    std::string out;
-    for (char ch : std::string(info.param.name)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return out;
-  }
-};
+using testing_support::CaseName;
 
 using engine::GameObject;
 using engine::Vector3;
 
-class PlayerArenaTest : public testing_support::EngineTest {
+class PlayerArenaTest : public testing_support::GameSceneTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Prefs::Install(std::make_unique<engine::SettingsStore>());
-    engine::DataDirectory::Install(engine::DataDirectory(data.path()));
-    engine::Log::SetStderrLevel(engine::LogLevel::Error);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Prefs::Install(std::make_unique<engine::SettingsStore>());
-  }
 
   void Load(game::GameQuality quality = game::GameQuality::Normal) {
     game::ComplexityController::SetComplexity(quality);
@@ -102,7 +84,6 @@ class PlayerArenaTest : public testing_support::EngineTest {
     return done() ? maxSeconds : -1.0f;
   }
 
-  testing_support::TempDir data;
   game::PlayerController* player = nullptr;
   game::EnemyController* enemy = nullptr;
   game::UIController* ui = nullptr;

@@ -34,20 +34,13 @@
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/OptionsEvents.h"
 #include "game/ui/UIController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameSceneFixture.h"
+#include "tests/support/PlayerAnimators.h"
 #include "tests/support/TempDir.h"
 
 namespace player_test {
 
-// Readable names for table cases: the case's `name` with every other character as '_'.
-struct CaseName {
-  template <class P>
-  std::string operator()(const testing::TestParamInfo<P>& info) const {
-    std::string out;
-    for (char ch : std::string(info.param.name)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return out;
-  }
-};
+using testing_support::CaseName;
 
 using engine::GameObject;
 using engine::Vector3;
@@ -65,23 +58,7 @@ inline std::shared_ptr<const engine::Sprite> NamedSprite(const std::string& name
   return sprite;
 }
 
-// One controller with every parameter the player's animators use; without states, a trigger
-// stays set until read, which is what the tests look at.
-inline std::shared_ptr<const engine::AnimatorController> Params() {
-  static const auto controller = [] {
-    auto c = std::make_shared<engine::AnimatorController>();
-    for (const char* t : {"Death", "PickUp", "Noize", "Increasing", "Decreasing", "Up"}) c->AddTrigger(t);
-    for (const char* b : {"Activate", "Hide"}) c->AddBool(b);
-    return c;
-  }();
-  return controller;
-}
-
-inline engine::Animator* AnimatorOn(GameObject* go) {
-  auto* animator = go->AddComponent<engine::Animator>();
-  animator->SetController(Params());
-  return animator;
-}
+using testing_support::AnimatorOn;
 
 struct Rig {
   GameObject* player = nullptr;
@@ -175,14 +152,8 @@ inline Rig BuildRig(const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
 
 // Builds the rig (and whatever `extra` adds) as one scene, so that every reference is in place
 // before the objects wake.
-class PlayerSceneTest : public testing_support::EngineTest {
+class PlayerSceneTest : public testing_support::GameSceneTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Prefs::DeleteAll();
-    // Achievement records go to a directory of this test's own.
-    engine::DataDirectory::Install(engine::DataDirectory(data.path()));
-  }
 
   void Load(std::function<void()> extra = nullptr, const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
     engine::SceneManager::Register("PlayerTest", [this, extra, playerAt](engine::Scene&) {
@@ -209,7 +180,6 @@ class PlayerSceneTest : public testing_support::EngineTest {
     rig.camera->transform().LookAt(point);
   }
 
-  testing_support::TempDir data;
   Rig rig;
 };
 
