@@ -1,5 +1,7 @@
 #include "app/HeadlessLoop.h"
 
+#include "content/Scenes.h"
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -11,7 +13,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kStartScene = "start";
 
 volatile std::sig_atomic_t quitSignal = 0;
 extern "C" void OnQuitSignal(int) { quitSignal = 1; }
@@ -27,8 +28,8 @@ std::optional<int> LoadStartScene(const Options& options, std::ostream& out, std
     engine::SceneManager::LoadScene(*options.scene);
     return std::nullopt;
   }
-  if (engine::SceneManager::IsRegistered(kStartScene)) {
-    engine::SceneManager::LoadScene(kStartScene);
+  if (engine::SceneManager::IsRegistered(content::kFirstScene)) {
+    engine::SceneManager::LoadScene(content::kFirstScene);
     return std::nullopt;
   }
   out << "fivelocks: no scene is registered in this build; nothing to play\n";

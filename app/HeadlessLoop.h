@@ -10,7 +10,7 @@ namespace app {
 
 inline constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-// Asks for the chosen scene (--scene, else "start" when registered). Answers the exit status to
+// Asks for the chosen scene (--scene, else the first scene of the content when registered). Answers the exit status to
 // stop with (2 for an unknown scene), 0 when there is nothing to play, or nothing to go on.
 std::optional<int> LoadStartScene(const Options& options, std::ostream& out, std::ostream& err);
 

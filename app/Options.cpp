@@ -21,7 +21,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   cli.add_option("--seed", o.seed, "Seed of the game's random numbers")->capture_default_str();
   cli.add_flag("--headless", o.headless, "Run without a window, in fixed steps of 1/60 s");
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-  auto* sceneOpt = cli.add_option("--scene", scene, "Scene to start (default: \"start\")");
+  auto* sceneOpt = cli.add_option("--scene", scene, "Scene to start (default: PlayableArena; also TestArena)");
   auto* scriptOpt = cli.add_option("--script", script, "Automation script to play")->check(CLI::ExistingFile);
   std::string screenshot;
   cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 16384))->capture_default_str();

@@ -6,4 +6,8 @@ namespace content {
 // project's assets folder when it is there, else plays silent placeholders.
 void RegisterScenes();
 
+// The scene the game opens when none is named: the playable arena, until the house and its menus
+// are built.
+inline constexpr const char* kFirstScene = "PlayableArena";
+
 }  // namespace content

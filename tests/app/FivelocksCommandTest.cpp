@@ -105,12 +105,13 @@ TEST(FivelocksCommand, DataOnDamagedSettingsStillPrintsTheRecordsAndMovesNothing
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 2);
 }
 
-TEST(FivelocksCommand, AHeadlessRunWithoutScenesSaysSoAndSetsUpTheDataDirectory) {
+TEST(FivelocksCommand, AHeadlessRunPlaysTheFirstSceneAndSetsUpTheDataDirectory) {
   TempDir dir;
   const fs::path data = dir / "nested" / "fivelocks";
   const auto r = Fivelocks("--headless --frames 30 --seed 7 --lang ru --data-dir " + Quoted(data));
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("no scene is registered"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("no scene is registered"), std::string::npos) << r.out;
+  EXPECT_TRUE(fs::is_directory(data / "GameData")) << "the first scene's services keep their records there";
   EXPECT_TRUE(fs::exists(data / "settings.db"));
   std::ifstream log(data / "fivelocks.log");
   EXPECT_NE(std::string(std::istreambuf_iterator<char>(log), {}).find("data directory " + data.string()),
@@ -119,7 +120,8 @@ TEST(FivelocksCommand, AHeadlessRunWithoutScenesSaysSoAndSetsUpTheDataDirectory)
 
 TEST(FivelocksCommand, ScriptsAnswerTheirStatusAndBadRunsFailClearly) {
   TempDir dir;
-  std::ofstream(dir / "ok.txt") << "frames 2\nexpect frame == 2\n";
+  // The first frame loads the scene; the script's two follow.
+  std::ofstream(dir / "ok.txt") << "frames 2\nexpect frame == 3\nexpect scenes contains PlayableArena\n";
   std::ofstream(dir / "expect.txt") << "frames 1\nexpect frame == 5\n";
   std::ofstream(dir / "unknown.txt") << "frames 1\nfly away\n";
   const std::string dataDir = " --data-dir " + Quoted(dir / "data");
