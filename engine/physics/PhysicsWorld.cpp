@@ -40,6 +40,18 @@ bool HitsTriggers(QueryTriggerInteraction q, bool global) {
   return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && global);
 }
 
+// Points a broadphase walk along the segment from → to (what btCollisionWorld does for its own
+// ray tests before it walks the tree).
+void AimBroadphaseRay(btBroadphaseRayCallback& ray, const btVector3& from, const btVector3& to) {
+  btVector3 dir = to - from;
+  dir.normalize();
+  for (int i = 0; i < 3; ++i) {
+    ray.m_rayDirectionInverse[i] = dir[i] == 0.0f ? static_cast<btScalar>(BT_LARGE_FLOAT) : 1.0f / dir[i];
+    ray.m_signs[i] = ray.m_rayDirectionInverse[i] < 0.0f;
+  }
+  ray.m_lambda_max = dir.dot(to - from);
+}
+
 // Bullet's own filter is two-sided (group against mask both ways); ours asks only whether the
 // collider's layer is in the query's mask, so every callback overrides needsCollision.
 // One ray through the broadphase: primitives are answered in closed form, meshes by Bullet's
@@ -54,13 +66,7 @@ class RayCollector : public btBroadphaseRayCallback {
 
   RayCollector(const btVector3& from, const btVector3& to, const QueryFilter& filter, bool all)
       : from_(from), to_(to), filter_(filter), all_(all) {
-    btVector3 dir = to - from;
-    dir.normalize();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = dir[i] == 0.0f ? static_cast<btScalar>(BT_LARGE_FLOAT) : 1.0f / dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-    }
-    m_lambda_max = dir.dot(to - from);
+    AimBroadphaseRay(*this, from, to);
   }
 
   bool process(const btBroadphaseProxy* proxy) override {
@@ -296,13 +302,7 @@ class SweepCollector : public btBroadphaseRayCallback {
  public:
   SweepCollector(const btConvexShape& shape, const btVector3& from, const btVector3& to, const QueryFilter& filter)
       : shape_(shape), from_(from), to_(to), filter_(filter) {
-    btVector3 dir = to - from;
-    dir.normalize();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = dir[i] == 0.0f ? static_cast<btScalar>(BT_LARGE_FLOAT) : 1.0f / dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-    }
-    m_lambda_max = dir.dot(to - from);
+    AimBroadphaseRay(*this, from, to);
     if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
       const auto& capsule = static_cast<const btCapsuleShape&>(shape);
       if (capsule.getUpAxis() == 1) {
