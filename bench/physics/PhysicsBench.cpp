@@ -65,17 +65,24 @@ void BM_RaycastInHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastInHouse);
 
+// A walking player of the house's size, pushing its stick at `input`, its feet at `at`.
+FirstPersonController* SpawnMover(Vector2 input, const Vector3& at) {
+  GameObject* player = GameObject::Create("Player");
+  player->AddComponent<CharacterController>(0.4f, 1.8f)->SetCenter({0, 0.9f, 0});
+  auto* mover = player->AddComponent<FirstPersonController>();
+  mover->ChangeSpeed(4.0f);
+  mover->SetMoveInput(input);
+  player->transform().SetPosition(at);
+  return mover;
+}
+
 // One physics step of the mover walking circles (about 1 m across) in the open middle of the room
 // at full speed.
 void BM_MoverStep(benchmark::State& state) {
   Engine engine;
   BuildRoom();
-  GameObject* player = GameObject::Create("Player");
-  player->AddComponent<CharacterController>(0.4f, 1.8f)->SetCenter({0, 0.9f, 0});
-  auto* mover = player->AddComponent<FirstPersonController>();
-  mover->ChangeSpeed(4.0f);
-  mover->SetMoveInput({0, 1});
-  player->transform().SetPosition({-1, 0, -0.5f});
+  auto* mover = SpawnMover({0, 1}, {-1, 0, -0.5f});
+  GameObject* player = &mover->gameObject();
   engine.RunFrames(2);
   float yaw = 0.0f;
   for (auto _ : state) {
@@ -91,12 +98,8 @@ BENCHMARK(BM_MoverStep);
 void BM_MoverStepAgainstWall(benchmark::State& state) {
   Engine engine;
   BuildRoom();
-  GameObject* player = GameObject::Create("Player");
-  player->AddComponent<CharacterController>(0.4f, 1.8f)->SetCenter({0, 0.9f, 0});
-  auto* mover = player->AddComponent<FirstPersonController>();
-  mover->ChangeSpeed(4.0f);
-  mover->SetMoveInput({0.3f, 1});
-  player->transform().SetPosition({0, 0, 2.4f});
+  auto* mover = SpawnMover({0.3f, 1}, {0, 0, 2.4f});
+  GameObject* player = &mover->gameObject();
   engine.RunFrames(2);
   int i = 0;
   for (auto _ : state) {

@@ -14,12 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace automation {
 namespace {
 
-class UiCommandsTest : public testing_support::EngineTest {
+class UiCommandsTest : public ui_test::UiTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -44,21 +44,6 @@ class UiCommandsTest : public testing_support::EngineTest {
   void TearDown() override {
     StateProviders::Reset();
     EngineTest::TearDown();
-  }
-
-  engine::RectTransform& Box(const std::string& name, engine::Component& parent, engine::Vector2 centre,
-                             engine::Vector2 size) {
-    auto& rt = engine::RectTransform::Create(name, &parent.transform());
-    rt.SetAnchor(engine::Vector2(0.0f), size);
-    rt.anchoredPosition = centre;
-    return rt;
-  }
-  template <class T>
-  T& Widget(const std::string& name, engine::Component& parent, engine::Vector2 centre,
-            engine::Vector2 size = {100.0f, 100.0f}) {
-    auto& rt = Box(name, parent, centre, size);
-    rt.gameObject().AddComponent<engine::Image>();
-    return *rt.gameObject().AddComponent<T>();
   }
 
   ScriptResult Run(std::string_view text) {
