@@ -2,12 +2,12 @@
 // Every scene this build can play, registered by name with the scene manager.
 namespace content {
 
-// Registers the test arena and the playable arena. The playable arena takes its sounds from the
-// project's assets folder when it is there, else plays silent placeholders.
+// Registers the start scene, the menus, the loading screen, the game level and the arenas. Scenes
+// take their sounds from the project's assets folder when it is there, else play silent
+// placeholders.
 void RegisterScenes();
 
-// The scene the game opens when none is named: the playable arena, until the house and its menus
-// are built.
-inline constexpr const char* kFirstScene = "PlayableArena";
+// The scene the game opens when none is named: the start scene, which goes on to the main menu.
+inline constexpr const char* kFirstScene = "Start";
 
 }  // namespace content
