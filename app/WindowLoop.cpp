@@ -47,7 +47,8 @@ std::filesystem::path ScreenshotName(const Runtime& runtime) {
 
 // What the devices did since the last frame, handed to the UI and the named axes before the frame
 // runs: pointers to the event system, the stick to "Horizontal"/"Vertical", the look to "H"/"Y",
-// and each game action as a one-frame axis of its name ("Interact", "Lamp", "Journal", "Options").
+// each game action as a one-frame axis of its name ("Interact", "Lamp", "Journal", "Options"), and
+// "AnyKey" when any key or controller button went down.
 void FeedInput(const engine::DesktopInput& input, float frameSeconds) {
   engine::EventSystem& events = engine::EventSystem::Current();
   for (const engine::PointerEvent& p : input.pointers()) {
@@ -65,6 +66,7 @@ void FeedInput(const engine::DesktopInput& input, float frameSeconds) {
   engine::InputAxes::Set("H", look.x);
   engine::InputAxes::Set("Y", look.y);
   for (engine::InputAction action : input.actions()) engine::InputAxes::Set(engine::InputActionName(action), 1.0f);
+  if (input.anyPress()) engine::InputAxes::Set("AnyKey", 1.0f);
 }
 
 // Draws what the engine holds into the window.

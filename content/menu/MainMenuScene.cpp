@@ -63,11 +63,11 @@ void BuildMainMenuScene(engine::Scene&, const MenuSceneOptions& options) {
   AddLocalizedText(tagline, words::Tagline(), 40, TextAnchor::MiddleLeft, palette::kDim, TypewriterFont());
 
   // The column of the menu's lines, from the top.
-  const Vector2 line{620.0f, 86.0f};
-  float y = -420.0f;
+  const Vector2 line{620.0f, 78.0f};
+  float y = -350.0f;
   auto entry = [&](const char* name, const game::LocalizatedText& w, game::LocalizedLabel* label) {
     auto parts = TextButton(name, &menu.transform(), {0.0f, 1.0f}, {130.0f, y}, line, w, label);
-    y -= line.y + 6.0f;
+    y -= line.y + 4.0f;
     return parts.button;
   };
   controller->_startButton = entry("StartButton", words::Play(), &controller->_startLocalizated);
@@ -97,7 +97,7 @@ void BuildMainMenuScene(engine::Scene&, const MenuSceneOptions& options) {
   controller->_insaneLocalizatedUnlocked = words::Insane();
   // Tiles: a faint fill that the chosen level's tint turns red.
   for (engine::Image* image : {controller->_normalImage.get(), controller->_hardImage.get(), controller->_insaneImage.get()})
-    image->sprite = engine::Sprite::Create("DifficultyTile", engine::Texture::Solid(4, 4, 60, 52, 50, 150));
+    image->sprite = engine::Sprite::Create("DifficultyTile", engine::Texture::Solid(4, 4, 150, 140, 135, 90));
   controller->_selectedComplexityColor = engine::Color{0.85f, 0.16f, 0.1f, 1.0f};
 
   controller->_optionsUiController = BuildOptionsPanel(*root, options);

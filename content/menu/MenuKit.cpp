@@ -53,7 +53,7 @@ std::shared_ptr<const engine::Sprite> FrameSprite() {
         p[0] = edge ? 120 : 12;
         p[1] = edge ? 104 : 10;
         p[2] = edge ? 92 : 10;
-        p[3] = edge ? 200 : 235;
+        p[3] = 255;
       }
     return engine::Sprite::Create("MenuFrame", engine::Texture::FromPixels(n, n, std::move(rgba)), {},
                                   {0.5f, 0.5f}, engine::Vector4{4.0f});

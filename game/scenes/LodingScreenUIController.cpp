@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/InputAxes.h"
 #include "game/scenes/SimpleSceneManager.h"
 
 namespace game {
@@ -25,6 +26,11 @@ void LodingScreenUIController::Awake() {
   SetActive(_progressBar.get(), true);
   SetActive(_tapTxt.get(), false);
   engine::Time::SetTimeScale(0.0f);
+}
+
+void LodingScreenUIController::Update() {
+  const engine::Button* button = _continueBtn.get();
+  if (button && button->gameObject().activeInHierarchy() && engine::InputAxes::Get("AnyKey") > 0.0f) Continue();
 }
 
 float LodingScreenUIController::Alpha() const {

@@ -22,6 +22,8 @@ class LodingScreenUIController : public engine::Component {
   using Callback = std::function<void()>;
 
   void Awake() override;
+  // Once the level is in, any key or pad button taps as well (the "AnyKey" input axis).
+  void Update() override;
 
   // Fades in, then calls `OnFadeIn` (which may be empty).
   void Shown(Callback OnFadeIn);

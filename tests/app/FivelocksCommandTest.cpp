@@ -120,8 +120,8 @@ TEST(FivelocksCommand, AHeadlessRunPlaysTheFirstSceneAndSetsUpTheDataDirectory) 
 
 TEST(FivelocksCommand, ScriptsAnswerTheirStatusAndBadRunsFailClearly) {
   TempDir dir;
-  // The first frame loads the scene; the script's two follow.
-  std::ofstream(dir / "ok.txt") << "frames 2\nexpect frame == 3\nexpect scenes contains PlayableArena\n";
+  // The first frame loads the start scene, which hands over to the main menu; the script's two follow.
+  std::ofstream(dir / "ok.txt") << "frames 2\nexpect frame == 3\nexpect scenes contains MainMenu\n";
   std::ofstream(dir / "expect.txt") << "frames 1\nexpect frame == 5\n";
   std::ofstream(dir / "unknown.txt") << "frames 1\nfly away\n";
   const std::string dataDir = " --data-dir " + Quoted(dir / "data");
