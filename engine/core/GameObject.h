@@ -133,6 +133,32 @@ void Destroy(Component* component);
 // The same after `delaySeconds` of game time.
 void Destroy(GameObject* object, float delaySeconds);
 
+// A reference to a transform, which lives and dies with its game object: empty once the object
+// is destroyed, and redirected to the copy when a template hierarchy is copied.
+template <>
+class Ref<Transform> {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(Transform* target) : owner_(target ? &target->gameObject() : nullptr) {}
+
+  Transform* get() const {
+    GameObject* owner = owner_.get();
+    return owner ? &owner->transform() : nullptr;
+  }
+  Transform* operator->() const { return get(); }
+  Transform& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool alive() const { return get() != nullptr; }
+  void reset() { owner_.reset(); }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+  friend bool operator==(const Ref& a, const Transform* b) { return a.get() == b; }
+
+ private:
+  Ref<GameObject> owner_;
+};
+
 }  // namespace engine
 
 #include "engine/core/Component.h"
