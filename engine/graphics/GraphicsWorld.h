@@ -13,6 +13,7 @@ namespace engine {
 class MeshRenderer;
 class Light;
 class Camera;
+class ParticleSystem;
 
 class GraphicsWorld final : public EngineSystem {
  public:
@@ -22,6 +23,7 @@ class GraphicsWorld final : public EngineSystem {
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
 
   RenderSettings& settings() { return settings_; }
   const RenderSettings& settings() const { return settings_; }
@@ -39,6 +41,7 @@ class GraphicsWorld final : public EngineSystem {
   friend class MeshRenderer;
   friend class Light;
   friend class Camera;
+  friend class ParticleSystem;
   template <class T>
   static void Add(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -51,6 +54,7 @@ class GraphicsWorld final : public EngineSystem {
   std::vector<MeshRenderer*> renderers_;
   std::vector<Light*> lights_;
   std::vector<Camera*> cameras_;
+  std::vector<ParticleSystem*> particleSystems_;
   RenderSettings settings_;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
