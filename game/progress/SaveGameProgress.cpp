@@ -8,14 +8,9 @@
 
 namespace game {
 
-bool SaveGameProgress::AdsSwitchedOff() {
-  auto* panel = SettingsTest::Instance();
-  return panel && !panel->UseAdd;
-}
-
 void SaveGameProgress::OnGameOver() {
   auto* ui = UIController::Instance();
-  if (AdsSwitchedOff()) {
+  if (SettingsTest::TestBranchActive()) {
     if (ui) ui->ActivateSaveGameButton();
     return;
   }
@@ -32,7 +27,7 @@ engine::Routine SaveGameProgress::EnableButtonLater() {
 
 void SaveGameProgress::ResumeGame() {
   auto* ui = UIController::Instance();
-  if (AdsSwitchedOff() && ui) ui->DeactivateSaveGameButton();
+  if (SettingsTest::TestBranchActive() && ui) ui->DeactivateSaveGameButton();
   if (ui) ui->DisableDeathPanel();
   ReloadLevel();
 }

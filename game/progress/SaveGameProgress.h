@@ -22,7 +22,6 @@ class SaveGameProgress : public SceneSingelton<SaveGameProgress> {
 
  private:
   engine::Routine EnableButtonLater();
-  static bool AdsSwitchedOff();
 
   engine::RoutineHandle ignoreLoading;
 };
