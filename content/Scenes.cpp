@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "content/PlayableArena.h"
+#include "content/Showroom.h"
 #include "content/TestArena.h"
 
 namespace content {
@@ -16,6 +17,7 @@ void RegisterScenes() {
   if (std::filesystem::is_directory(FIVELOCKS_ASSET_DIR, ec)) arena.assetDirectory = std::filesystem::path(FIVELOCKS_ASSET_DIR);
 #endif
   RegisterPlayableArena(arena);
+  if (arena.assetDirectory) RegisterShowroom(*arena.assetDirectory);
 }
 
 }  // namespace content
