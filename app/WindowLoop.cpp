@@ -16,7 +16,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/render/DesktopInput.h"
-#include "engine/render/OpenAlAudioBackend.h"
+#include "engine/sounddevice/OpenAlAudioBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiRenderer.h"

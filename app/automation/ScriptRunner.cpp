@@ -63,8 +63,6 @@ const CommandInfo* FindCommand(std::string_view name) {
   return nullptr;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // A number argument, or the reason it is not one.
 std::optional<double> NumberArg(const ScriptLine& line, std::size_t index, std::string_view what, std::string& why) {
   const auto value = ParseScriptNumber(line.words[index].text);

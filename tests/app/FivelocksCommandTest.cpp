@@ -34,7 +34,7 @@ Result Fivelocks(const std::string& arguments, const std::string& environment = 
   return result;
 }
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const fs::path& p) { return p.string().insert(0, 1, '\'').append(1, '\''); }
 
 TEST(FivelocksCommand, HelpListsTheOptionsAndExitsZero) {
   const auto r = Fivelocks("--help");
