@@ -158,3 +158,24 @@ TEST(FivelocksCommand, BothHarderLevelsAreOpenFromTheFirstStartAndStayDeletedOnc
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FivelocksCommand, AStoredStringThatIsNotUtf8StopsNothing) {
+  TempDir dir;
+  {
+    auto backend = engine::SqliteSettingsBackend::Open(dir / "settings.db");
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->Commit({{"SceneNumber", engine::StoredValue{std::string("Game\xC3(Level\xFF")}}}));
+  }
+  // The dump shows the bad bytes as U+FFFD, and an expect that fails on the value says so.
+  std::ofstream(dir / "show.txt") << "dump -\nexpect settings.SceneNumber == GameLevel\n";
+  const auto r = Fivelocks("--headless --script " + Quoted(dir / "show.txt") + " --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(r.status, 1) << "an expect failed; nothing aborted";
+  EXPECT_EQ(json::parse(r.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
+  const auto data = Fivelocks("data --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(data.status, 0);
+  EXPECT_EQ(json::parse(data.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
+}
+
+}  // namespace
