@@ -13,12 +13,13 @@
 #include <iomanip>
 #include <sstream>
 
+#include "content/LevelScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/render/DesktopInput.h"
-#include "engine/render/OpenAlAudioBackend.h"
+#include "engine/sounddevice/OpenAlAudioBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiRenderer.h"
@@ -180,6 +181,7 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
       for (engine::InputAction action : input.actions()) {
         if (action == engine::InputAction::FullScreen) window->ToggleFullscreen();
         if (action == engine::InputAction::Screenshot) shoot = true;
+        if (action == engine::InputAction::Reload) content::ReloadActiveLevel();
       }
       for (int i = 0; i < steps && !engine.quitRequested(); ++i) {
         FeedInput(input, /*presses=*/i == 0, kHeadlessStep * static_cast<float>(steps));
