@@ -35,7 +35,7 @@ int Item::PlaceholderCount() const { return std::max(PlaceholdersIn(_description
 std::string Item::Description() const {
   std::string text = IsEnglish() ? _descriptionEn : _descriptionRu;
   for (std::size_t i = 0; i < descriptionFillers.size(); ++i) {
-    const std::string placeholder = "{" + std::to_string(i) + "}";
+    const std::string placeholder = std::string("{").append(std::to_string(i)).append("}");
     const std::string filler = descriptionFillers[i].ToString();
     for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + filler.size()))
       text.replace(at, placeholder.size(), filler);

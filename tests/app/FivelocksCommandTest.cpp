@@ -34,7 +34,7 @@ Result Fivelocks(const std::string& arguments, const std::string& environment = 
   return result;
 }
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const fs::path& p) { return p.string().insert(0, 1, '\'').append(1, '\''); }
 
 TEST(FivelocksCommand, HelpListsTheOptionsAndExitsZero) {
   const auto r = Fivelocks("--help");
@@ -178,6 +178,27 @@ TEST(FivelocksCommand, CheckLevelListsEveryProblemOfEveryFileAndExitsOne) {
   EXPECT_NE(out.find(bad.string() + ":2:32: A: unknown kind \"Ligth\""), std::string::npos) << out;
   EXPECT_NE(out.find(bad.string() + ":3:12: A: another object is named \"A\""), std::string::npos) << out;
   EXPECT_NE(out.find("2 level files checked, 1 with problems"), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FivelocksCommand, AStoredStringThatIsNotUtf8StopsNothing) {
+  TempDir dir;
+  {
+    auto backend = engine::SqliteSettingsBackend::Open(dir / "settings.db");
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->Commit({{"SceneNumber", engine::StoredValue{std::string("Game\xC3(Level\xFF")}}}));
+  }
+  // The dump shows the bad bytes as U+FFFD, and an expect that fails on the value says so.
+  std::ofstream(dir / "show.txt") << "dump -\nexpect settings.SceneNumber == GameLevel\n";
+  const auto r = Fivelocks("--headless --script " + Quoted(dir / "show.txt") + " --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(r.status, 1) << "an expect failed; nothing aborted";
+  EXPECT_EQ(json::parse(r.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
+  const auto data = Fivelocks("data --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(data.status, 0);
+  EXPECT_EQ(json::parse(data.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
 }
 
 }  // namespace
