@@ -316,10 +316,19 @@ HudParts MakeHud(GameObject* hubObject, bool freezeOnStart) {
   h.screen->_unHideBtnImg = Picture("Leave", 150, 90, 190);
   h.screen->_lampEnableImg = Picture("LampOff", 90, 80, 60);
   h.screen->_lampDisableImg = Picture("LampOn", 250, 210, 120);
+  // Each button also answers its action key or pad button (the window's one-frame axes).
   h.screen->_interactButton =
       ButtonWidget("InteractButton", screen, {1.0f, 0.0f}, {-120.0f, 260.0f}, {200.0f, 200.0f}, h.screen->_actionBtnImg, "");
+  h.screen->_interactButton->actionAxis = "Interact";
   h.screen->_lampButton =
       ButtonWidget("LampButton", screen, {1.0f, 0.0f}, {-360.0f, 100.0f}, {150.0f, 150.0f}, h.screen->_lampEnableImg, "Lamp");
+  h.screen->_lampButton->actionAxis = "Lamp";
+  h.screen->_openTaskMangerButton = ButtonWidget("JournalButton", screen, {1.0f, 1.0f}, {-200.0f, -50.0f}, {120.0f, 90.0f},
+                                                 Picture("Journal", 70, 60, 50, 200), "Tasks");
+  h.screen->_openTaskMangerButton->actionAxis = "Journal";
+  h.screen->_optionsButton = ButtonWidget("OptionsButton", screen, {1.0f, 1.0f}, {-50.0f, -50.0f}, {120.0f, 90.0f},
+                                          Picture("Options", 70, 60, 50, 200), "Menu");
+  h.screen->_optionsButton->actionAxis = "Options";
 
   engine::RectTransform& noise = Widget("NoiseIndicator", screen, {0.0f, 1.0f}, {60.0f, -60.0f}, {90.0f, 90.0f});
   noise.gameObject().AddComponent<engine::Image>()->sprite = Picture("Noise", 220, 60, 50, 160);

@@ -10,7 +10,9 @@
 //       LeftHand   holds Lamp (with LampLight, a spot light along the view); Animator ("Activate")
 //       RightHand  the picking hand; Animator ("PickUp")
 // HUD tree: Canvas → GameScreen (GameScreenUIController) with InteractButton, LampButton,
-// MoveStick (Joystick), LookPad, NoiseIndicator, UIDot, Necessary, HelpPopup, Message; and
+// JournalButton, OptionsButton (each also pressed by its action key: the one-frame axes
+// "Interact", "Lamp", "Journal", "Options"), MoveStick (Joystick), LookPad, NoiseIndicator, UIDot,
+// Necessary, HelpPopup, Message; and
 // UIController with EffectUIController on its own object.
 // Units: metres. The body's origin is 1 m above the floor it stands on.
 #include <filesystem>
