@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "content/PlayableArena.h"
-#include "content/TestArena.h"
+#include "content/LevelScenes.h"
+#include "content/Showroom.h"
+#include "content/level/Level.h"
 #include "content/menu/LevelOptionsLink.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuScenes.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/Enums.h"
+#include "game/ui/UIController.h"
 
 namespace content {
 
@@ -17,9 +19,9 @@ namespace {
 
 // The game level: the playable arena stands in for the house until the house is built. It starts
 // with its clock frozen, behind the loading screen, and has the options panel of the menus.
-void BuildGameLevel(engine::Scene& scene, PlayableArenaOptions arena, const menu::MenuSceneOptions& menus) {
-  arena.freezeOnStart = true;
-  BuildPlayableArena(scene, arena);
+void BuildGameLevel(const menu::MenuSceneOptions& menus) {
+  if (!BuildLevelScene("PlayableArena", LevelSceneOptions{.sounds = true})) return;
+  if (auto* ui = engine::SceneManager::FindObjectOfType<game::UIController>(true)) ui->_freezeOnStart = true;
   engine::Canvas* canvas = menu::MenuCanvas("LevelMenuCanvas", 20);
   game::OptionsUIController* options = menu::BuildOptionsPanel(canvas->transform(), menus);
   engine::GameObject::Create("LevelOptionsLink")->AddComponent<menu::LevelOptionsLink>()->_options = options;
@@ -28,20 +30,16 @@ void BuildGameLevel(engine::Scene& scene, PlayableArenaOptions arena, const menu
 }  // namespace
 
 void RegisterScenes() {
-  RegisterTestArena();
-  PlayableArenaOptions arena;
-  menu::MenuSceneOptions menus;
-#ifdef FIVELOCKS_ASSET_DIR
+  for (const std::string& name : LevelNames()) RegisterLevelScene(name, LevelSceneOptions{.sounds = true});
   std::error_code ec;
-  if (std::filesystem::is_directory(FIVELOCKS_ASSET_DIR, ec)) {
-    arena.assetDirectory = std::filesystem::path(FIVELOCKS_ASSET_DIR);
-    menus.assetDirectory = arena.assetDirectory;
+  menu::MenuSceneOptions menus;
+  if (std::filesystem::is_directory(level::AssetDirectory(), ec)) {
+    RegisterShowroom(level::AssetDirectory());
+    menus.assetDirectory = level::AssetDirectory();
   }
-#endif
-  RegisterPlayableArena(arena);
   menu::RegisterMenuScenes(menus);
   engine::SceneManager::Register(std::string(game::NameOf(game::ScenesName::GameLevel)),
-                                 [arena, menus](engine::Scene& scene) { BuildGameLevel(scene, arena, menus); });
+                                 [menus](engine::Scene&) { BuildGameLevel(menus); });
 }
 
 }  // namespace content

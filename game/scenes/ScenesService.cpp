@@ -39,8 +39,6 @@ void ScenesService::UnLoadScene(ScenesName scene, std::shared_ptr<ILoadingScreen
   Loader().UnLoadScene(scene, std::move(loadingScreen), Wrap(std::move(onLoadedCallback)));
 }
 
-void ScenesService::StartGameLevel() { engine::SceneManager::LoadScene(NameOf(ScenesName::Loading)); }
-
 void ScenesService::OpenMainMenu() {
   engine::SceneManager::LoadSceneAsync(NameOf(ScenesName::MainMenu), engine::LoadSceneMode::Single);
 }

@@ -21,9 +21,6 @@ class ScenesService {
   static void UnLoadScene(ScenesName scene, std::shared_ptr<ILoadingScreen> loadingScreen = nullptr,
                           Callback onLoadedCallback = nullptr);
 
-  // The whole game behind the loading scene: "Loading" replaces everything loaded, and then loads
-  // the game level itself (every start of a game and every restart goes this way).
-  static void StartGameLevel();
   // Back to the menu: "MainMenu" replaces everything loaded.
   static void OpenMainMenu();
 

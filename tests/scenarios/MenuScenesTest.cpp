@@ -16,7 +16,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/scenes/LodingScreenUIController.h"
 #include "game/ui/menu/MainMenuUIController.h"
-#include "game/ui/menu/SensitivityController.h"
+#include "game/ui/SensitivityController.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace {

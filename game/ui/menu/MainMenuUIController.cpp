@@ -13,7 +13,7 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/SceneNameSaver.h"
-#include "game/scenes/ScenesService.h"
+#include "game/progress/Progress.h"
 
 namespace game {
 
@@ -119,7 +119,7 @@ void MainMenuUIController::LocalizationUpdate() {
 
 void MainMenuUIController::PlayBtnClick() { StartGame(); }
 
-void MainMenuUIController::StartGameLevel() { ScenesService::StartGameLevel(); }
+void MainMenuUIController::StartGameLevel() { LoadGameLevel(); }
 
 void MainMenuUIController::StartGame() {
   if (!engine::Prefs::HasKey(keys::StoryWatched)) {

@@ -9,7 +9,7 @@
 #include "game/localization/Localization.h"
 #include "game/progress/SceneNameSaver.h"
 #include "game/ui/menu/BrightnessSingelton.h"
-#include "game/ui/menu/SensitivityController.h"
+#include "game/ui/SensitivityController.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/achievements/AchievementsSystem.h"
 #include "game/achievements/ui/AchievementUI.h"
 #include "game/progress/StorageSystem.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -64,10 +64,10 @@ void BuildListScene(engine::Scene&) {
   };
 }
 
-class AchievementServiceTest : public game_testing::GameTest {
+class AchievementServiceTest : public testing_support::StoredSettingsTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    StoredSettingsTest::SetUp();
     engine::DataDirectory::Install(engine::DataDirectory(data.path()));
     account = std::make_shared<TestAccount>();
     engine::GameServices::SetAccount(account);

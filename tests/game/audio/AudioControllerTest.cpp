@@ -14,14 +14,14 @@
 #include "game/audio/UIClickAudio.h"
 #include "game/audio/VibrateController.h"
 #include "game/progress/Keys.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 namespace {
 
 using game::AudioController;
 namespace keys = game::keys;
 
-class AudioControllerTest : public game_testing::GameTest {
+class AudioControllerTest : public testing_support::StoredSettingsTest {
  protected:
   // An ordinary sound of the game: no mixer group of its own.
   engine::AudioSource* EffectSource() {

@@ -11,7 +11,7 @@
 #include "game/scenes/ApplicationStartPoint.h"
 #include "game/scenes/ScenesService.h"
 #include "game/scenes/SimpleSceneManager.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ using game::SimpleSceneManager;
 
 bool Loaded(const char* name) { return engine::SceneManager::GetSceneByName(name) != nullptr; }
 
-class SceneServiceTest : public game_testing::GameTest {
+class SceneServiceTest : public testing_support::StoredSettingsTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    StoredSettingsTest::SetUp();
     for (const char* name : {"MainMenu", "GameLevel", "Loading", "Achievements"})
       engine::SceneManager::Register(name, [name](engine::Scene&) { engine::GameObject::Create(std::string(name) + "Root"); });
   }
