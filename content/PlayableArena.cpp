@@ -20,6 +20,8 @@
 #include "game/player/FearZone.h"
 #include "game/player/HideComponent.h"
 #include "game/player/PlayerController.h"
+#include "game/localization/Localization.h"
+#include "game/ui/UIController.h"
 #include "game/world/PickUpComponent.h"
 
 namespace content {
@@ -76,20 +78,33 @@ std::shared_ptr<const engine::AnimatorController> LockerDoorController() {
   return controller;
 }
 
-// Hands the lamp to the player when it is picked up: the arena has no chapter script to do it.
+// What the house's chapter script and tutorial do with the lamp, for the arena that has neither:
+// hands the lamp to the player when it is picked up, and the first time says what it is for.
 class ArenaScript : public engine::Component {
  public:
   void Start() override {
-    if (auto* player = game::PlayerController::Instance())
-      player->OnPickUp.Subscribe(
-          [](game::PickUpComponent* pickUp) {
-            auto* p = game::PlayerController::Instance();
-            if (p && pickUp && pickUp->GetItem()->GetItemType() == game::ItemType::Lamp) p->FindLamp();
-          },
-          this);
+    auto* player = game::PlayerController::Instance();
+    if (!player) return;
+    player->OnPickUp.Subscribe(
+        [](game::PickUpComponent* pickUp) {
+          auto* p = game::PlayerController::Instance();
+          if (p && pickUp && pickUp->GetItem()->GetItemType() == game::ItemType::Lamp) p->FindLamp();
+        },
+        this);
+    player->OnLampFound.Subscribe(
+        [] {
+          if (auto* ui = game::UIController::Instance())
+            ui->EnableHelp(true, 0.0f, 4.0f,
+                           game::IsEnglish() ? "The lamp keeps the statue's darkness harmless: light it with the lamp button"
+                                             : "Лампа делает тьму статуи безопасной: зажгите её кнопкой лампы");
+        },
+        this);
   }
   void OnDestroy() override {
-    if (auto* player = game::PlayerController::Instance()) player->OnPickUp.UnsubscribeOwner(this);
+    if (auto* player = game::PlayerController::Instance()) {
+      player->OnPickUp.UnsubscribeOwner(this);
+      player->OnLampFound.UnsubscribeOwner(this);
+    }
   }
 };
 

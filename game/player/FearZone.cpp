@@ -65,8 +65,11 @@ void FearZone::StopFear() {
 
 engine::Routine FearZone::DeathTimer() {
   co_await engine::Wait(_timeToDeath);
+  auto* player = PlayerController::Instance();
+  // A player who died meanwhile (by the Butcher) is not killed again.
+  if (player && player->IsDead()) co_return;
   if (auto* enemy = EnemyController::Instance()) enemy->Deactivate();
-  if (auto* player = PlayerController::Instance()) player->Death(DeathType::FearStatue);
+  if (player) player->Death(DeathType::FearStatue);
   if (!_warnedDemon) engine::Log::Warning("FearZone: the demon of the fear statue is not built yet");
   _warnedDemon = true;
 }
