@@ -74,7 +74,8 @@ TEST(FivelocksCommand, DataPrintsSettingsAndRecordsAsJson) {
       "DuckAndCover": {"_id": "DuckAndCover", "_progress": 0.5, "_completeProgress": 1.0, "_completed": false},
       "Krampus": {"_id": 5, "_isUse": true},
       "Broken": {"error": "damaged"}
-    }})");
+    },
+    "chapters": ["ChapterOne"]})");
   EXPECT_EQ(json::parse(r.out), expected);
   // Read-only: the damaged record stays where it was, nothing is added.
   EXPECT_TRUE(fs::exists(dir / "GameData" / "Broken.dat"));
@@ -89,7 +90,7 @@ TEST(FivelocksCommand, DataOnAMissingDirectoryPrintsNothingStoredAndCreatesNothi
   TempDir dir;
   const auto r = Fivelocks("data --data-dir " + Quoted(dir / "never"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {}})"));
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {}, "chapters": []})"));
   EXPECT_FALSE(fs::exists(dir / "never"));
 }
 
@@ -101,7 +102,7 @@ TEST(FivelocksCommand, DataOnDamagedSettingsStillPrintsTheRecordsAndMovesNothing
                                       {"ItemInfo", {{"_id", engine::nrbf::EnumValue{"ItemId", 0}}, {"_isUse", false}}}));
   const auto r = Fivelocks("data --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {"Main": {"_id": 0, "_isUse": false}}})"));
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {"Main": {"_id": 0, "_isUse": false}}, "chapters": []})"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 2);
 }
 
