@@ -1,4 +1,4 @@
-#include "engine/render/OpenAlAudioBackend.h"
+#include "engine/sounddevice/OpenAlAudioBackend.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

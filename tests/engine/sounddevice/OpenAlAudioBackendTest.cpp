@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/render/OpenAlAudioBackend.h"
+#include "engine/sounddevice/OpenAlAudioBackend.h"
 
 using namespace engine;
 
