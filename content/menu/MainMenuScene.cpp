@@ -47,8 +47,8 @@ std::vector<game::StoryPage> StoryPages() {
 
 }  // namespace
 
-void BuildMainMenuScene(engine::Scene&, const MenuSceneOptions& options) {
-  engine::Canvas* canvas = MenuCanvas("MenuCanvas", 0);
+void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& options) {
+  engine::Canvas* canvas = MenuCanvas(canvasObject, 0);
   engine::Transform* root = &canvas->transform();
   Vignette(Fill("Backdrop", root));
 
