@@ -59,4 +59,15 @@ inline LocalizatedText GhostMode() {
 }
 inline LocalizatedText Close() { return {"Закрыть", "Close"}; }
 
+inline LocalizatedText ContinueGame() { return {"Продолжить", "Continue"}; }
+inline LocalizatedText NewGame() { return {"Новая игра", "New game"}; }
+inline LocalizatedText Chapter(int n) {
+  static const char* ru[] = {"Глава первая", "Глава вторая", "Глава третья", "Глава четвёртая", "Глава пятая"};
+  static const char* en[] = {"Chapter one", "Chapter two", "Chapter three", "Chapter four", "Chapter five"};
+  return {ru[n], en[n]};
+}
+inline LocalizatedText GhostModeButton() { return {"Режим призрака", "Ghost mode"}; }
+inline LocalizatedText Reached() { return {"пройдена", "reached"}; }
+inline LocalizatedText Difficulty() { return {"Сложность", "Difficulty"}; }
+
 }  // namespace content::menu::words

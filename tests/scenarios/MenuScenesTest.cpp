@@ -143,6 +143,7 @@ TEST_F(MenuScenesTest, TheLoadingScreenHoldsTheLevelUntilThePlayerTaps) {
   engine::Prefs::SetInt(keys::StoryWatched, 0);
   Start();
   Press("StartButton");
+  Press("NewGameButton");
   Frames(1);
   ASSERT_TRUE(Loaded("Loading"));
   EXPECT_FALSE(Loaded("MainMenu"));
@@ -177,13 +178,49 @@ TEST_F(MenuScenesTest, TheLoadingScreenHoldsTheLevelUntilThePlayerTaps) {
 }
 
 TEST_F(MenuScenesTest, InGhostModeTheLoadingScreenSaysSo) {
-  content::RegisterScenes();
-  engine::SceneManager::LoadScene(content::kFirstScene);
-  Frames(3);
-  game::EnemyBehaviourController::instance()->SetCurrentState(game::ButcherBehaviourEnum::Ghost);
-  engine::SceneManager::LoadScene("Loading");
+  Start();
+  Press("StartButton");
+  Press("GhostModeButton");
   Frames(2);
+  EXPECT_EQ(game::EnemyBehaviourController::instance()->CurrentState(), game::ButcherBehaviourEnum::Ghost);
   EXPECT_TRUE(Shown("GhostModeText"));
+}
+
+TEST_F(MenuScenesTest, AFirstNewGameTellsTheStoryFirstAndASkippedStoryGoesOnAtOnce) {
+  Start();
+  Press("StartButton");
+  ASSERT_TRUE(Shown("ChapterPanel"));
+  Press("NewGameButton");
+  EXPECT_TRUE(Shown("Story"));
+  EXPECT_FALSE(Shown("MainMenu"));
+  EXPECT_TRUE(engine::Prefs::HasKey(keys::StoryWatched));
+  EXPECT_FALSE(Widget<engine::Text>("StoryPage")->text.empty());
+  Frames(60);
+  EXPECT_TRUE(Loaded("MainMenu")) << "the story runs its pages";
+  Press("SkipStoryButton");
+  Frames(2);
+  EXPECT_TRUE(Loaded("Loading"));
+}
+
+TEST_F(MenuScenesTest, TheChapterPanelMarksTheChaptersReachedAtTheChosenLevel) {
+  engine::Prefs::SetString(keys::Reached(keys::ChapterOne, game::GameQuality::Hard), keys::ReachedValue);
+  game::ComplexityController::EnsureFirstStartFlags();
+  game::ComplexityController::SetComplexity(game::GameQuality::Normal);
+  Start();
+  Press("StartButton");
+  EXPECT_FALSE(Shown("ChapterTwoButtonReached"));
+  Press("HardButton");
+  EXPECT_TRUE(Shown("ChapterTwoButtonReached"));
+  EXPECT_FALSE(Shown("ChapterThreeButtonReached"));
+  // A level chosen while the panel is up leaves its reached chapters waiting for a while.
+  EXPECT_TRUE(Shown("ChapterTwoButtonWaiting"));
+  EXPECT_EQ(Widget<engine::Button>("ChapterTwoButton")->Press(), engine::PressResult::NotInteractable);
+  Frames(5 * 60);
+  Press("ChapterTwoButton");
+  Frames(1);
+  EXPECT_TRUE(Loaded("Loading"));
+  EXPECT_EQ(engine::Prefs::GetString(keys::ChapterOne), keys::ChapterDone);
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterTwo));
 }
 
 }  // namespace
