@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
+#include "engine/platform/Device.h"
 #include "engine/render/DesktopInput.h"
 #include "engine/sounddevice/OpenAlAudioBackend.h"
 #include "engine/render/SceneRenderer.h"
@@ -151,6 +152,12 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
   if (stop && !options.frames && !screenshotRun) return 0;
 
   engine::DesktopInput input;
+  // The game's vibration (a death, a noisy fumble) is felt through a pad that can rumble.
+  const engine::EventToken rumble = engine::Device::onVibrate().Subscribe([&input] { input.Rumble(); });
+  struct Unsubscribe {
+    engine::EventToken token;
+    ~Unsubscribe() { engine::Device::onVibrate().Unsubscribe(token); }
+  } unsubscribe{rumble};
   engine::GraphicsWorld& world = engine.System<engine::GraphicsWorld>();
   // The game runs in fixed steps of 1/60 s, as headless and in the tests; every drawn frame shows
   // the latest step. A screenshot run takes one step per drawn frame, so the same frames give the

@@ -8,6 +8,7 @@
 #include "game/ui/menu/FearWardFirstPopup.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
+#include "game/services/RatingSystem.h"
 #include "game/ui/menu/StoryController.h"
 
 namespace content::menu {
@@ -163,6 +164,18 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
     image->sprite = engine::Sprite::Create("DifficultyTile", engine::Texture::Solid(4, 4, 150, 140, 135, 90));
   controller->_selectedComplexityColor = engine::Color{0.85f, 0.16f, 0.1f, 1.0f};
 
+  // The corner of the menu: the game's links and the rating prompt.
+  auto privacyLink = TextButton("PrivacyLinkButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -60.0f}, {420.0f, 60.0f},
+                                words::PrivacyTitle(), nullptr, 34, TextAnchor::MiddleRight);
+  Follow(privacyLink.label, words::PrivacyTitle());
+  auto website = TextButton("WebsiteButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -125.0f}, {420.0f, 60.0f},
+                            words::Website(), nullptr, 34, TextAnchor::MiddleRight);
+  Follow(website.label, words::Website());
+  auto* link = website.button->gameObject().AddComponent<game::UrlButton>();
+  link->siteUrl = options.website;
+  link->button = website.button;
+  BuildRatingPrompt(&menu.transform(), options);
+
   controller->_optionsUiController = BuildOptionsPanel(*root, options);
 
   // The story covers everything while it plays.
@@ -204,6 +217,8 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
                           {440.0f, 84.0f}, words::Later(), nullptr, 50, TextAnchor::MiddleCenter);
   Follow(later.label, words::Later());
   privacy->gotIt = accept.button;
+  auto* policy = privacyLink.button->gameObject().AddComponent<game::PolicyBtn>();
+  policy->popup = &privacy->gameObject();
   privacy->_closeBtn = later.button;
   privacy->gameObject().SetActive(false);
   controller->privatePolicyPopup = privacy;

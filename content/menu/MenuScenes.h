@@ -18,6 +18,7 @@
 //                       achievement
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 
@@ -30,6 +31,10 @@ namespace content::menu {
 struct MenuSceneOptions {
   // Where the music, sounds and pictures are; silent placeholders without it.
   std::optional<std::filesystem::path> assetDirectory;
+  // The game's store page (the rating prompt opens it) and its web site (a link of the menu);
+  // only https addresses are opened.
+  std::string storePage;
+  std::string website;
 };
 
 // Each builds its screen on `canvas`, which becomes the screen's canvas.
@@ -39,6 +44,9 @@ void BuildAchievementList(engine::GameObject& canvas);
 // The game level's options: the panel on a canvas of its own, opened by Esc, the pad's Start and
 // the HUD's options button (LevelOptionsLink).
 void BuildLevelOptions(engine::GameObject& canvas, const MenuSceneOptions& options);
+// The star rating prompt in a corner of `parent` (RateUs, RatingStars with Star1…Star5), hidden
+// until a later start.
+void BuildRatingPrompt(engine::Transform* parent, const MenuSceneOptions& options);
 
 // The options panel under a canvas. In a game level it pauses the game and offers the way back
 // to the menu. Objects: Options → OptionsPanel with MusicToggle, SoundsToggle, VibrationToggle,

@@ -37,6 +37,7 @@ inline LocalizatedText PrivacyBody() {
           "The game keeps its settings and progress on this computer only. It sends nothing over the network, "
           "shows no advertising and collects nothing about you."};
 }
+inline LocalizatedText Website() { return {"Сайт игры", "The game's site"}; }
 inline LocalizatedText Accept() { return {"Понятно", "I understand"}; }
 inline LocalizatedText Later() { return {"Позже", "Later"}; }
 

@@ -105,6 +105,16 @@ void DesktopInput::Handle(const SDL_Event& e) {
   }
 }
 
+int DesktopInput::Rumble(float strength, int milliseconds) {
+  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+  int rumbled = 0;
+  for (SDL_GameController* c : controllers_) {
+    if (!SDL_GameControllerHasRumble(c)) continue;
+    if (SDL_GameControllerRumble(c, level, level, static_cast<Uint32>(std::max(milliseconds, 0))) == 0) ++rumbled;
+  }
+  return rumbled;
+}
+
 Vector2 DesktopInput::move() const {
   const Vector2 keys = MoveFromKeys(keys_[0], keys_[1], keys_[2], keys_[3], keys_[4]);
   Vector2 stick = StickFromAxes(axes_[0], axes_[1]);

@@ -48,6 +48,10 @@ class DesktopInput {
   // Mouse moves (pressed or hovering, while not looking) and finger moves, in arrival order.
   const std::vector<PointerEvent>& pointers() const { return pointers_; }
 
+  // One short rumble on every connected controller that can rumble (a phone's vibration);
+  // nothing without one. Answers how many rumbled.
+  int Rumble(float strength = 0.8f, int milliseconds = 400);
+
   // True while the mouse should be in relative mode (right button held, or captured by the app).
   bool wantsRelativeMouse() const { return lookHeld_ || captured_; }
   void SetCaptured(bool captured) { captured_ = captured; }

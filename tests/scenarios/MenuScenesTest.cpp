@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/InputAxes.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
@@ -15,6 +16,7 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PlayerData.h"
 #include "game/scenes/LodingScreenUIController.h"
+#include "game/services/RatingSystem.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/SensitivityController.h"
 #include "tests/support/GameSceneFixture.h"
@@ -221,6 +223,41 @@ TEST_F(MenuScenesTest, TheChapterPanelMarksTheChaptersReachedAtTheChosenLevel) {
   EXPECT_TRUE(Loaded("Loading"));
   EXPECT_EQ(engine::Prefs::GetString(keys::ChapterOne), keys::ChapterDone);
   EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterTwo));
+}
+
+TEST_F(MenuScenesTest, TheRatingPromptComesFromTheSecondStartAndAGoodRatingOpensTheStorePage) {
+  std::vector<std::string> opened;
+  engine::Application::SetUrlLauncher([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Start();
+  EXPECT_EQ(engine::Prefs::GetInt(keys::HasPlayed), 1);
+  EXPECT_FALSE(Shown("RateUs")) << "a first start asks nothing";
+
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  ASSERT_TRUE(Shown("RateUs"));
+  auto* rating = Widget<game::RatingSystem>("RatingStars");
+  Press("Star5");  // the rating it starts at: nothing happens
+  Press("Star2");
+  EXPECT_EQ(rating->rating(), 2);
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::HasRated));
+  EXPECT_TRUE(opened.empty());
+  Frames(20);
+  EXPECT_EQ(Named("Star3")->transform().GetChild(0)->localScale().x, 0.0f) << "two stars lit";
+  EXPECT_EQ(Named("Star2")->transform().GetChild(0)->localScale().x, 1.0f);
+  Press("Star4");
+  EXPECT_EQ(engine::Prefs::GetInt(keys::HasRated), 1);
+  EXPECT_FALSE(Shown("RateUs"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+  EXPECT_TRUE(engine::Log::Contains("4 stars"));
+
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  EXPECT_FALSE(Shown("RateUs")) << "rated once, never asked again";
+  engine::Application::SetUrlLauncher(nullptr);
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ namespace {
 
 struct NoFields {};
 
+struct MainMenuSpec {
+  std::string storePage;
+  std::string website;
+};
+
 menu::MenuSceneOptions MenuOptions(BuildContext& build) {
   menu::MenuSceneOptions options;
   if (build.sounds()) options.assetDirectory = build.AssetPath("");
@@ -64,11 +69,19 @@ void RegisterMenuKinds(KindRegistry& kinds) {
   kinds.Component<game::EnemyBehaviourController>(
       "EnemyBehaviourController", "The enemy's mode for the run (normal or ghost); it survives every scene change.");
 
-  kinds.Figure<NoFields>("MainMenuScreen",
-                         "The main menu, built in code on its object (a canvas): the menu's lines, the difficulty, "
-                         "the options panel, the story, the privacy notice and the fear-ward introduction.")
-      .Children({"MainMenu", "Options", "Story", "PrivacyPopup", "FearWardIntro"})
-      .Build([](engine::GameObject& go, const NoFields&, BuildContext& build) { menu::BuildMainMenu(go, MenuOptions(build)); });
+  kinds.Figure<MainMenuSpec>("MainMenuScreen",
+                             "The main menu, built in code on its object (a canvas): the menu's lines, the "
+                             "difficulty, the chapter panel, the options panel, the story, the privacy notice, the "
+                             "fear-ward introduction, the rating prompt and the game's links.")
+      .Field("storePage", &MainMenuSpec::storePage, "the game's store page (https), opened after a good rating")
+      .Field("website", &MainMenuSpec::website, "the game's web site (https), opened by its link")
+      .Children({"MainMenu", "Options", "Story", "ChapterPanel", "PrivacyPopup", "FearWardIntro"})
+      .Build([](engine::GameObject& go, const MainMenuSpec& s, BuildContext& build) {
+        menu::MenuSceneOptions options = MenuOptions(build);
+        options.storePage = s.storePage;
+        options.website = s.website;
+        menu::BuildMainMenu(go, options);
+      });
 
   kinds.Figure<NoFields>("LoadingScreen",
                          "The loading screen, built in code on its object (a canvas above every other): it loads the "
