@@ -89,6 +89,8 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
   progress->_chapterBtns.push_back(chapter("ContinueButton", words::ContinueGame(), game::ChapterNumber::Continue, false));
   progress->_newGameBtn = line("NewGameButton", words::NewGame()).button;
   progress->_chapterOneBtn = chapter("ChapterOneButton", words::Chapter(0), game::ChapterNumber::One, false);
+  // Chapter one is always there to start: the panel never changes its look.
+  progress->_chapterOneBtn->ForceActivateBtn();
   const game::ChapterNumber later[] = {game::ChapterNumber::Two, game::ChapterNumber::Three, game::ChapterNumber::Fourth,
                                        game::ChapterNumber::Five};
   const char* names[] = {"ChapterTwoButton", "ChapterThreeButton", "ChapterFourButton", "ChapterFiveButton"};

@@ -29,6 +29,19 @@ inline LocalizatedText Brightness() { return {"Яркость", "Brightness"}; }
 inline LocalizatedText Sensitivity() { return {"Чувствительность", "Look sensitivity"}; }
 inline LocalizatedText Language() { return {"Язык", "Language"}; }
 inline LocalizatedText LanguageName() { return {"Русский", "English"}; }
+inline LocalizatedText GameTab() { return {"Игра", "Game"}; }
+inline LocalizatedText SoundTab() { return {"Звук", "Sound"}; }
+inline LocalizatedText DisplayTab() { return {"Экран", "Display"}; }
+inline LocalizatedText InvertLook() { return {"Инверсия взгляда", "Invert look"}; }
+inline LocalizatedText ToggleSprint() { return {"Бег нажатием", "Toggle sprint"}; }
+inline LocalizatedText FieldOfView() { return {"Угол обзора", "Field of view"}; }
+inline LocalizatedText HeadBob() { return {"Покачивание головы", "Head-bob"}; }
+inline LocalizatedText Subtitles() { return {"Субтитры", "Subtitles"}; }
+inline LocalizatedText MusicVolume() { return {"Громкость музыки", "Music volume"}; }
+inline LocalizatedText SoundsVolume() { return {"Громкость звуков", "Sound volume"}; }
+inline LocalizatedText FullScreen() { return {"Во весь экран", "Full screen"}; }
+inline LocalizatedText Resolution() { return {"Разрешение", "Resolution"}; }
+inline LocalizatedText AutoResolution() { return {"Разрешение само", "Automatic resolution"}; }
 
 inline LocalizatedText PrivacyTitle() { return {"Конфиденциальность", "Privacy"}; }
 inline LocalizatedText PrivacyBody() {

@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DisplaySettings.h"
+#include "game/audio/AudioController.h"
 #include "engine/ui/InputAxes.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
@@ -128,6 +130,40 @@ TEST_F(MenuScenesTest, OptionsApplyAtOnceAndAreStored) {
   EXPECT_EQ(engine::Prefs::GetString(keys::SceneNumber), "MainMenu") << "where the options were closed";
 }
 
+TEST_F(MenuScenesTest, OurOwnOptionsReachTheDevicesTheWindowAndTheSound) {
+  Start();
+  Press("OptionsButton");
+  Widget<engine::Toggle>("InvertLookToggle")->SetIsOn(true);
+  Widget<engine::Toggle>("SprintToggle")->SetIsOn(true);
+  EXPECT_TRUE(engine::InputPreferences::invertLook());
+  EXPECT_TRUE(engine::InputPreferences::sprintToggles());
+  Widget<engine::Slider>("FieldOfViewSlider")->SetValue(87.4f);
+  EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(keys::FieldOfView), 87.0f) << "whole degrees";
+  EXPECT_EQ(Widget<engine::Text>("FieldOfViewValue")->text, "87\xC2\xB0");
+
+  Press("DisplayTab");
+  EXPECT_FALSE(Shown("GamePage"));
+  EXPECT_TRUE(Shown("DisplayPage"));
+  EXPECT_TRUE(Widget<engine::Toggle>("AutoResolutionToggle")->isOn()) << "the scale adapts unless fixed";
+  Widget<engine::Slider>("ResolutionSlider")->SetValue(75.0f);
+  EXPECT_EQ(engine::DisplaySettings::renderScale(), 0.75f);
+  EXPECT_FALSE(Widget<engine::Toggle>("AutoResolutionToggle")->isOn());
+  Widget<engine::Toggle>("AutoResolutionToggle")->SetIsOn(true);
+  EXPECT_FALSE(engine::DisplaySettings::renderScale());
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::RenderScale));
+  Widget<engine::Toggle>("FullScreenToggle")->SetIsOn(true);
+  EXPECT_TRUE(engine::DisplaySettings::fullscreen());
+
+  Press("SoundTab");
+  Widget<engine::Slider>("SoundsVolumeSlider")->SetValue(10.0f);
+  EXPECT_EQ(engine::Prefs::GetFloat(keys::SoundsVolume), 10.0f);
+  EXPECT_NEAR(game::AudioController::Instance()->soundSource()->EffectiveGain(), 0.5f, 1e-4f);
+
+  engine::InputPreferences::SetInvertLook(false);
+  engine::InputPreferences::SetSprintToggles(false);
+  engine::DisplaySettings::SetFullscreen(false);
+}
+
 TEST_F(MenuScenesTest, ALockedLevelShowsItsLockAndIgnoresPresses) {
   game::ComplexityController::EnsureFirstStartFlags();
   game::ComplexityController::SetHardUnlocked(false);
@@ -202,6 +238,16 @@ TEST_F(MenuScenesTest, AFirstNewGameTellsTheStoryFirstAndASkippedStoryGoesOnAtOn
   Press("SkipStoryButton");
   Frames(2);
   EXPECT_TRUE(Loaded("Loading"));
+}
+
+TEST_F(MenuScenesTest, ChapterOneStartsAFreshRunFromThePanel) {
+  engine::Prefs::SetString(keys::ChapterTwo, keys::ChapterDone);
+  Start();
+  Press("StartButton");
+  Press("ChapterOneButton");
+  Frames(1);
+  EXPECT_TRUE(Loaded("Loading"));
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterTwo)) << "the run starts over";
 }
 
 TEST_F(MenuScenesTest, TheChapterPanelMarksTheChaptersReachedAtTheChosenLevel) {
