@@ -196,10 +196,15 @@ PlayerSounds PlayerSounds::Load(const std::filesystem::path& dir) {
 }
 
 PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options) {
+  GameObject* player = GameObject::Create("Player");
+  player->transform().SetPositionAndRotation(options.position, engine::Quat::Euler(0.0f, options.yawDegrees, 0.0f));
+  return BuildPlayerRig(*player, options);
+}
+
+PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& options) {
   PlayerRigParts r;
-  r.player = GameObject::Create("Player");
+  r.player = &player;
   r.player->SetTag("Player");
-  r.player->transform().SetPositionAndRotation(options.position, engine::Quat::Euler(0.0f, options.yawDegrees, 0.0f));
 
   r.camera = GameObject::Create("Camera", &r.player->transform());
   r.camera->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
@@ -266,7 +271,20 @@ void TapProbe(GameObject& player, const Vector3& origin, const Vector3& directio
   if (auto* probe = player.GetComponent<game::PlayerInteraction>()) probe->Tap(origin, direction);
 }
 
-HudParts BuildHud(bool freezeOnStart) {
+HudParts HudOf(game::UIController& ui) {
+  HudParts h;
+  h.ui = &ui;
+  h.screen = ui._gameScreenUIController.get();
+  h.effects = ui._effectUIController.get();
+  if (h.screen)
+    if (engine::Transform* pad = h.screen->transform().Find("LookPad")) h.lookPad = &pad->gameObject();
+  return h;
+}
+
+namespace {
+
+// The HUD with its UIController on `hubObject`, or on a new root made after the Canvas.
+HudParts MakeHud(GameObject* hubObject, bool freezeOnStart) {
   HudParts h;
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<engine::Canvas>();
@@ -341,7 +359,7 @@ HudParts BuildHud(bool freezeOnStart) {
   h.screen->_moveControle = &stick.gameObject();
   h.screen->_screen = screenObject;
 
-  GameObject* hub = GameObject::Create("UIController");
+  GameObject* hub = hubObject ? hubObject : GameObject::Create("UIController");
   h.ui = hub->AddComponent<game::UIController>();
   h.ui->_freezeOnStart = freezeOnStart;
   h.ui->_gameScreenUIController = h.screen;
@@ -349,6 +367,12 @@ HudParts BuildHud(bool freezeOnStart) {
   h.ui->_effectUIController = h.effects;
   return h;
 }
+
+}  // namespace
+
+HudParts BuildHud(bool freezeOnStart) { return MakeHud(nullptr, freezeOnStart); }
+
+HudParts BuildHud(GameObject& hub, bool freezeOnStart) { return MakeHud(&hub, freezeOnStart); }
 
 void ConnectHud(const HudParts& hud, const PlayerRigParts& player) {
   if (hud.effects) hud.effects->_noiseAndGrain = player.effects;

@@ -1,20 +1,18 @@
 #include "content/Scenes.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "content/LevelScenes.h"
-#include "content/PlayableArena.h"
 #include "content/Showroom.h"
+#include "content/level/Level.h"
 
 namespace content {
 
 void RegisterScenes() {
   for (const std::string& name : LevelNames()) RegisterLevelScene(name, LevelSceneOptions{.sounds = true});
-  PlayableArenaOptions arena;
-#ifdef FIVELOCKS_ASSET_DIR
   std::error_code ec;
-  if (std::filesystem::is_directory(FIVELOCKS_ASSET_DIR, ec)) arena.assetDirectory = std::filesystem::path(FIVELOCKS_ASSET_DIR);
-#endif
-  RegisterPlayableArena(arena);
-  if (arena.assetDirectory) RegisterShowroom(*arena.assetDirectory);
+  if (std::filesystem::is_directory(level::AssetDirectory(), ec)) RegisterShowroom(level::AssetDirectory());
 }
 
 }  // namespace content

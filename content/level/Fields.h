@@ -266,6 +266,21 @@ struct FieldType<std::vector<T>> {
   }
 };
 
+// A value that may be left out: empty unless written.
+template <class T>
+struct FieldType<std::optional<T>> {
+  using Item = FieldType<T>;
+  using Parsed = typename Item::Parsed;
+  static std::string Describe() { return Item::Describe(); }
+  static std::optional<Parsed> Read(const Node& n, ReadContext& read) { return Item::Read(n, read); }
+  static bool Resolve(const Parsed& parsed, std::optional<T>& out, BuildContext& build) {
+    T value{};
+    const bool ok = Item::Resolve(parsed, value, build);
+    out = std::move(value);
+    return ok;
+  }
+};
+
 // References. The written string is checked against the level's objects once all are read.
 struct ReferenceField {
   static std::optional<ObjectPath> ReadPath(const Node& n, ReadContext& read, const std::string& describe) {

@@ -61,6 +61,9 @@ class Kind {
   Sort sort() const { return sort_; }
   // Children the kind makes, as paths from its object, that references may name.
   const std::vector<std::string>& children() const { return children_; }
+  // Objects with this kind wake before the rest of the level (services others talk to from
+  // their Awake, such as the HUD).
+  bool wakesFirst() const { return wakesFirst_; }
 
   // Null after reporting, when a field is unknown, wrong or missing.
   virtual std::unique_ptr<PreparedComponent> Read(const std::vector<FieldLayer>& layers, ReadContext& read) const = 0;
@@ -68,6 +71,7 @@ class Kind {
 
  protected:
   std::vector<std::string> children_;
+  bool wakesFirst_ = false;
 
  private:
   std::string name_;
@@ -137,6 +141,10 @@ class ComponentKind final : public Kind {
   }
   ComponentKind& Children(std::vector<std::string> paths) {
     children_ = std::move(paths);
+    return *this;
+  }
+  ComponentKind& WakesFirst() {
+    wakesFirst_ = true;
     return *this;
   }
 
@@ -215,6 +223,10 @@ class FigureKind final : public Kind {
   }
   FigureKind& Children(std::vector<std::string> paths) {
     children_ = std::move(paths);
+    return *this;
+  }
+  FigureKind& WakesFirst() {
+    wakesFirst_ = true;
     return *this;
   }
 

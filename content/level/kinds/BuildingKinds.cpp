@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/Builders.h"
+#include "content/SwingDoor.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
 
@@ -75,11 +76,19 @@ struct FurnitureSpec {
   engine::SharedMaterial material;
 };
 
+struct SwingSpec {
+  float openDegrees = 100.0f;
+  float seconds = 0.8f;
+  std::shared_ptr<const engine::AudioClip> openSound;
+  std::shared_ptr<const engine::AudioClip> closeSound;
+};
+
 struct DoorSpec {
   float width = 1.0f;
   float height = 2.2f;
   float reach = 0.6f;
   engine::SharedMaterial material;
+  std::optional<SwingSpec> swing;
 };
 
 GameObject* Child(GameObject& parent, const std::string& name, const Vector3& at,
@@ -123,6 +132,21 @@ void BuildRamp(GameObject& ramp, const RampSpec& s) {
 }
 
 }  // namespace
+
+template <>
+struct RecordFields<SwingSpec> {
+  static const Record<SwingSpec>& Get() {
+    static const Record<SwingSpec> r = [] {
+      Record<SwingSpec> out;
+      out.Add("openDegrees", &SwingSpec::openDegrees, "how far the hinge turns (positive: toward the door's -z side)");
+      out.Add("seconds", &SwingSpec::seconds, "how long one swing takes");
+      out.Add("openSound", &SwingSpec::openSound);
+      out.Add("closeSound", &SwingSpec::closeSound);
+      return out;
+    }();
+    return r;
+  }
+};
 
 namespace kinds {
 
@@ -177,8 +201,19 @@ void RegisterBuildingKinds(KindRegistry& kinds) {
       .Field("height", &DoorSpec::height, "metres")
       .Field("reach", &DoorSpec::reach, "metres either side of the wall that the doorway's floor covers")
       .Field("material", &DoorSpec::material, "of the leaf")
+      .Field("swing", &DoorSpec::swing, "makes it a working door (InvolveDoor) that swings open and shut")
       .Children({"Hinge", "Hinge/Leaf", "NavDoorway"})
-      .Build([](GameObject& go, const DoorSpec& s, BuildContext&) { MakeDoorParts(go, s.width, s.height, s.reach, s.material); });
+      .Build([](GameObject& go, const DoorSpec& s, BuildContext&) {
+        MakeDoorParts(go, s.width, s.height, s.reach, s.material);
+        if (s.swing) {
+          SwingDoorOptions options;
+          options.openDegrees = s.swing->openDegrees;
+          options.seconds = s.swing->seconds;
+          options.openSound = s.swing->openSound;
+          options.closeSound = s.swing->closeSound;
+          FitSwingDoor(&go, options);
+        }
+      });
 }
 
 }  // namespace kinds

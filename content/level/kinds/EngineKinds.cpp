@@ -1,7 +1,9 @@
 // Kinds for the engine's own components: lights, colliders, meshes, sounds, navigation.
+#include "content/PropControllers.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
 #include "content/level/kinds/MeshShape.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
@@ -32,6 +34,13 @@ struct EnumNames<NavAreaName> {
       {"Walkable", NavAreaName::Walkable},
       {"NotWalkable", NavAreaName::NotWalkable},
       {"Door", NavAreaName::Door},
+  }};
+};
+
+template <>
+struct EnumNames<PropController> {
+  static constexpr std::array<std::pair<std::string_view, PropController>, 1> values{{
+      {"LockerDoor", PropController::LockerDoor},
   }};
 };
 
@@ -119,6 +128,12 @@ void RegisterEngineKinds(KindRegistry& kinds) {
       .Field("spatialBlend", &engine::AudioSource::spatialBlend, "0 flat, 1 from where it stands")
       .Field("minDistance", &engine::AudioSource::minDistance, "metres")
       .Field("maxDistance", &engine::AudioSource::maxDistance, "metres");
+
+  kinds.Component<engine::Animator>("Animator", "Plays one of the animation controllers made in code for props.")
+      .Arg<PropController>("controller", PropController::LockerDoor, "LockerDoor", true)
+      .Make([](engine::GameObject& go, const Args& a) {
+        return go.AddComponent<engine::Animator>(ControllerOf(a.Get<PropController>("controller")));
+      });
 
   kinds.Component<engine::NavMeshSurface>("NavMeshSurface", "The scene's navigation mesh, baked from its NavMeshStatic shapes.");
 
