@@ -108,6 +108,13 @@ interact
 wait 1
 expect quest.steps.CrowbarBoards._involved == true
 expect objects.Boards absent
+walkto GlassFront 0.4
+lookat GlassCase
+interact
+frames 30
+expect objects.GlassCase exists
+wait 2.2
+expect objects.GlassCase absent
 walkto NotesFront 0.5
 expect quest.tasks contains "Find the cellar code"
 )");
