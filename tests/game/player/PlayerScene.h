@@ -115,6 +115,18 @@ inline Rig BuildRig(const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
   r.ui = ui->AddComponent<game::UIController>();
   r.ui->_freezeOnStart = false;
   r.ui->_gameScreenUIController = r.screen;
+  // An inventory strip whose slots are bare buttons: the player's pick-ups show up in it.
+  GameObject* strip = GameObject::Create("Inventory", &screen->transform());
+  auto* inventory = strip->AddComponent<game::InventoryUIController>();
+  inventory->_screen = strip;
+  inventory->_inventoryItemsParent = strip;
+  inventory->_inventoryItemPrefabs = {[] {
+    GameObject* slot = GameObject::Create("Slot");
+    slot->AddComponent<engine::Image>();
+    slot->AddComponent<engine::Button>();
+    return slot;
+  }};
+  r.ui->_inventoryUIController = inventory;
 
   r.player = GameObject::Create("Player");
   r.player->SetTag("Player");
