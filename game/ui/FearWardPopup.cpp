@@ -57,8 +57,11 @@ void FearWardPopup::OnEnable() {
 
 void FearWardPopup::Update() {
   auto* button = fearwarpbutton.get();
+  // In the level the popup pauses the game: its wait runs in real time there, or the get button
+  // would never come alive while the popup is open.
+  const float step = inGame ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
   if (timeLeft > 0.0f) {
-    timeLeft -= engine::Time::deltaTime();
+    timeLeft -= step;
     if (button) button->SetInteractable(false);
   }
   if (auto* t = startText.get()) t->text = std::to_string(static_cast<int>(std::lround(std::max(timeLeft, 0.0f))));

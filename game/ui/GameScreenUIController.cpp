@@ -9,7 +9,9 @@
 #include "game/core/EnemyBehaviourController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/progress/PlayerData.h"
+#include "game/ui/ButtonPicture.h"
 #include "game/ui/FadeImage.h"
+#include "game/ui/InputPrompt.h"
 #include "game/ui/QuestLink.h"
 #include "game/ui/SpriteAnimationController.h"
 
@@ -61,7 +63,16 @@ void GameScreenUIController::ShownInteractButton(SpritePtr sprite) {
   auto* button = _interactButton.get();
   if (!button) return;
   button->gameObject().SetActive(true);
-  if (auto* image = button->GetComponent<engine::Image>()) image->sprite = sprite;
+  if (auto* image = ButtonPicture(button)) image->sprite = sprite;
+  if (auto* prompt = button->GetComponentInChildren<InputPrompt>(true)) {
+    // The words under the button follow its picture.
+    LocalizatedText verb;
+    if (sprite == _pickUpBtnImg) verb = LocalizatedText("Взять", "Take");
+    else if (sprite == _hideBtnImg) verb = LocalizatedText("Спрятаться", "Hide");
+    else if (sprite == _unHideBtnImg) verb = LocalizatedText("Выйти", "Leave");
+    else verb = LocalizatedText("Использовать", "Use");
+    prompt->SetVerb(verb);
+  }
   _interactSprite = std::move(sprite);
 }
 
@@ -76,7 +87,7 @@ void GameScreenUIController::HideLampButton() { SetActive(_lampButton.get(), fal
 void GameScreenUIController::ChangeLightButton(bool enable) {
   auto* button = _lampButton.get();
   if (!button) return;
-  if (auto* image = button->GetComponent<engine::Image>()) image->sprite = enable ? _lampDisableImg : _lampEnableImg;
+  if (auto* image = ButtonPicture(button)) image->sprite = enable ? _lampDisableImg : _lampEnableImg;
 }
 
 // The dot opens once and closes once, however often it is asked: repeated calls would restart
@@ -187,7 +198,7 @@ void GameScreenUIController::ShowFearWard() {
 void GameScreenUIController::SetFearWardAlpha(float alpha) {
   auto* button = fearWardButton.get();
   if (!button) return;
-  if (auto* image = button->GetComponent<engine::Image>()) image->color = image->color.WithAlpha(alpha);
+  if (auto* image = ButtonPicture(button)) image->color = image->color.WithAlpha(alpha);
 }
 
 void GameScreenUIController::UseFearWard() {

@@ -7,6 +7,7 @@
 #include "game/achievements/AchievementsSystem.h"
 #include "game/progress/Keys.h"
 #include "game/services/AdService.h"
+#include "game/ui/ButtonPicture.h"
 
 namespace game {
 
@@ -119,7 +120,7 @@ std::vector<std::string> TaskUIController::Lines() const {
 void TaskUIController::SetSecondSightSprite() {
   auto* button = _secondSightButton.get();
   if (!button) return;
-  if (auto* image = button->GetComponent<engine::Image>())
+  if (auto* image = ButtonPicture(button))
     image->sprite = _secondSightBtnActive ? _secondSightLocalizated.Sprite() : _secondSightLocalizatedDeactivated.Sprite();
 }
 
