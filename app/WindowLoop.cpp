@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "content/LevelScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
@@ -186,6 +187,7 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
     for (engine::InputAction action : input.actions()) {
       if (action == engine::InputAction::FullScreen) window->ToggleFullscreen();
       if (action == engine::InputAction::Screenshot) shoot = true;
+      if (action == engine::InputAction::Reload) content::ReloadActiveLevel();
     }
     if (engine.quitRequested()) break;
 

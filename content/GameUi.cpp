@@ -264,12 +264,17 @@ void BuildGameScreen(GameUiParts& parts, engine::Transform* canvas) {
   joystick->SetHandle(&handle);
   s->_moveControle = &stick.gameObject();
 
-  s->_pickUpBtnImg = art.Icon("pickup");
-  s->_actionBtnImg = art.Icon("use");
-  s->_hideBtnImg = art.Icon("hide");
-  s->_unHideBtnImg = art.Icon("leave");
-  s->_lampEnableImg = art.Icon("lamp_off");
-  s->_lampDisableImg = art.Icon("lamp_on");
+  // The pictures carry the names of what they mean: the state dump and tests read them.
+  auto named = [&](std::string_view icon, std::string name) {
+    const SpritePtr& base = art.Icon(icon);
+    return engine::Sprite::Create(std::move(name), base->texture, base->rect, base->pivot, base->border);
+  };
+  s->_pickUpBtnImg = named("pickup", "PickUp");
+  s->_actionBtnImg = named("use", "Use");
+  s->_hideBtnImg = named("hide", "Hide");
+  s->_unHideBtnImg = named("leave", "Leave");
+  s->_lampEnableImg = named("lamp_off", "LampOff");
+  s->_lampDisableImg = named("lamp_on", "LampOn");
   s->_interactButton = IconButton("InteractButton", screen, {1.0f, 0.0f}, {-150.0f, 330.0f}, 210.0f, "use", "Interact");
   s->_lampButton = IconButton("LampButton", screen, {1.0f, 0.0f}, {-420.0f, 150.0f}, 150.0f, "lamp_off", "Lamp");
   s->_lampButton->gameObject().SetActive(false);

@@ -1,15 +1,12 @@
 #include "content/Scenes.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "content/LevelScenes.h"
 #include "content/PlayableArena.h"
-#include "content/TestArena.h"
 
 namespace content {
 
 void RegisterScenes() {
-  RegisterTestArena();
+  for (const std::string& name : LevelNames()) RegisterLevelScene(name, LevelSceneOptions{.sounds = true});
   PlayableArenaOptions arena;
 #ifdef FIVELOCKS_ASSET_DIR
   std::error_code ec;

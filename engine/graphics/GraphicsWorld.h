@@ -11,6 +11,7 @@
 namespace engine {
 
 class MeshRenderer;
+class SkinnedMeshRenderer;
 class Light;
 class Camera;
 
@@ -20,6 +21,7 @@ class GraphicsWorld final : public EngineSystem {
   static GraphicsWorld& Current() { return Engine::Current().System<GraphicsWorld>(); }
 
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  const std::vector<SkinnedMeshRenderer*>& skinnedRenderers() const { return skinnedRenderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -37,6 +39,7 @@ class GraphicsWorld final : public EngineSystem {
 
  private:
   friend class MeshRenderer;
+  friend class SkinnedMeshRenderer;
   friend class Light;
   friend class Camera;
   template <class T>
@@ -49,6 +52,7 @@ class GraphicsWorld final : public EngineSystem {
   }
 
   std::vector<MeshRenderer*> renderers_;
+  std::vector<SkinnedMeshRenderer*> skinnedRenderers_;
   std::vector<Light*> lights_;
   std::vector<Camera*> cameras_;
   RenderSettings settings_;

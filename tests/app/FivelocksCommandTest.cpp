@@ -157,4 +157,26 @@ TEST(FivelocksCommand, BothHarderLevelsAreOpenFromTheFirstStartAndStayDeletedOnc
   EXPECT_FALSE(settings.contains("Insane"));
 }
 
+TEST(FivelocksCommand, CheckLevelListsEveryProblemOfEveryFileAndExitsOne) {
+  TempDir dir;
+  const fs::path good = dir.path() / "good.json";
+  const fs::path bad = dir.path() / "bad.json";
+  std::ofstream(good) << R"({"objects": [{"name": "A"}]})";
+  std::ofstream(bad) << "{\"objects\": [\n  {\"name\": \"A\", \"components\": {\"Ligth\": {}}},\n  {\"name\": \"A\"}\n]}";
+  EXPECT_EQ(Fivelocks("check-level " + Quoted(good)).status, 0);
+
+  const std::string command = "'" FIVELOCKS_EXECUTABLE "' check-level " + Quoted(good) + " " + Quoted(bad) + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(out.find(bad.string() + ":2:32: A: unknown kind \"Ligth\""), std::string::npos) << out;
+  EXPECT_NE(out.find(bad.string() + ":3:12: A: another object is named \"A\""), std::string::npos) << out;
+  EXPECT_NE(out.find("2 level files checked, 1 with problems"), std::string::npos) << out;
+}
+
 }  // namespace

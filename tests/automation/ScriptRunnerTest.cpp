@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 namespace automation {
 namespace {
@@ -49,12 +49,11 @@ class RecordingInput : public InputDriver {
   std::vector<std::string> pressed;
 };
 
-class ScriptRunnerTest : public testing_support::EngineTest {
+class ScriptRunnerTest : public testing_support::StoredSettingsTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    StoredSettingsTest::SetUp();
     StateProviders::Reset();
-    engine::Prefs::Install(std::make_unique<engine::SettingsStore>());
     engine::SceneManager::Register("Room", [](engine::Scene&) {
       auto* lamp = engine::GameObject::Create("Lamp");
       lamp->transform().SetPosition({1.0f, 2.0f, 3.0f});
@@ -69,7 +68,7 @@ class ScriptRunnerTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     StateProviders::Reset();
-    EngineTest::TearDown();
+    StoredSettingsTest::TearDown();
   }
 
   ScriptResult Run(std::string_view text, InputDriver* input = nullptr) {

@@ -2,6 +2,8 @@
 // noise of a sprint and the death sequence.
 #include <gtest/gtest.h>
 
+#include "game/ui/ButtonPicture.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/store/SettingsStore.h"
@@ -54,7 +56,7 @@ TEST_F(PlayerControllerTest, APickUpInReachIsTakenIntoTheFoundItems) {
   Load([&] { key = PickUpAt("BronzeKey", {0.0f, 1.0f, 1.5f}, ItemType::Key); });
   LookAt(key->transform().position());
   Frames(1);
-  EXPECT_EQ(InteractImage(), "pick up");
+  EXPECT_EQ(InteractImage(), "PickUp");
 
   std::vector<game::PickUpComponent*> picked;
   rig.controller->OnPickUp.Subscribe([&](game::PickUpComponent* p) { picked.push_back(p); });
@@ -122,7 +124,7 @@ TEST_F(PlayerControllerTest, AnInteractableIsFoundFromItsChildAndUsedWithItsItem
   LookAt(handle->transform().position());
   Frames(1);
   EXPECT_EQ(rig.probe->GetInvolveComponent(), door);
-  EXPECT_EQ(InteractImage(), "action");
+  EXPECT_EQ(InteractImage(), "Use");
 
   std::vector<game::SpriteAnimationController*> needed;
   int involved = 0;
@@ -187,23 +189,20 @@ TEST_F(PlayerControllerTest, TheLampButtonSwitchesTheLampAndItsPicture) {
   rig.controller->OnLampStateChanged.Subscribe([&](bool on) { states.push_back(on); });
   rig.screen->OnLampButton();
   EXPECT_TRUE(rig.controller->LampActivated());
-  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "lamp on");
+  EXPECT_EQ(game::ButtonPicture(rig.lampButton)->sprite->name, "LampOn");
   rig.screen->OnLampButton();
   EXPECT_FALSE(rig.controller->LampActivated());
-  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "lamp off");
+  EXPECT_EQ(game::ButtonPicture(rig.lampButton)->sprite->name, "LampOff");
   EXPECT_EQ(states, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PlayerControllerTest, AnEmptyLampShowsWhatItNeedsAndStaysOff) {
   game::SpriteAnimationController* needed = nullptr;
-  GameObject* necessary = nullptr;
   Load([&] {
     needed = GameObject::Create("GasCanPicture")->AddComponent<game::SpriteAnimationController>();
     needed->Animations->push_back({"Gas", {NamedSprite("gas can")}, 30, 0.0f, true});
-    necessary = GameObject::Create("Necessary", &rig.screen->_screen->transform());
-    necessary->AddComponent<engine::Image>();
-    rig.screen->_necessary = necessary->AddComponent<game::SpriteAnimationController>();
   });
+  GameObject* necessary = &rig.screen->_necessary->gameObject();
   rig.controller->LampGassState(true, needed);
   rig.controller->SwitchLampState();
   EXPECT_FALSE(rig.controller->LampActivated());
@@ -273,17 +272,18 @@ TEST_P(DeathSequence, FreezesTheMoverSwitchesTheLampOffAndAnimatesTheCameraOnTim
   EXPECT_TRUE(rig.ui->GameOverShown());
   EXPECT_FALSE(rig.screen->IsShown());
   auto* camera = rig.hands->_cameraAnimator.get();
+  // The view falls to the floor when the camera's animator enters its "Dead" state.
   if (c.cameraDeathFrame < 0) {
     Frames(120);
-    EXPECT_FALSE(camera->IsTriggerSet("Death"));
+    EXPECT_FALSE(camera->IsInState("Dead"));
     return;
   }
   if (c.cameraDeathFrame > 1) {
     Frames(c.cameraDeathFrame - 2);
-    EXPECT_FALSE(camera->IsTriggerSet("Death"));
+    EXPECT_FALSE(camera->IsInState("Dead"));
   }
   Frames(3);
-  EXPECT_TRUE(camera->IsTriggerSet("Death"));
+  EXPECT_TRUE(camera->IsInState("Dead"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, DeathSequence,
@@ -385,7 +385,7 @@ TEST_F(TapTest, TappingAPickUpTakesItWhereverTheViewLooks) {
   rig.probe->Tap(eye, key->transform().position() - eye);
   Frames(1);
   EXPECT_EQ(rig.probe->FoundItems().size(), 1u);
-  EXPECT_TRUE(rig.hands->_rightHand->IsTriggerSet("PickUp")) << "the hand takes it";
+  EXPECT_TRUE(rig.hands->_rightHand->IsInState("PickUp")) << "the hand takes it";
   // A tap beyond the reach takes nothing.
   game::PickUpComponent* far = nullptr;
   GameObject* go = Box("FarKey", {6.0f, 1.6f, 6.0f}, {0.3f, 0.3f, 0.3f});

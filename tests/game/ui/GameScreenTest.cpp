@@ -13,15 +13,10 @@ using namespace player_test;
 
 class GameScreenTest : public PlayerSceneTest {
  protected:
-  void LoadWithHelp() {
-    Load([&] {
-      popup = GameObject::Create("HelpPopup", &rig.screen->_screen->transform());
-      rig.screen->_helpPopup = popup;
-      rig.screen->_popupText = popup->AddComponent<engine::Text>();
-    });
+  void LoadWithHelp() { Load(); }
+  std::string Shown() const {
+    return rig.screen->_helpPopup->activeSelf() ? rig.screen->_popupText->text : "(hidden)";
   }
-  std::string Shown() const { return popup->activeSelf() ? rig.screen->_popupText->text : "(hidden)"; }
-  GameObject* popup = nullptr;
 };
 
 TEST_F(GameScreenTest, TheInteractButtonTakesWhatIsInReach) {
@@ -82,12 +77,8 @@ using namespace player_test;
 class EffectsTest : public PlayerSceneTest {
  protected:
   void LoadWithEffects() {
-    Load([&] {
-      effects = rig.camera->AddComponent<engine::ScreenEffects>();
-      auto* lids = rig.ui->gameObject().AddComponent<game::EffectUIController>();
-      lids->_noiseAndGrain = effects;
-      rig.ui->_effectUIController = lids;
-    });
+    Load();
+    effects = rig.effects;
   }
   engine::ScreenEffects* effects = nullptr;
 };

@@ -1,13 +1,14 @@
 #pragma once
-// A fresh engine and empty stored settings for every game test.
+// A fresh engine and empty stored settings in memory for every test. The settings are replaced
+// again when the test ends, so that nothing one test stored is seen by the next.
 #include <memory>
 
 #include "engine/store/SettingsStore.h"
 #include "tests/support/EngineFixture.h"
 
-namespace game_testing {
+namespace testing_support {
 
-class GameTest : public testing_support::EngineTest {
+class StoredSettingsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -19,4 +20,4 @@ class GameTest : public testing_support::EngineTest {
   }
 };
 
-}  // namespace game_testing
+}  // namespace testing_support

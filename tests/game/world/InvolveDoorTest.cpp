@@ -10,17 +10,17 @@
 #include "game/world/InvolveDoor.h"
 #include "game/world/InvolveLock.h"
 #include "game/world/Item.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 namespace {
 
 using engine::GameObject;
 using game::InvolveDoor;
 
-class InvolveDoorTest : public game_testing::GameTest {
+class InvolveDoorTest : public testing_support::StoredSettingsTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    StoredSettingsTest::SetUp();
     GameObject* go = GameObject::Create("Door");
     GameObject::Create("Hinge", &go->transform());
     auto clip = std::make_shared<engine::AnimationClip>("Swing", 0.5f);
