@@ -10,7 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneManager.h"
+#include "engine/store/SettingsStore.h"
+#include "game/progress/Keys.h"
 #include "game/progress/PlayerData.h"
+#include "game/quests/QuestSystem.h"
+#include "game/world/NumbericCodeGenerator.h"
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/InputPrompt.h"
 #include "game/ui/Subtitles.h"
@@ -42,6 +46,32 @@ std::optional<automation::PlayerState> Player() {
     for (const auto& item : ui->InventoryItems()) s.inventory.push_back(ItemName(item));
   if (auto* probe = player->Interaction())
     for (const auto& item : probe->FoundItems()) s.found.push_back(ItemName(item));
+  return s;
+}
+
+std::optional<automation::QuestState> Quest() {
+  automation::QuestState s;
+  for (std::string_view chapter : game::keys::ChapterKeys)
+    if (engine::Prefs::HasKey(chapter)) s.chapters.emplace_back(chapter);
+  engine::SceneManager::ForEachObject(
+      [&](engine::GameObject& go) {
+        if (auto* generator = go.GetComponent<game::NumbericCodeGenerator>())
+          s.codes.emplace_back(go.name(), generator->GeneratedCode());
+      },
+      true);
+  if (auto* player = game::PlayerController::Instance())
+    if (auto* probe = player->Interaction())
+      for (const auto& item : probe->FoundItems()) s.found.push_back(ItemName(item));
+  if (auto* ui = game::UIController::Instance())
+    for (const auto& line : ui->TaskTexts()) s.tasks.push_back(line.ToString());
+  auto* quests = game::QuestSystem::Instance();
+  game::QuestSystems::Quest* quest = quests ? quests->CurrentQuest() : nullptr;
+  if (quest) {
+    s.current = quest->ID();
+    s.number = quests->CurrentChapterNumber();
+    for (const auto& [name, step] : quest->Steps())
+      if (step) s.steps.push_back({name, step->Kind(), step->Flags()});
+  }
   return s;
 }
 
@@ -91,6 +121,7 @@ void Hud(nlohmann::ordered_json& members) {
 }  // namespace
 
 void RegisterGameStateProviders() {
+  automation::StateProviders::SetQuest(Quest);
   automation::StateProviders::SetPlayer(Player);
   automation::StateProviders::SetEnemy(Enemy);
   automation::StateProviders::SetUi(Ui);

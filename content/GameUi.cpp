@@ -31,7 +31,7 @@
 #include "game/ui/InventoryUIController.h"
 #include "game/ui/NoteUIController.h"
 #include "game/ui/PausePopup.h"
-#include "game/ui/Pointer.h"
+#include "game/ui/PointersController.h"
 #include "game/ui/Popups.h"
 #include "game/ui/ScreenFader.h"
 #include "game/ui/SpriteAnimationController.h"
@@ -163,31 +163,36 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 
 }
 
 // A round button with an icon, optionally with the key that presses it beneath.
+// `action`: the one-frame input axis (action key or pad button) that also presses it; with
+// `prompt` the key is written under the button for the device in hand.
 engine::Button* IconButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                           float size, std::string_view icon, const char* action = nullptr) {
+                           float size, std::string_view icon, const char* action = nullptr, bool prompt = true) {
   RectTransform& rect = Widget(name, parent, anchor, position, {size, size});
   Picture(rect, Art().round, Color::White(), true);
   auto* button = rect.gameObject().AddComponent<engine::Button>();
+  if (action) button->actionAxis = action;
   RectTransform& glyph = Widget("Icon", &rect.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {size * 0.62f, size * 0.62f});
   glyph.pivot = {0.5f, 0.5f};
   Picture(glyph, Art().Icon(icon));
-  if (action) {
+  if (action && prompt) {
     RectTransform& key = Widget("Prompt", &rect.transform(), {0.5f, 0.0f}, {0.0f, -8.0f}, {size * 2.0f, 40.0f});
     key.pivot = {0.5f, 1.0f};
     auto* text = Words(key, {}, {.size = 26, .color = kPale});
-    auto* prompt = key.gameObject().AddComponent<game::InputPrompt>();
-    prompt->_text = text;
-    prompt->_action = action;
+    auto* keyPrompt = key.gameObject().AddComponent<game::InputPrompt>();
+    keyPrompt->_text = text;
+    keyPrompt->_action = action;
   }
   return button;
 }
 
 // A wide labelled button on a sliced face.
 engine::Button* TextButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                           Vector2 size, const LocalizatedText& text, std::string_view icon = {}) {
+                           Vector2 size, const LocalizatedText& text, std::string_view icon = {},
+                           const char* action = nullptr) {
   RectTransform& rect = Widget(name, parent, anchor, position, size);
   Picture(rect, Art().wide, Color::White(), true);
   auto* button = rect.gameObject().AddComponent<engine::Button>();
+  if (action) button->actionAxis = action;
   const float iconSize = size.y * 0.6f;
   if (!icon.empty()) {
     RectTransform& glyph = Widget("Icon", &rect.transform(), {0.0f, 0.5f}, {size.y * 0.3f, 0.0f}, {iconSize, iconSize});
@@ -345,7 +350,13 @@ void BuildInventory(game::UIController& ui, engine::Transform* canvas, engine::T
   auto* inventory = strip.gameObject().AddComponent<game::InventoryUIController>();
   inventory->_screen = &strip.gameObject();
   inventory->_inventoryItemsParent = &strip.gameObject();
-  inventory->_inventoryItemPrefabs = {[] {
+  // The badge of a whole code note waits hidden beside the strip; each slot copies it.
+  RectTransform& badgeTemplate = Widget("Badge", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f});
+  badgeTemplate.pivot = {0.5f, 0.5f};
+  Picture(badgeTemplate, Art().Icon("badge"), kBlood);
+  badgeTemplate.gameObject().SetActive(false);
+  engine::Ref<GameObject> badge(&badgeTemplate.gameObject());
+  inventory->_inventoryItemPrefabs = {[badge] {
     RectTransform& slot = RectTransform::Create("InventorySlot");
     slot.sizeDelta = {120.0f, 120.0f};
     Picture(slot, Art().round, Color{1.0f, 1.0f, 1.0f, 0.9f}, true);
@@ -353,13 +364,7 @@ void BuildInventory(game::UIController& ui, engine::Transform* canvas, engine::T
     RectTransform& icon = Widget("Icon", &slot.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f});
     icon.pivot = {0.5f, 0.5f};
     Picture(icon, Art().Icon("check"));
-    auto* item = slot.gameObject().AddComponent<game::InventoryItem>();
-    item->_notification = [] {
-      RectTransform& badge = RectTransform::Create("Badge");
-      badge.sizeDelta = {44.0f, 44.0f};
-      Picture(badge, Art().Icon("badge"), kBlood);
-      return &badge.gameObject();
-    };
+    slot.gameObject().AddComponent<game::InventoryItem>()->_notification = badge;
     return &slot.gameObject();
   }};
 
@@ -373,7 +378,7 @@ void BuildInventory(game::UIController& ui, engine::Transform* canvas, engine::T
   RectTransform& text = Widget("ItemDescriptionText", &sheet.transform(), {1.0f, 0.5f}, {-60.0f, 0.0f}, {600.0f, 520.0f});
   text.pivot = {1.0f, 0.5f};
   auto* description = Words(text, {}, {.size = 38, .alignment = engine::TextAnchor::MiddleLeft, .typewriter = true});
-  auto* close = IconButton("ItemDescriptionClose", &sheet.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 100.0f, "close");
+  auto* close = IconButton("ItemDescriptionClose", &sheet.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 100.0f, "close", "Options", false);
   GameObject* place = GameObject::Create("ItemModelPlace", &model.transform());
   auto* viewer = viewer0.gameObject().AddComponent<game::ItemDescriptionUIController>();
   viewer->_screen = &view.gameObject();
@@ -411,7 +416,7 @@ void BuildTaskList(game::UIController& ui, engine::Transform* panels, game::Game
     Picture(badge, Art().Icon("badge"), kBlood);
     tasks->_notification = &badge.gameObject();
   }
-  tasks->_backButton = IconButton("TaskListBack", &sheet.transform(), {0.0f, 0.0f}, {-30.0f, -30.0f}, 120.0f, "back");
+  tasks->_backButton = IconButton("TaskListBack", &sheet.transform(), {0.0f, 0.0f}, {-30.0f, -30.0f}, 120.0f, "back", "Options", false);
   tasks->_secondSightButton = IconButton("HintButton", &sheet.transform(), {1.0f, 0.0f}, {30.0f, -30.0f}, 150.0f, "hint");
   tasks->_secondSightLocalizated = game::LocalizatedSprite(Art().Icon("hint"), Art().Icon("hint"));
   tasks->_secondSightLocalizatedDeactivated = game::LocalizatedSprite(Art().Icon("hint_used"), Art().Icon("hint_used"));
@@ -435,7 +440,7 @@ void BuildReaders(game::UIController& ui, engine::Transform* panels) {
   words.sizeDelta = {-120.0f, -140.0f};
   auto* reader = noteHolder.gameObject().AddComponent<game::NoteUIController>();
   reader->text = Words(words, {}, {.size = 40, .alignment = engine::TextAnchor::UpperLeft, .color = kInk, .typewriter = true});
-  reader->exitButton = IconButton("NoteClose", &sheet.transform(), {1.0f, 1.0f}, {30.0f, 30.0f}, 110.0f, "close");
+  reader->exitButton = IconButton("NoteClose", &sheet.transform(), {1.0f, 1.0f}, {30.0f, 30.0f}, 110.0f, "close", "Options", false);
   reader->screen = &note.gameObject();
   note.gameObject().SetActive(false);
   ui._noteUIController = reader;
@@ -459,7 +464,7 @@ void BuildReaders(game::UIController& ui, engine::Transform* panels) {
   picture.pivot = {0.5f, 0.0f};
   books->_picture = Picture(picture, nullptr);
   books->_picture->preserveAspect = true;
-  books->_backBtn1 = IconButton("BookBack", &spread.transform(), {0.0f, 0.0f}, {-20.0f, -30.0f}, 110.0f, "back");
+  books->_backBtn1 = IconButton("BookBack", &spread.transform(), {0.0f, 0.0f}, {-20.0f, -30.0f}, 110.0f, "back", "Options", false);
   books->_backBtn2 = IconButton("BookClose", &spread.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 110.0f, "close");
   books->_screen = &book.gameObject();
   book.gameObject().SetActive(false);
@@ -474,7 +479,7 @@ void BuildPause(game::UIController& ui, engine::Transform* panels) {
         LocalizatedText("Пауза", "Paused"), {.size = 60, .typewriter = true});
   auto* pause = holder.gameObject().AddComponent<game::PausePopup>();
   pause->_resumeButton = TextButton("PauseResume", &sheet.transform(), {0.5f, 1.0f}, {0.0f, -180.0f}, {520.0f, 100.0f},
-                                    LocalizatedText("Продолжить", "Resume"), "play");
+                                    LocalizatedText("Продолжить", "Resume"), "play", "Options");
   pause->_mainMenuButton = TextButton("PauseMainMenu", &sheet.transform(), {0.5f, 1.0f}, {0.0f, -300.0f},
                                       {520.0f, 100.0f}, LocalizatedText("Главное меню", "Main menu"), "menu");
   RectTransform& toggle = Widget("SubtitlesToggle", &sheet.transform(), {0.5f, 1.0f}, {0.0f, -430.0f}, {520.0f, 90.0f});
@@ -510,7 +515,7 @@ void BuildFearWardPopup(engine::Button* opener, engine::Transform* panels) {
   popup->hopeImgAds = popup->fearwarpbutton->transform().GetChild(0) ? &popup->fearwarpbutton->transform().GetChild(0)->gameObject() : nullptr;
   popup->startText = Label("FearWardCountdown", &sheet.transform(), {0.5f, 0.0f}, {0.0f, 60.0f}, {420.0f, 60.0f}, {},
                            {.size = 34});
-  popup->_cancelBtn = IconButton("FearWardClose", &sheet.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 100.0f, "close");
+  popup->_cancelBtn = IconButton("FearWardClose", &sheet.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 100.0f, "close", "Options", false);
   back.gameObject().SetActive(false);
   if (opener) opener->onClick.Subscribe([popup] { popup->ShowFearWardPopup(); }, popup);
 }
@@ -585,7 +590,7 @@ void BuildEndScreens(game::UIController& ui, engine::Transform* panels) {
   exit->_yesBtn = TextButton("ExitYes", &sheet.transform(), {0.5f, 0.0f}, {-200.0f, 70.0f}, {340.0f, 100.0f},
                              LocalizatedText("Да", "Yes"), "check");
   exit->_noBtn = TextButton("ExitNo", &sheet.transform(), {0.5f, 0.0f}, {200.0f, 70.0f}, {340.0f, 100.0f},
-                            LocalizatedText("Нет", "No"), "close");
+                            LocalizatedText("Нет", "No"), "close", "Options");
   exitBack.gameObject().SetActive(false);
   ui._exitPopup = exit;
 }
@@ -632,12 +637,12 @@ GameUiParts BuildGameUi(bool freezeOnStart) {
   RectTransform& pointers = Fill("Pointers", root);
   parts.pointers = pointers.gameObject().AddComponent<game::PointersController>();
   parts.pointers->_canvas = canvas;
-  parts.pointers->_pointerPrefab = [] {
-    RectTransform& marker = RectTransform::Create("Pointer");
-    marker.sizeDelta = {90.0f, 90.0f};
-    Picture(marker, Art().Icon("hint"), Color{1.0f, 0.85f, 0.45f, 1.0f});
-    return &marker.gameObject();
-  };
+  // The marker template waits hidden under the controller; each marker is a copy of it.
+  RectTransform& marker = Widget("Pointer", &pointers.transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {90.0f, 90.0f});
+  marker.pivot = {0.5f, 0.0f};
+  Picture(marker, Art().Icon("hint"), Color{1.0f, 0.85f, 0.45f, 1.0f});
+  marker.gameObject().SetActive(false);
+  parts.pointers->_pointerPrefab = &marker.gameObject();
 
   RectTransform& panels = Fill("Panels", root);
   BuildInventory(*parts.ui, root, &panels.transform());

@@ -29,7 +29,7 @@
 #include "game/ui/EffectUIController.h"
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/SpriteAnimationController.h"
-#include "game/ui/Pointer.h"
+#include "game/ui/PointersController.h"
 #include "game/ui/Subtitles.h"
 #include "game/ui/UIController.h"
 

@@ -2,6 +2,7 @@
 
 #include "content/LevelScenes.h"
 #include "content/PlayableArena.h"
+#include "content/Showroom.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ void RegisterScenes() {
   if (std::filesystem::is_directory(FIVELOCKS_ASSET_DIR, ec)) arena.assetDirectory = std::filesystem::path(FIVELOCKS_ASSET_DIR);
 #endif
   RegisterPlayableArena(arena);
+  if (arena.assetDirectory) RegisterShowroom(*arena.assetDirectory);
 }
 
 }  // namespace content

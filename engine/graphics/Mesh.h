@@ -49,6 +49,11 @@ struct Bounds {
 };
 Bounds BoundsOf(const MeshData& mesh);
 
+// Fills mesh.tangents from its positions, normals and uvs (one per vertex, averaged over the
+// triangles that share it, made square to the normal), for normal maps. Does nothing without
+// normals or uvs.
+void ComputeTangents(MeshData& mesh);
+
 }  // namespace Mesh
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "game/player/PlayerController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
@@ -18,7 +21,7 @@
 #include "game/player/PlayerInteraction.h"
 #include "game/player/PlayerRotate.h"
 #include "game/progress/Keys.h"
-#include "game/ui/OptionsEvents.h"
+#include "game/ui/SensitivityController.h"
 #include "game/ui/SpriteAnimationController.h"
 #include "game/ui/UIController.h"
 #include "game/world/InvolveComponent.h"
@@ -72,16 +75,20 @@ void PlayerController::Awake() {
   LoseLamp();
   TuningTargets::RegisterPlayer(this);
   InitFromConfig();
+  // The look starts at the stored sensitivity; the options panel's changes arrive by the event.
+  // A stored value out of range (written by hand) is brought back into it.
+  const float stored = SensitivityController::SensitivityVolume();
+  OnSensitivityChanged(std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : SensitivityController::kDefaultSensitivity);
 }
 
 void PlayerController::OnEnable() {
-  OptionsEvents::OnSensitivityChanged().Subscribe([this](float v) { OnSensitivityChanged(v); }, this);
+  SensitivityController::OnSensitivityChanged().Subscribe([this](float v) { OnSensitivityChanged(v); }, this);
   // World objects (a dropped plate, a creaking door) make the player's noise through this request.
   PlayerNoize::OnMakeNoize().Subscribe([this](bool vibrate) { MakeNoize(vibrate); }, this);
 }
 
 void PlayerController::OnDisable() {
-  OptionsEvents::OnSensitivityChanged().UnsubscribeOwner(this);
+  SensitivityController::OnSensitivityChanged().UnsubscribeOwner(this);
   PlayerNoize::OnMakeNoize().UnsubscribeOwner(this);
 }
 

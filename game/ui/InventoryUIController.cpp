@@ -34,7 +34,7 @@ InventoryItem* InventoryUIController::GetInventoryItem(const ItemPtr& item) cons
   for (const auto& ref : _inventoryItems) {
     auto* slot = ref.get();
     if (!slot) continue;
-    const ItemPtr& held = slot->GetItem();
+    const ItemPtr& held = slot->Item();
     if (held == item || (held && held->GetItemType() == ItemType::Lamp)) return slot;
   }
   return nullptr;
@@ -65,7 +65,7 @@ void InventoryUIController::AddToInventory(const ItemPtr& item) {
   copy->SetActive(true);
   auto* slot = copy->GetComponent<InventoryItem>();
   if (!slot) slot = copy->AddComponent<InventoryItem>();
-  slot->Init(item, &copy->transform());
+  slot->Init(item, copy->transform());
   slot->OnClick.Subscribe([this](const ItemPtr& clicked) { ShownItemDescription(clicked); }, this);
   _inventoryItems.emplace_back(slot);
   auto* achievements = AchievementsSystem::Instance();

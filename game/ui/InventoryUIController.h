@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Instantiate.h"
-#include "game/ui/InventoryItem.h"
+#include "game/world/InventoryItem.h"
 #include "game/ui/ItemDescriptionUIController.h"
 
 namespace game {

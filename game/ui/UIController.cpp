@@ -1,5 +1,7 @@
 #include "game/ui/UIController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
@@ -144,22 +146,34 @@ void UIController::HideTaskManager() {
 }
 
 void UIController::AddTaskText(const LocalizatedText& text) {
+  const bool shown = std::any_of(_taskTexts.begin(), _taskTexts.end(), [&](const auto& line) { return line.first == &text; });
+  if (!shown) _taskTexts.emplace_back(&text, text);
   if (auto* tasks = _taskUIController.get()) tasks->AddQuestText(text);
 }
 
 void UIController::DeleteTaskText(const LocalizatedText& text) {
+  std::erase_if(_taskTexts, [&](const auto& line) { return line.first == &text; });
   if (auto* tasks = _taskUIController.get()) tasks->DeleteQuestText(text);
 }
 
 void UIController::DeleteTaskTexts() {
+  _taskTexts.clear();
   if (auto* tasks = _taskUIController.get()) tasks->DeleteTaskTexts();
 }
 
+std::vector<LocalizatedText> UIController::TaskTexts() const {
+  std::vector<LocalizatedText> out;
+  for (const auto& line : _taskTexts) out.push_back(line.second);
+  return out;
+}
+
 void UIController::ActivateSecondSightButton() {
+  _secondSightButton = true;
   if (auto* tasks = _taskUIController.get()) tasks->ActivateSecondSightButton();
 }
 
 void UIController::DeactivateSecondSightButton() {
+  _secondSightButton = false;
   if (auto* tasks = _taskUIController.get()) tasks->DeactivateSecondSightButton();
 }
 
@@ -177,7 +191,7 @@ std::vector<ItemPtr> UIController::InventoryItems() const {
   std::vector<ItemPtr> out;
   if (auto* inventory = _inventoryUIController.get())
     for (const auto& slot : inventory->Items())
-      if (slot) out.push_back(slot->GetItem());
+      if (slot) out.push_back(slot->Item());
   return out;
 }
 
@@ -190,21 +204,36 @@ void UIController::HideInventory() {
 }
 
 void UIController::ShowNote(const std::string& text) {
+  _note = text;
   if (auto* note = _noteUIController.get()) note->Open(text);
 }
 
-void UIController::ShownBook(const Book* book, std::function<void()> callback) {
-  auto* reader = _bookReadUIController.get();
-  if (!reader || !book) {
-    // Nobody could read it: the book must still be closed, or it stays open in the world.
+void UIController::ShownBook(Book* book, std::function<void()> callback) {
+  if (!book) {
     if (callback) callback();
     return;
   }
-  reader->Shown(*book, std::move(callback));
+  _book = book;
+  _bookClosed = std::move(callback);
+  // Closing the reader closes the book in the world.
+  auto closed = [self = engine::Ref<UIController>(this)] {
+    auto* ui = self.get();
+    if (!ui) return;
+    ui->_book = nullptr;
+    if (auto done = std::move(ui->_bookClosed)) done();
+  };
+  if (auto* reader = _bookReadUIController.get())
+    reader->Shown(*book, std::move(closed));
 }
 
 void UIController::HideBook() {
-  if (auto* reader = _bookReadUIController.get()) reader->Hide();
+  if (auto* reader = _bookReadUIController.get(); reader && reader->IsShown()) {
+    reader->Hide();
+    return;
+  }
+  // No reader on screen: the book still has to close.
+  _book = nullptr;
+  if (auto done = std::move(_bookClosed)) done();
 }
 
 void UIController::ShownOptions() {
@@ -245,14 +274,17 @@ void UIController::GameOver(DeathType /*deathType*/) {
 }
 
 void UIController::ActivateSaveGameButton() {
+  _saveGameButton = true;
   if (auto* death = _gameOverScreenUIController.get()) death->ActivateAdButton();
 }
 
 void UIController::DeactivateSaveGameButton() {
+  _saveGameButton = false;
   if (auto* death = _gameOverScreenUIController.get()) death->DeactivateAdButton();
 }
 
 void UIController::DisableDeathPanel() {
+  _gameOver = false;
   if (auto* death = _gameOverScreenUIController.get()) death->Hide();
 }
 

@@ -104,7 +104,7 @@ class UIController : public SceneSingelton<UIController> {
   void ShownInventory();
   void HideInventory();
   void ShowNote(const std::string& text);
-  void ShownBook(const Book* book, std::function<void()> callback);
+  void ShownBook(Book* book, std::function<void()> callback);
   void HideBook();
   void ShownOptions();
   void HideOptions();
@@ -152,6 +152,13 @@ class UIController : public SceneSingelton<UIController> {
   // The items the inventory strip shows, in the order they came.
   std::vector<ItemPtr> InventoryItems() const;
   int InventoryCount() const { return static_cast<int>(InventoryItems().size()); }
+  // The task lines in the order they came (kept also when the level has no task list).
+  std::vector<LocalizatedText> TaskTexts() const;
+  bool SecondSightButtonActive() const { return _secondSightButton; }
+  bool SaveGameButtonActive() const { return _saveGameButton; }
+  // The last note opened, and the book being read (null when none).
+  const std::string& NoteShown() const { return _note; }
+  Book* BookShown() const { return _book; }
   int HideOptionsCount() const { return _hideOptionsCounter; }
   int HideJournalCount() const { return _hideJournalCounter; }
 
@@ -160,6 +167,13 @@ class UIController : public SceneSingelton<UIController> {
   engine::Routine HideHelpMessage(float duration);
 
   std::shared_ptr<engine::AsyncOperation> _sceneLoading;
+  // Each line by the object it shows (its identity) with a copy to read.
+  std::vector<std::pair<const LocalizatedText*, LocalizatedText>> _taskTexts;
+  bool _secondSightButton = false;
+  bool _saveGameButton = false;
+  std::string _note;
+  Book* _book = nullptr;
+  std::function<void()> _bookClosed;
   int _hideOptionsCounter = 0;
   int _hideJournalCounter = 0;
   bool _fearEffect = false;
