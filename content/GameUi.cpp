@@ -15,6 +15,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LookPad.h"
+#include "engine/ui/ModalScope.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -226,9 +227,16 @@ engine::Animator* Pulse(GameObject* go, const char* trigger, const char* otherTr
 
 // A covering panel: the whole screen darkened (it takes the touches meant for what is below),
 // and its content centred on it.
+// It is a modal scope: the arrow keys and the d-pad move a gold ring between its buttons.
 RectTransform& Backdrop(const std::string& name, engine::Transform* parent, float darkness = 0.72f) {
   RectTransform& rect = Fill(name, parent);
   Picture(rect, Art().white, Color{0.0f, 0.0f, 0.0f, darkness}, true);
+  auto* scope = rect.gameObject().AddComponent<engine::ModalScope>();
+  RectTransform& ring = RectTransform::Create("FocusRing", &rect.transform());
+  auto* image = Picture(ring, Art().wide, Color{1.0f, 0.78f, 0.35f, 1.0f});
+  image->fillCenter = false;
+  ring.gameObject().SetActive(false);
+  scope->focusRing = engine::Ref<RectTransform>(&ring);
   return rect;
 }
 
