@@ -222,6 +222,10 @@ void BuildFloor(GameObject& room, const RoomSpec& r) {
   MeshData top;
   AppendPolygon(top, r.outline, 0.0f, false);
   Draw(*floor, std::move(top), r.floor, SolidKind::Floor);
+  // Seen from below (a stairwell, a room without a ceiling under it) the slab shows a ceiling.
+  MeshData under;
+  AppendPolygon(under, r.outline, -r.floorThickness, true);
+  Draw(*Part(*floor, "Underside"), std::move(under), r.ceilingMaterial, SolidKind::Wall);
 }
 
 void BuildCeiling(GameObject& room, const RoomSpec& r) {

@@ -3,7 +3,8 @@
 // windows, stairs. The room's object stands at the floor's top; everything is in its local space.
 //
 // What it makes (names are stable, reached by path from the room: "Kitchen/Floor"):
-//   Floor      the floor slab: collider, walkable for navigation, its top drawn
+//   Floor      the floor slab: collider, walkable for navigation, its top drawn; its child
+//              Underside draws its bottom with the ceiling's material
 //   Ceiling    drawn, facing down (no collider)
 //   Walls      every wall drawn as one mesh; its children Wall<edge>_<n> are the solid pieces
 //              (box colliders, obstacles for navigation) between and around the openings, and
