@@ -62,7 +62,7 @@ void RegisterPlayerKinds(KindRegistry& kinds) {
       .Field("timeToDeath", &game::FearZone::_timeToDeath, "seconds")
       .Field("voices", &game::FearZone::_playerVoices, "the player's lines on entering");
 
-  kinds.Component<ArenaScript>("ArenaScript", "The arena's stand-in for a chapter: hands over the lamp when it is taken.");
+  kinds.Component<ArenaScript>("ArenaScript", "The arena's stand-in for a chapter: hands over the lamp when it is taken and says what it is for.");
 
   kinds.Figure<NoFields>("ArenaWalker",
                          "A bare walker for trying a level without the game: a capsule with the first-person mover "
