@@ -29,8 +29,17 @@ STOREY = 3.0        # floor to floor
 STAIR_ROOM = (4, 1)  # column, row of the stairwell
 FURNITURE = 200
 LAMPS = 10
-# Models that are no furniture to stand along a wall.
-SKIP = ("door", "rug", "wheelbarrow", "lamp_hanging", "lamp_wall", "flashlight", "candle", "kitchen_knife")
+# The furniture it draws from (its own list, so that new models do not change the level).
+FURNITURE_MODELS = (
+    "armchair", "barrel", "bath", "bed_child", "bed_hospital", "bed_iron", "bed_wooden", "billiard_table",
+    "bookcase", "bookcase_full", "box_ammo", "box_wooden", "cabinet_drawers", "cabinet_high", "cardboard_box",
+    "chair_antique", "chair_oak", "chair_thonet", "chest", "chopping_board", "clock_cuckoo", "clock_small", "crate",
+    "crib", "cupboard", "desk", "desk_wooden", "doll_house", "filing_cabinet", "fire_extinguisher", "kitchen_cabinet",
+    "knife_stand", "lamp_camping", "lamp_desk", "oven", "pallet", "pan", "piano", "piano_bench", "radiator",
+    "rocking_horse", "safe", "shelves_utility", "sink", "sofa", "stool", "stove", "table_cloth", "table_long",
+    "table_oak", "table_trestle", "teddy_bear", "toilet", "trunk", "wardrobe", "wardrobe_wide", "washbasin",
+    "washing_machine", "workbench",
+)
 
 
 def glb_bounds(path):
@@ -50,9 +59,10 @@ def glb_bounds(path):
 
 def models():
     out = []
-    for path in sorted(MODELS.glob("*.glb")):
-        if path.stem.startswith(SKIP):
-            continue
+    for stem in FURNITURE_MODELS:
+        path = MODELS / f"{stem}.glb"
+        if not path.exists():
+            sys.exit(f"{path} is missing")
         w, h, d = glb_bounds(path)
         if w > 0.05 and d > 0.05 and h > 0.05:
             out.append((path.stem, w, h, d))
