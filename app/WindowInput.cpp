@@ -19,6 +19,7 @@ void FeedInput(const engine::DesktopInput& input, bool presses, float lookSecond
       }
     }
     for (engine::InputAction action : input.actions()) engine::InputAxes::Set(engine::InputActionName(action), 1.0f);
+    if (input.anyPress()) engine::InputAxes::Set("AnyKey", 1.0f);
   }
   const engine::Vector2 move = input.move();
   engine::InputAxes::Set("Horizontal", move.x);

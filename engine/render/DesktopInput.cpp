@@ -20,6 +20,7 @@ void DesktopInput::SetWindowSize(int width, int height) {
 void DesktopInput::BeginFrame() {
   actions_.clear();
   pointers_.clear();
+  anyPress_ = false;
   mouseDelta_ = {0.0f, 0.0f};
 }
 
@@ -29,8 +30,10 @@ void DesktopInput::Handle(const SDL_Event& e) {
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
       if (auto key = MoveKeyFor(e.key.keysym.scancode)) keys_[static_cast<int>(*key)] = down;
-      if (down && !e.key.repeat)
+      if (down && !e.key.repeat) {
+        anyPress_ = true;
         if (auto action = ActionForKey(e.key.keysym.scancode)) actions_.push_back(*action);
+      }
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -92,8 +95,10 @@ void DesktopInput::Handle(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (IsSprintControllerButton(e.cbutton.button)) stickSprint_ = e.type == SDL_CONTROLLERBUTTONDOWN;
-      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+      if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        anyPress_ = true;
         if (auto action = ActionForControllerButton(e.cbutton.button)) actions_.push_back(*action);
+      }
       break;
     default:
       break;

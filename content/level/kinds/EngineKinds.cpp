@@ -8,6 +8,8 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/ModelLoader.h"
 #include "engine/nav/NavDoorway.h"
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -54,6 +56,10 @@ int AreaOf(NavAreaName name) {
   }
   return engine::NavArea::Walkable;
 }
+
+struct ModelSpec {
+  AssetFile file;
+};
 
 // A local box for NavMeshStatic and NavDoorway.
 struct LocalBox {
@@ -117,6 +123,22 @@ void RegisterEngineKinds(KindRegistry& kinds) {
           },
           "a plain material of its own, instead of \"material\"")
       .Field("castShadows", &engine::MeshRenderer::castShadows);
+
+  kinds.Figure<ModelSpec>("Model",
+                          "A model from a glTF binary file under assets/, placed as the object's child \"Model\" "
+                          "(drawn only: give its collision as boxes).")
+      .Required("file", &ModelSpec::file, "a .glb file under assets/ (models/bed_iron.glb)")
+      .Children({"Model", "*"})
+      .Check([](const ModelSpec& s) {
+        std::vector<FieldProblem> out;
+        if (std::filesystem::path(s.file.path).extension() != ".glb") out.push_back({"file", "a model is a .glb file"});
+        return out;
+      })
+      .Build([](engine::GameObject& go, const ModelSpec& s, BuildContext& build) {
+        const engine::SharedModel model = engine::LoadModelCached(s.file.path, build.AssetPath(""));
+        if (model) engine::InstantiateModel(*model, "Model", &go.transform());
+        else build.Problem(s.file.source, s.file.offset, "\"" + s.file.path + "\" cannot be read as a model (see the log)");
+      });
 
   kinds.Component<engine::AudioSource>("AudioSource", "A sound source at the object.")
       .Setter<std::shared_ptr<const engine::AudioClip>>(
