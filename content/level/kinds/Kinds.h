@@ -15,7 +15,6 @@ void RegisterBuildingKinds(KindRegistry& kinds);  // floors, walls, ramps, doorw
 void RegisterPlayerKinds(KindRegistry& kinds);    // the player, the HUD, hiding places, fear zones
 void RegisterEnemyKinds(KindRegistry& kinds);     // the Butcher
 void RegisterWorldKinds(KindRegistry& kinds);     // pick-ups
-void RegisterArtKinds(KindRegistry& kinds);       // models from glTF files
 
 inline constexpr RegisterFunction kAll[] = {
     RegisterEngineKinds,
@@ -23,7 +22,6 @@ inline constexpr RegisterFunction kAll[] = {
     RegisterPlayerKinds,
     RegisterEnemyKinds,
     RegisterWorldKinds,
-    RegisterArtKinds,
 };
 
 }  // namespace content::level::kinds
