@@ -20,6 +20,7 @@ void FeedInput(const engine::DesktopInput& input, bool presses, float lookSecond
       }
     }
     for (engine::InputAction action : input.actions()) engine::InputAxes::Set(engine::InputActionName(action), 1.0f);
+    if (input.anyPress()) engine::InputAxes::Set("AnyKey", 1.0f);
   }
   // Prompts name the keys of the device in hand.
   engine::InputDevice::SetLastUsed(static_cast<engine::InputDeviceKind>(input.lastDevice()));

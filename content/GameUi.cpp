@@ -626,7 +626,7 @@ void BuildSubtitles(GameUiParts& parts, engine::Transform* canvas) {
 
 }  // namespace
 
-GameUiParts BuildGameUi(bool freezeOnStart) {
+GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
   GameUiParts parts;
   GameObject* canvasObject = GameObject::Create("Canvas");
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
@@ -635,7 +635,7 @@ GameUiParts BuildGameUi(bool freezeOnStart) {
   RectTransform::Of(*canvasObject);
   engine::Transform* root = &canvasObject->transform();
 
-  GameObject* hub = GameObject::Create("UIController");
+  GameObject* hub = hubObject ? hubObject : GameObject::Create("UIController");
   parts.ui = hub->AddComponent<game::UIController>();
   parts.ui->_freezeOnStart = freezeOnStart;
 

@@ -50,7 +50,8 @@ struct GameUiParts {
   engine::Button* fearWardRefill = nullptr;
 };
 
-// `freezeOnStart`: the level waits for the loading screen to let time run.
-GameUiParts BuildGameUi(bool freezeOnStart);
+// `freezeOnStart`: the level waits for the loading screen to let time run. The UI controller goes
+// on `hub` when given (a level file places it), else on a new object named "UIController".
+GameUiParts BuildGameUi(engine::GameObject* hub, bool freezeOnStart);
 
 }  // namespace content

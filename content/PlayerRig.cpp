@@ -146,10 +146,15 @@ PlayerSounds PlayerSounds::Load(const std::filesystem::path& dir) {
 }
 
 PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options) {
+  GameObject* player = GameObject::Create("Player");
+  player->transform().SetPositionAndRotation(options.position, engine::Quat::Euler(0.0f, options.yawDegrees, 0.0f));
+  return BuildPlayerRig(*player, options);
+}
+
+PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& options) {
   PlayerRigParts r;
-  r.player = GameObject::Create("Player");
+  r.player = &player;
   r.player->SetTag("Player");
-  r.player->transform().SetPositionAndRotation(options.position, engine::Quat::Euler(0.0f, options.yawDegrees, 0.0f));
 
   r.camera = GameObject::Create("Camera", &r.player->transform());
   r.camera->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
@@ -216,10 +221,30 @@ void TapProbe(GameObject& player, const Vector3& origin, const Vector3& directio
   if (auto* probe = player.GetComponent<game::PlayerInteraction>()) probe->Tap(origin, direction);
 }
 
-HudParts BuildHud(bool freezeOnStart) {
-  const GameUiParts ui = BuildGameUi(freezeOnStart);
-  return {ui.ui, ui.screen, ui.effects, ui.lookPad, ui.subtitles, ui.pointers};
+HudParts HudOf(game::UIController& ui) {
+  HudParts h;
+  h.ui = &ui;
+  h.screen = ui._gameScreenUIController.get();
+  h.effects = ui._effectUIController.get();
+  if (h.screen) {
+    if (engine::Transform* pad = h.screen->transform().Find("LookPad")) h.lookPad = &pad->gameObject();
+    if (engine::Transform* canvas = h.screen->transform().parent()) {
+      if (engine::Transform* s = canvas->Find("Subtitles")) h.subtitles = s->gameObject().GetComponent<game::SubtitleController>();
+      if (engine::Transform* p = canvas->Find("Pointers")) h.pointers = p->gameObject().GetComponent<game::PointersController>();
+    }
+  }
+  return h;
 }
+
+namespace {
+
+HudParts PartsOf(const GameUiParts& ui) { return {ui.ui, ui.screen, ui.effects, ui.lookPad, ui.subtitles, ui.pointers}; }
+
+}  // namespace
+
+HudParts BuildHud(bool freezeOnStart) { return PartsOf(BuildGameUi(nullptr, freezeOnStart)); }
+
+HudParts BuildHud(GameObject& hub, bool freezeOnStart) { return PartsOf(BuildGameUi(&hub, freezeOnStart)); }
 
 void ConnectHud(const HudParts& hud, const PlayerRigParts& player) {
   if (hud.effects) hud.effects->_noiseAndGrain = player.effects;

@@ -22,6 +22,7 @@ void DesktopInput::SetWindowSize(int width, int height) {
 void DesktopInput::BeginFrame() {
   actions_.clear();
   pointers_.clear();
+  anyPress_ = false;
   mouseDelta_ = {0.0f, 0.0f};
 }
 
@@ -32,6 +33,7 @@ void DesktopInput::Handle(const SDL_Event& e) {
       const bool down = e.type == SDL_KEYDOWN;
       if (auto key = MoveKeyFor(e.key.keysym.scancode)) keys_[static_cast<int>(*key)] = down;
       if (down && !e.key.repeat) {
+        anyPress_ = true;
         if (auto action = ActionForKey(e.key.keysym.scancode)) actions_.push_back(*action);
         if (auto action = NavigationForKey(e.key.keysym.scancode)) actions_.push_back(*action);
       }
@@ -102,6 +104,7 @@ void DesktopInput::Handle(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONUP:
       if (IsSprintControllerButton(e.cbutton.button)) stickSprint_ = e.type == SDL_CONTROLLERBUTTONDOWN;
       if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        anyPress_ = true;
         if (auto action = ActionForControllerButton(e.cbutton.button)) actions_.push_back(*action);
         if (auto action = NavigationForControllerButton(e.cbutton.button)) actions_.push_back(*action);
       }

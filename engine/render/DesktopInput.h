@@ -43,6 +43,8 @@ class DesktopInput {
   // Look-pad axes "H" and "Y" for a frame of `frameSeconds`, from the mouse and the right stick.
   Vector2 look(float frameSeconds) const;
   const std::vector<InputAction>& actions() const { return actions_; }
+  // Whether any key or controller button went down this frame ("press any key to continue").
+  bool anyPress() const { return anyPress_; }
   // Mouse moves (pressed or hovering, while not looking) and finger moves, in arrival order.
   const std::vector<PointerEvent>& pointers() const { return pointers_; }
 
@@ -67,6 +69,7 @@ class DesktopInput {
   bool lookHeld_ = false;
   bool captured_ = false;
   int lastDevice_ = 0;
+  bool anyPress_ = false;
   std::vector<InputAction> actions_;
   std::vector<PointerEvent> pointers_;
   std::vector<_SDL_GameController*> controllers_;

@@ -44,8 +44,9 @@ class GameUiTest : public testing_support::GameSceneTest {
   }
 
   void Load() {
-    content::PlayableArenaOptions options;
-    if (const char* root = std::getenv("FIVELOCKS_SOURCE_DIR")) options.assetDirectory = std::filesystem::path(root) / "assets";
+    content::LevelSceneOptions options;
+    // The real voice lines: their names pick the captions.
+    options.sounds = true;
     content::RegisterPlayableArena(options);
     engine::SceneManager::LoadScene(content::kPlayableArenaScene);
     Frames(1);
