@@ -55,7 +55,7 @@ nlohmann::json RecordsJson(const std::filesystem::path& gameData) {
     const auto content = engine::ReadRecordFile(path);
     nlohmann::json record = nlohmann::json::object();
     if (content.status != engine::RecordStatus::Ok) {
-      record["error"] = "damaged";
+      record["error"] = content.status == engine::RecordStatus::Unreadable ? "unreadable: " + content.error : "damaged";
     } else {
       for (const auto& member : content.document.root.members) record[member.name] = MemberJson(member.value);
     }

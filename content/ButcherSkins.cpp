@@ -1,5 +1,6 @@
 #include "content/ButcherSkins.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,28 @@ void Piece(GameObject& skin, const char* name, engine::SharedMesh mesh, const en
   go->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
 }
 
+// The Butcher's materials by what they cover: the primitive figure's names, then the modelled
+// body's.
+const std::map<std::string, std::vector<std::string>>& MaterialsOf() {
+  static const std::map<std::string, std::vector<std::string>> names = {
+      {"ButcherSkin", {"ButcherSkin", "Face", "Hands"}},
+      {"ButcherShirt", {"ButcherShirt", "Shirt"}},
+      {"ButcherApron", {"ButcherApron", "Apron"}},
+  };
+  return names;
+}
+
 GameObject* Skin(GameObject& holder, ItemId id, std::vector<std::pair<std::string, Vector4>> tints) {
+  std::vector<std::pair<std::string, Vector4>> all;
+  for (const auto& [part, color] : tints) {
+    const auto it = MaterialsOf().find(part);
+    if (it == MaterialsOf().end()) {
+      all.emplace_back(part, color);
+      continue;
+    }
+    for (const std::string& name : it->second) all.emplace_back(name, color);
+  }
+  tints = std::move(all);
   GameObject* go = GameObject::Create("Skin" + std::string(game::ItemIdName(id)), &holder.transform());
   auto* skin = go->AddComponent<game::SkinObject>(id);
   skin->_attachTo = "Body";

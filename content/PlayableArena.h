@@ -8,7 +8,7 @@
 //   Player, UIController, Canvas/GameScreen (see PlayerRig.h); Butcher (see ButcherFigure.h) on
 //   ButcherWalkSouth ↔ ButcherWalkNorth in the second room; BedHideIn/Out, TableHideIn/Out,
 //   LockerHideIn/Out; LockerDoor; LampPickUp on the table in RoomA; FearZone (x 8.6..12,
-//   z 10..13.6 in the UpperRoom) with FearStatue; ArenaScript (hands the lamp over when it is taken).
+//   z 10..13.6 in the UpperRoom) with FearStatue; ArenaScript (hands the lamp over and says what it is for).
 #include "content/LevelScenes.h"
 
 namespace content {

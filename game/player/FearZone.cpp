@@ -66,8 +66,11 @@ void FearZone::StopFear() {
 
 engine::Routine FearZone::DeathTimer() {
   co_await engine::Wait(_timeToDeath);
+  auto* player = PlayerController::Instance();
+  // A player who died meanwhile (by the Butcher) is not killed again.
+  if (player && player->IsDead()) co_return;
   if (auto* enemy = EnemyController::Instance()) enemy->Deactivate();
-  if (auto* player = PlayerController::Instance()) player->Death(DeathType::FearStatue);
+  if (player) player->Death(DeathType::FearStatue);
   if (auto* demon = GetComponent<DemonController>()) demon->CreateDemon();
 }
 

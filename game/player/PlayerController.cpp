@@ -306,6 +306,9 @@ void PlayerController::TeleportToPoint(const engine::Transform& point) {
 }
 
 void PlayerController::Death(DeathType deathType) {
+  // One death per life: a second one (a fear zone's countdown running out after the Butcher's
+  // blow) would show the game over, shake the phone and drop the view again.
+  if (_dead) return;
   if (auto* movement = _movement.get()) movement->SetEnabled(false);
   const bool byStatue = deathType == DeathType::FearStatue;
   auto* hands = _playerAnimations.get();
@@ -316,7 +319,7 @@ void PlayerController::Death(DeathType deathType) {
     ui->EyeAnimation(true, 1.0f, byStatue ? 1.25f : 0.25f);
     ui->GameOver(deathType);
   }
-  if (!_dead) _deathCause = deathType;
+  _deathCause = deathType;
   _dead = true;
   if (engine::Prefs::HasKey(keys::TrapHit) && _achievementsSystem &&
       !_achievementsSystem->GetAchiementCompletness(Achievements::AchievementID::GoGoGo))

@@ -2,6 +2,7 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "game/world/ItemDataController.h"
 
 namespace game {
@@ -37,27 +38,31 @@ void SkinController::SetSkin() {
   _worn = engine::Ref<SkinObject>(copy->GetComponent<SkinObject>());
 }
 
+engine::SharedMaterial SkinController::Tinted(const SkinObject& skin, const engine::SharedMaterial& material) {
+  if (!material) return material;
+  for (const auto& [name, color] : skin._tints) {
+    if (material->name() != name) continue;
+    // Renderers that shared the material share its recoloured copy too.
+    auto& copy = _tinted[material.get()];
+    if (!copy) {
+      copy = std::make_shared<engine::Material>(*material);
+      copy->SetColor(color);
+    }
+    return copy;
+  }
+  return material;
+}
+
 void SkinController::Tint(const SkinObject& skin) {
   if (skin._tints.empty()) return;
   for (engine::MeshRenderer* renderer : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
     std::vector<engine::SharedMaterial> materials = renderer->sharedMaterials();
-    bool changed = false;
-    for (engine::SharedMaterial& material : materials) {
-      if (!material) continue;
-      for (const auto& [name, color] : skin._tints) {
-        if (material->name() != name) continue;
-        // Renderers that shared the material share its recoloured copy too.
-        auto& copy = _tinted[material.get()];
-        if (!copy) {
-          copy = std::make_shared<engine::Material>(*material);
-          copy->SetColor(color);
-        }
-        material = copy;
-        changed = true;
-      }
-    }
-    if (changed) renderer->SetSharedMaterials(std::move(materials));
+    for (engine::SharedMaterial& material : materials) material = Tinted(skin, material);
+    renderer->SetSharedMaterials(std::move(materials));
   }
+  // A body drawn bent by its bones is recoloured the same way.
+  for (engine::SkinnedMeshRenderer* renderer : gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+    renderer->SetSharedMaterial(Tinted(skin, renderer->sharedMaterial()));
 }
 
 }  // namespace game

@@ -45,6 +45,7 @@ class SkinController : public engine::Component {
 
  private:
   void Tint(const SkinObject& skin);
+  engine::SharedMaterial Tinted(const SkinObject& skin, const engine::SharedMaterial& material);
 
   engine::Ref<SkinObject> _worn;
   std::map<const engine::Material*, std::shared_ptr<engine::Material>> _tinted;

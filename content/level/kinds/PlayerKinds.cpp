@@ -68,7 +68,7 @@ void RegisterPlayerKinds(KindRegistry& kinds) {
       .Field("voice", &game::DemonController::_voice, "played from the zone's sound source")
       .Field("hit", &game::DemonController::_hit, "1.4 s after the voice");
 
-  kinds.Component<ArenaScript>("ArenaScript", "The arena's stand-in for a chapter: hands over the lamp when it is taken.");
+  kinds.Component<ArenaScript>("ArenaScript", "The arena's stand-in for a chapter: hands over the lamp when it is taken and says what it is for.");
 
   kinds.Figure<NoFields>("ArenaWalker",
                          "A bare walker for trying a level without the game: a capsule with the first-person mover "
