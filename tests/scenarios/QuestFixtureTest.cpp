@@ -63,6 +63,14 @@ class QuestFixtureTest : public testing_support::GameSceneTest {
     const int status = automation::RunScriptText(lines, options);
     ASSERT_EQ(status, 0) << err.str() << "\nscript:\n" << lines;
   }
+  // The exit status of lines that are expected to fail.
+  static int Try(const std::string& lines) {
+    std::ostringstream out, err;
+    automation::ScriptOptions options;
+    options.out = &out;
+    options.err = &err;
+    return automation::RunScriptText(lines, options);
+  }
   static nlohmann::ordered_json Dump() { return automation::BuildStateDump(); }
 
   // Reads a note as the player does and answers the digits on it.
@@ -71,6 +79,7 @@ class QuestFixtureTest : public testing_support::GameSceneTest {
     std::string digits;
     for (char c : game::UIController::Instance()->NoteShown())
       if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    Play("press NoteClose\nframes 2\n");
     return digits;
   }
   void TypeOnKeypad(const std::string& code) {
@@ -125,9 +134,14 @@ expect quest.tasks contains "Find the cellar code"
     EXPECT_EQ(first + second, Dump()["quest"]["codes"]["CellarCode"].get<std::string>()) << "the notes hold the code's halves";
     Play("walkto KeypadFront 0.4\n");
     TypeOnKeypad(first + second);
+    // The journal opens over the game with the new chapter's task: the player reads and closes it.
     Play(std::string("wait 1.5\n") + (saves ? "expect settings.ChapterOne == Done\n" : "expect settings.ChapterOne absent\n") + R"(
 expect quest.current == ChapterTwo
 expect quest.tasks contains "Find a light in the cellar"
+expect timeScale == 0
+press TaskListBack
+frames 2
+expect timeScale == 1
 )");
   }
 };
@@ -140,14 +154,13 @@ TEST_F(QuestFixtureTest, ChapterOneIsPlayedThroughAndChapterTwoResumesAfterADeat
 walkto CandleFront 1.0
 wait 4
 expect player.dead == true
+wait 2
 )");
-  auto* ui = game::UIController::Instance();
-  EXPECT_FALSE(ui->SaveGameButtonActive()) << "the restart waits";
-  Play("wait 5.2\n");
-  ASSERT_TRUE(ui->SaveGameButtonActive());
-  ui->RestartWhitSaveGame();
-  Frames(3);
+  EXPECT_EQ(Try("press RestartChapterButton\n"), 2) << "the restart waits 5 seconds";
   Play(R"(
+wait 3.5
+press RestartChapterButton
+frames 3
 expect player.dead == false
 expect quest.current == ChapterTwo
 expect quest.number == 2
@@ -171,10 +184,10 @@ expect settings.ContinueQuality absent
 walkto CandleFront 1.0
 wait 4
 expect player.dead == true
-wait 5.2
+wait 5.5
+press RestartChapterButton
+frames 3
 )");
-  game::UIController::Instance()->RestartWhitSaveGame();
-  Frames(3);
   Play(R"(
 expect quest.current == ChapterOne
 expect objects.OfficeKey.active == true
