@@ -121,8 +121,8 @@ TEST(FivelocksCommand, AHeadlessRunPlaysTheFirstSceneAndSetsUpTheDataDirectory) 
 
 TEST(FivelocksCommand, ScriptsAnswerTheirStatusAndBadRunsFailClearly) {
   TempDir dir;
-  // The first frame loads the scene; the script's two follow.
-  std::ofstream(dir / "ok.txt") << "frames 2\nexpect frame == 3\nexpect scenes contains PlayableArena\n";
+  // The first frame loads the start scene, which hands over to the main menu; the script's two follow.
+  std::ofstream(dir / "ok.txt") << "frames 2\nexpect frame == 3\nexpect scenes contains MainMenu\n";
   std::ofstream(dir / "expect.txt") << "frames 1\nexpect frame == 5\n";
   std::ofstream(dir / "unknown.txt") << "frames 1\nfly away\n";
   const std::string dataDir = " --data-dir " + Quoted(dir / "data");
@@ -180,6 +180,35 @@ TEST(FivelocksCommand, CheckLevelListsEveryProblemOfEveryFileAndExitsOne) {
   EXPECT_NE(out.find("2 level files checked, 1 with problems"), std::string::npos) << out;
 }
 
+TEST(FivelocksCommand, CheckLevelNamesTheSceneDataMistakesByTheirObjects) {
+  TempDir dir;
+  const fs::path level = dir.path() / "quest.json";
+  std::ofstream(level) << R"({"objects": [
+    {"name": "Code", "components": {"CodeGenerator": {"digits": 4}}},
+    {"name": "Keypad", "components": {"Keypad": {}, "CodeSetuper": {"keypad": "Keypad", "generator": "Code"}}},
+    {"name": "Notes", "children": [{"name": "Torn", "components": {
+      "BoxCollider": {"size": [0.2, 0.2, 0.2]},
+      "PickUp": {"item": "PartKeyNote", "description": {"en": "{0} and {1}", "ru": "{0} и {1}"}},
+      "PickupCodeFetcher": {"generator": "Code", "start": 2, "length": 3}}}]},
+    {"name": "Chapter", "components": {"Chapter": {"id": "ChapterOne",
+      "steps": [{"name": "Key", "kind": "PickUp"}]}}}
+  ]})";
+  const std::string command = "'" FIVELOCKS_EXECUTABLE "' check-level " + Quoted(level) + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 1);
+  const std::string file = level.string() + ": ";
+  for (const std::string line : {"Keypad: keypad Keypad takes 6 digits but the code of Code has 4",
+                                 "Notes/Torn: PickupCodeFetcher takes digits 2 to 4 of the 4-digit code of Code",
+                                 "Notes/Torn: the item's description has 2 placeholders but 1 fillers",
+                                 "Chapter: step Key (PickUp) is missing SceneObject"})
+    EXPECT_NE(out.find(file + line), std::string::npos) << line << "\n" << out;
+}
+
 }  // namespace
 
 namespace {
@@ -189,16 +218,16 @@ TEST(FivelocksCommand, AStoredStringThatIsNotUtf8StopsNothing) {
   {
     auto backend = engine::SqliteSettingsBackend::Open(dir / "settings.db");
     ASSERT_TRUE(backend);
-    ASSERT_TRUE(backend->Commit({{"SceneNumber", engine::StoredValue{std::string("Game\xC3(Level\xFF")}}}));
+    ASSERT_TRUE(backend->Commit({{"ContinueQuality", engine::StoredValue{std::string("Game\xC3(Level\xFF")}}}));
   }
-  // The dump shows the bad bytes as U+FFFD, and an expect that fails on the value says so.
-  std::ofstream(dir / "show.txt") << "dump -\nexpect settings.SceneNumber == GameLevel\n";
+  // A key the start leaves alone (it writes the scene name itself). The dump shows the bad bytes as U+FFFD, and an expect that fails on the value says so.
+  std::ofstream(dir / "show.txt") << "dump -\nexpect settings.ContinueQuality == Hard\n";
   const auto r = Fivelocks("--headless --script " + Quoted(dir / "show.txt") + " --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(r.status, 1) << "an expect failed; nothing aborted";
-  EXPECT_EQ(json::parse(r.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
+  EXPECT_EQ(json::parse(r.out)["settings"]["ContinueQuality"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
   const auto data = Fivelocks("data --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(data.status, 0);
-  EXPECT_EQ(json::parse(data.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
+  EXPECT_EQ(json::parse(data.out)["settings"]["ContinueQuality"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
 }
 
 }  // namespace
