@@ -8,6 +8,7 @@
 #include "content/SwingDoor.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
+#include "engine/graphics/MeshRenderer.h"
 
 namespace content::level {
 
@@ -109,6 +110,7 @@ struct FurnitureSpec {
   Vector3 size{1.0f};
   SolidKind surface = SolidKind::Furniture;
   engine::SharedMaterial material;
+  bool visible = true;
 };
 
 struct SwingSpec {
@@ -225,8 +227,11 @@ void RegisterBuildingKinds(KindRegistry& kinds) {
       .Required("size", &FurnitureSpec::size, "metres")
       .Field("surface", &FurnitureSpec::surface, "Furniture or Obstacle")
       .Field("material", &FurnitureSpec::material)
+      .Field("visible", &FurnitureSpec::visible, "false: only the box that collides, where a Model shows the piece")
       .Build([](GameObject& go, const FurnitureSpec& s, BuildContext&) {
         MakeSolid(go, s.surface, {0.0f, s.size.y * 0.5f, 0.0f}, s.size, s.material);
+        if (!s.visible)
+          if (auto* box = go.GetComponent<engine::MeshRenderer>()) box->SetEnabled(false);
       });
 
   kinds.Figure<RoomSpec>("Room",
