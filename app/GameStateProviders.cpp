@@ -7,12 +7,17 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteraction.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "game/progress/Keys.h"
+#include "game/progress/PlayerData.h"
 #include "game/quests/QuestSystem.h"
 #include "game/world/NumbericCodeGenerator.h"
 #include "game/ui/GameScreenUIController.h"
+#include "game/ui/InputPrompt.h"
+#include "game/ui/Subtitles.h"
 #include "game/ui/UIController.h"
 
 namespace app {
@@ -86,13 +91,31 @@ std::optional<automation::EnemyState> Enemy() {
 
 std::optional<automation::UiState> Ui() {
   auto* ui = game::UIController::Instance();
-  auto* screen = ui ? ui->_gameScreenUIController.get() : nullptr;
-  if (!screen) return std::nullopt;
+  if (!ui) return std::nullopt;
   automation::UiState s;
-  if (screen->IsShown()) s.visible.push_back("GameScreen");
-  if (screen->_helpPopup && screen->_helpPopup->activeInHierarchy() && screen->_popupText) s.message = screen->_popupText->text;
-  if (screen->_massageText && screen->_massageText->gameObject().activeInHierarchy()) s.message = screen->_massageText->text;
+  s.visible = ui->VisiblePanels();
+  s.message = ui->ShownMessage();
   return s;
+}
+
+// What the in-game screens show beyond the documented `ui` member: the journal's lines, the
+// fear-ward count, the caption on screen and the interact button's prompt.
+void Hud(nlohmann::ordered_json& members) {
+  auto* ui = game::UIController::Instance();
+  if (!ui) return;
+  nlohmann::ordered_json hud;
+  hud["tasks"] = nlohmann::ordered_json::array();
+  if (auto* tasks = ui->_taskUIController.get())
+    for (const std::string& line : tasks->Lines()) hud["tasks"].push_back(line);
+  if (auto* data = game::PlayerData::Instance()) hud["fearWards"] = data->FearWardCount();
+  auto* subtitles = engine::SceneManager::FindObjectOfType<game::SubtitleController>();
+  hud["subtitle"] = subtitles ? subtitles->Shown() : std::string();
+  std::string prompt;
+  if (auto* screen = ui->_gameScreenUIController.get())
+    if (auto* button = screen->_interactButton.get(); button && button->gameObject().activeInHierarchy())
+      if (auto* p = button->GetComponentInChildren<game::InputPrompt>(true); p && p->_text) prompt = p->_text->text;
+  hud["prompt"] = prompt;
+  members["hud"] = std::move(hud);
 }
 
 }  // namespace
@@ -102,6 +125,7 @@ void RegisterGameStateProviders() {
   automation::StateProviders::SetPlayer(Player);
   automation::StateProviders::SetEnemy(Enemy);
   automation::StateProviders::SetUi(Ui);
+  automation::StateProviders::AddExtra(Hud);
 }
 
 }  // namespace app

@@ -48,6 +48,10 @@ class DesktopInput {
   // Mouse moves (pressed or hovering, while not looking) and finger moves, in arrival order.
   const std::vector<PointerEvent>& pointers() const { return pointers_; }
 
+  // The kind of device used last: 0 keyboard or mouse, 1 game controller, 2 a finger (the values
+  // of engine::InputDeviceKind).
+  int lastDevice() const { return lastDevice_; }
+
   // True while the mouse should be in relative mode (right button held, or captured by the app).
   bool wantsRelativeMouse() const { return lookHeld_ || captured_; }
   void SetCaptured(bool captured) { captured_ = captured; }
@@ -64,6 +68,7 @@ class DesktopInput {
   Vector2 mouseDelta_{0.0f};
   bool lookHeld_ = false;
   bool captured_ = false;
+  int lastDevice_ = 0;
   bool anyPress_ = false;
   std::vector<InputAction> actions_;
   std::vector<PointerEvent> pointers_;
