@@ -124,8 +124,7 @@ TEST_F(ChapterPanelTest, ReachedButtonsWaitAfterALevelChangeUntilThePanelReopens
 
 TEST_F(ChapterPanelTest, TheDeathScreenButtonWaitsFiveSecondsThenRestarts) {
   engine().BeginDeferredAwake();
-  auto* ui = GameObject::Create("UI")->AddComponent<game::UIController>();
-  ui->_freezeOnStart = false;
+  auto* ui = MakeUi();
   GameObject::Create("SaveGameProgress")->AddComponent<game::SaveGameProgress>();
   engine().EndDeferredAwake();
   Prefs::SetString("ChapterOne", "Done");
@@ -143,8 +142,7 @@ TEST_F(ChapterPanelTest, TheDeathScreenButtonWaitsFiveSecondsThenRestarts) {
 
 TEST_F(ChapterPanelTest, WithoutAdsTheDeathScreenButtonIsUsableAtOnce) {
   engine().BeginDeferredAwake();
-  auto* ui = GameObject::Create("UI")->AddComponent<game::UIController>();
-  ui->_freezeOnStart = false;
+  auto* ui = MakeUi();
   GameObject::Create("SaveGameProgress")->AddComponent<game::SaveGameProgress>();
   auto* tuning = GameObject::Create("Tuning")->AddComponent<game::SettingsTest>();
   engine().EndDeferredAwake();
