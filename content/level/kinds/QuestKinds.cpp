@@ -57,7 +57,8 @@ struct RecordFields<QuestReaction> {
       out.Add("step", &QuestReaction::step, "a step's name (Activate)");
       out.Add("objects", &QuestReaction::objects, "the objects it acts on");
       out.Setter<engine::Ref<engine::GameObject>>(
-          "object", [](QuestReaction& reaction, engine::Ref<engine::GameObject>&& o) { reaction.objects.push_back(std::move(o)); },
+          "object",
+          [](QuestReaction& reaction, engine::Ref<engine::GameObject>&& o) { reaction.objects.push_back(std::move(o)); },
           "one object it acts on");
       out.Add("text", &QuestReaction::text, "an achievement's name, a stored key, a log line");
       out.Add("delay", &QuestReaction::delay, "seconds before it runs");
