@@ -9,12 +9,10 @@
 #include "engine/core/Object.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestPart.h"
+#include "game/ui/SpriteAnimationController.h"
+#include "game/world/AnimatedObject.h"
+#include "game/world/InvolveLock.h"
 
-namespace game {
-class AnimatedObject;
-class InvolveLock;
-class SpriteAnimationController;
-}  // namespace game
 
 namespace game::QuestSystems {
 

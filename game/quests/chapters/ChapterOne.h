@@ -8,12 +8,10 @@
 #include "engine/core/Object.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestPart.h"
+#include "game/ui/InventoryUIController.h"
+#include "game/world/CodeLock.h"
+#include "game/world/InvolveLock.h"
 
-namespace game {
-class CodeLock;
-class InventoryUIController;
-class InvolveLock;
-}  // namespace game
 
 namespace game::QuestSystems {
 

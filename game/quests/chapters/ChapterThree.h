@@ -7,10 +7,8 @@
 #include "engine/core/Object.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestPart.h"
+#include "game/world/InvolveLock.h"
 
-namespace game {
-class InvolveLock;
-}  // namespace game
 
 namespace game::QuestSystems {
 

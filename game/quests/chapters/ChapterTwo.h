@@ -11,12 +11,9 @@
 #include "game/quests/Quest.h"
 #include "game/player/HideComponent.h"
 #include "game/quests/QuestPart.h"
+#include "game/progress/MidChapterSaveStorage.h"
+#include "game/world/InvolveLock.h"
 
-namespace game {
-class HideComponent;
-class InvolveLock;
-class MidChapterSaveStorage;
-}  // namespace game
 
 namespace game::QuestSystems {
 
