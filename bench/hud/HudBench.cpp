@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Screen.h"
 #include "engine/store/SettingsStore.h"
