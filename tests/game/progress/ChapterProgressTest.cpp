@@ -81,14 +81,15 @@ class ChapterPanelTest : public world_test::WorldTest {
 TEST_F(ChapterPanelTest, StartingAChapterMarksExactlyTheChaptersBeforeIt) {
   panel->Show();
   At(1)->Click();
+  // The panel and the mode go with the scene the load replaces: read them first.
+  EXPECT_EQ(panel->LoadChapter(), ChapterNumber::Three);
+  EXPECT_EQ(mode->CurrentState(), game::ButcherBehaviourEnum::Normal);
   Load();
   EXPECT_EQ(loads, 1) << "through the loading scene";
   EXPECT_EQ(Prefs::GetString("ChapterOne"), "Done");
   EXPECT_EQ(Prefs::GetString("ChapterTwo"), "Done");
   EXPECT_FALSE(Prefs::HasKey("ChapterThree"));
   EXPECT_TRUE(Prefs::HasKey("ShownChaperBtn"));
-  EXPECT_EQ(panel->LoadChapter(), ChapterNumber::Three);
-  EXPECT_EQ(mode->CurrentState(), game::ButcherBehaviourEnum::Normal);
 }
 
 TEST_F(ChapterPanelTest, ContinueKeepsTheKeysAndGhostModeClearsThem) {
