@@ -500,7 +500,7 @@ void BuildPause(game::UIController& ui, engine::Transform* panels) {
   Words(label, LocalizatedText("Субтитры", "Subtitles"), {.size = 34});
   pause->_subtitlesToggle = t;
   pause->_screen = &back.gameObject();
-  ui._optionsUIController = pause;
+  ui._pausePopup = pause;
 }
 
 void BuildFearWardPopup(engine::Button* opener, engine::Transform* panels) {

@@ -35,6 +35,9 @@ void UIController::Start() {
   if (auto* options = _optionsUIController.get()) {
     options->OnBackButton.Subscribe([this] { HideOptions(); }, this);
     options->OnMainMenuButton.Subscribe([this] { OpenMainMenu(); }, this);
+  } else if (auto* pause = _pausePopup.get()) {
+    pause->OnBackButton.Subscribe([this] { HideOptions(); }, this);
+    pause->OnMainMenuButton.Subscribe([this] { OpenMainMenu(); }, this);
   }
   if (auto* tasks = _taskUIController.get()) tasks->OnBackButtonClick.Subscribe([this] { HideTaskManager(); }, this);
   if (auto* screen = _gameScreenUIController.get()) StartRoutine(screen->FearWardLock());
@@ -62,6 +65,10 @@ void UIController::OnDestroy() {
   if (auto* options = _optionsUIController.get()) {
     options->OnBackButton.UnsubscribeOwner(this);
     options->OnMainMenuButton.UnsubscribeOwner(this);
+  }
+  if (auto* pause = _pausePopup.get()) {
+    pause->OnBackButton.UnsubscribeOwner(this);
+    pause->OnMainMenuButton.UnsubscribeOwner(this);
   }
 }
 
@@ -237,13 +244,25 @@ void UIController::HideBook() {
 }
 
 void UIController::ShownOptions() {
-  if (auto* options = _optionsUIController.get()) options->Show();
+  if (auto* options = _optionsUIController.get())
+    options->Shown();
+  else if (auto* pause = _pausePopup.get())
+    pause->Show();
 }
 
 void UIController::HideOptions() {
   ++_hideOptionsCounter;
   if (_hideOptionsCounter >= 3) engine::Log::Info("watch ads");
-  if (auto* options = _optionsUIController.get()) options->Hide();
+  if (auto* options = _optionsUIController.get())
+    options->Hide();
+  else if (auto* pause = _pausePopup.get())
+    pause->Hide();
+}
+
+bool UIController::OptionsShown() const {
+  if (auto* options = _optionsUIController.get()) return options->IsShown();
+  auto* pause = _pausePopup.get();
+  return pause && pause->IsShown();
 }
 
 void UIController::OpenMainMenu() {
@@ -330,7 +349,13 @@ void UIController::OnCatSceneStart() {
   if (auto* screen = _gameScreenUIController.get()) screen->Hide();
   if (auto* inventory = _inventoryUIController.get()) inventory->Hide();
   if (auto* tasks = _taskUIController.get(); tasks && tasks->IsShown()) tasks->Hide();
-  if (auto* options = _optionsUIController.get(); options && options->IsShown()) options->Hide();
+  if (OptionsShown()) {
+    // Closed for the scene, not by the player: no count.
+    if (auto* options = _optionsUIController.get())
+      options->Hide();
+    else if (auto* pause = _pausePopup.get())
+      pause->Hide();
+  }
 }
 
 void UIController::OnCatSceneEnd() {
@@ -353,7 +378,7 @@ std::vector<std::string> UIController::VisiblePanels() const {
   if (auto* p = _taskUIController.get()) add(p->IsShown(), "TaskList");
   if (auto* p = _noteUIController.get()) add(p->IsShown(), "Note");
   if (auto* p = _bookReadUIController.get()) add(p->IsShown(), "Book");
-  if (auto* p = _optionsUIController.get()) add(p->IsShown(), "Options");
+  add(OptionsShown(), "Options");
   if (auto* p = _gameOverScreenUIController.get()) add(p->IsShown(), "DeathPanel");
   if (auto* p = _winScreenUIController.get()) add(p->IsShown(), "WinPanel");
   if (auto* p = _exitPopup.get()) add(p->IsShown(), "ExitPopup");
