@@ -32,13 +32,7 @@ void UIController::Start() {
   }
   if (auto* tasks = _taskUIController.get()) tasks->OnSecondSightClick.Subscribe([this] { UseSecondSight(); }, this);
   if (auto* win = _winScreenUIController.get()) win->OnRestartButtonClick.Subscribe([this] { RestartGame(); }, this);
-  if (auto* options = _optionsUIController.get()) {
-    options->OnBackButton.Subscribe([this] { HideOptions(); }, this);
-    options->OnMainMenuButton.Subscribe([this] { OpenMainMenu(); }, this);
-  } else if (auto* pause = _pausePopup.get()) {
-    pause->OnBackButton.Subscribe([this] { HideOptions(); }, this);
-    pause->OnMainMenuButton.Subscribe([this] { OpenMainMenu(); }, this);
-  }
+  WireOptions();
   if (auto* tasks = _taskUIController.get()) tasks->OnBackButtonClick.Subscribe([this] { HideTaskManager(); }, this);
   if (auto* screen = _gameScreenUIController.get()) StartRoutine(screen->FearWardLock());
   if (_freezeOnStart) engine::Time::SetTimeScale(0.0f);
@@ -241,6 +235,30 @@ void UIController::HideBook() {
   // No reader on screen: the book still has to close.
   _book = nullptr;
   if (auto done = std::move(_bookClosed)) done();
+}
+
+void UIController::SetOptionsPanel(OptionsUIController* options) {
+  _optionsUIController = engine::Ref<OptionsUIController>(options);
+  WireOptions();
+}
+
+// The back and main-menu buttons of the options panel, or of the pause popup standing in for it;
+// wired once whichever of start-up and the panel's arrival comes first.
+void UIController::WireOptions() {
+  for (InGameOptions* pause : {_pausePopup.get()})
+    if (pause) {
+      pause->OnBackButton.UnsubscribeOwner(this);
+      pause->OnMainMenuButton.UnsubscribeOwner(this);
+    }
+  if (auto* options = _optionsUIController.get()) {
+    options->OnBackButton.UnsubscribeOwner(this);
+    options->OnMainMenuButton.UnsubscribeOwner(this);
+    options->OnBackButton.Subscribe([this] { HideOptions(); }, this);
+    options->OnMainMenuButton.Subscribe([this] { OpenMainMenu(); }, this);
+  } else if (auto* pause = _pausePopup.get()) {
+    pause->OnBackButton.Subscribe([this] { HideOptions(); }, this);
+    pause->OnMainMenuButton.Subscribe([this] { OpenMainMenu(); }, this);
+  }
 }
 
 void UIController::ShownOptions() {

@@ -106,6 +106,8 @@ class UIController : public SceneSingelton<UIController> {
   void ShowNote(const std::string& text);
   void ShownBook(Book* book, std::function<void()> callback);
   void HideBook();
+  // The options panel of a level that has one, set once it is built (it replaces the pause popup).
+  void SetOptionsPanel(OptionsUIController* options);
   void ShownOptions();
   void HideOptions();
   void OpenMainMenu();
@@ -169,6 +171,7 @@ class UIController : public SceneSingelton<UIController> {
   engine::Routine HideHelpMessage(float duration);
 
   bool OptionsShown() const;
+  void WireOptions();
   std::shared_ptr<engine::AsyncOperation> _sceneLoading;
   // Each line by the object it shows (its identity) with a copy to read.
   std::vector<std::pair<const LocalizatedText*, LocalizatedText>> _taskTexts;

@@ -81,10 +81,9 @@ class ChapterPanelTest : public world_test::WorldTest {
 TEST_F(ChapterPanelTest, StartingAChapterMarksExactlyTheChaptersBeforeIt) {
   panel->Show();
   At(1)->Click();
-  // The panel and the mode go with the scene the load replaces: read them first.
   EXPECT_EQ(panel->LoadChapter(), ChapterNumber::Three);
   EXPECT_EQ(mode->CurrentState(), game::ButcherBehaviourEnum::Normal);
-  Load();
+  Load();  // the menu goes with its panel
   EXPECT_EQ(loads, 1) << "through the loading scene";
   EXPECT_EQ(Prefs::GetString("ChapterOne"), "Done");
   EXPECT_EQ(Prefs::GetString("ChapterTwo"), "Done");
@@ -125,8 +124,7 @@ TEST_F(ChapterPanelTest, ReachedButtonsWaitAfterALevelChangeUntilThePanelReopens
 
 TEST_F(ChapterPanelTest, TheDeathScreenButtonWaitsFiveSecondsThenRestarts) {
   engine().BeginDeferredAwake();
-  auto* ui = GameObject::Create("UI")->AddComponent<game::UIController>();
-  ui->_freezeOnStart = false;
+  auto* ui = MakeUi();
   GameObject::Create("SaveGameProgress")->AddComponent<game::SaveGameProgress>();
   engine().EndDeferredAwake();
   Prefs::SetString("ChapterOne", "Done");
@@ -144,8 +142,7 @@ TEST_F(ChapterPanelTest, TheDeathScreenButtonWaitsFiveSecondsThenRestarts) {
 
 TEST_F(ChapterPanelTest, WithoutAdsTheDeathScreenButtonIsUsableAtOnce) {
   engine().BeginDeferredAwake();
-  auto* ui = GameObject::Create("UI")->AddComponent<game::UIController>();
-  ui->_freezeOnStart = false;
+  auto* ui = MakeUi();
   GameObject::Create("SaveGameProgress")->AddComponent<game::SaveGameProgress>();
   auto* tuning = GameObject::Create("Tuning")->AddComponent<game::SettingsTest>();
   engine().EndDeferredAwake();
