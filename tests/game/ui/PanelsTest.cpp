@@ -174,7 +174,9 @@ TEST_F(PanelsTest, AnItemWithoutAnIconShowsItsOwnModelInItsSlot) {
   auto key = ItemWithObject("IronKey");
   key->GO()->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.1f, 0.02f, 0.3f}), engine::Material::Create("Iron"));
   rig.ui->AddInventoryItem(key);
-  auto* view = Strip().Items().front()->gameObject().GetComponentInChildren<engine::ModelView>(true);
+  engine::Transform* model = Strip().Items().front()->transform().Find("Model");
+  ASSERT_NE(model, nullptr);
+  auto* view = model->gameObject().GetComponent<engine::ModelView>();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->gameObject().activeSelf());
   ASSERT_NE(view->model.get(), nullptr);
