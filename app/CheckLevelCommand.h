@@ -10,4 +10,7 @@ namespace app {
 // Exit status 0 when every file is fine, 1 when any has a problem.
 int RunCheckLevelCommand(const Options& options, std::ostream& out, std::ostream& err);
 
+// `fivelocks level-kinds`: the reference of every kind (docs/level-kinds.md). Exit status 0.
+int RunLevelKindsCommand(std::ostream& out);
+
 }  // namespace app
