@@ -1,6 +1,7 @@
 #pragma once
-// `fivelocks check-level FILE...`: reads and checks level files without running them, and lists
-// every problem of every file, one per line ("FILE:LINE:COLUMN: OBJECT: what is wrong").
+// `fivelocks check-level FILE...`: reads and checks level files, builds each in an engine of its
+// own without running it, and lists every problem of every file, one per line
+// ("FILE:LINE:COLUMN: OBJECT: what is wrong").
 #include <ostream>
 
 #include "app/Options.h"

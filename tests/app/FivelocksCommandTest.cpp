@@ -165,6 +165,13 @@ TEST(FivelocksCommand, CheckLevelListsEveryProblemOfEveryFileAndExitsOne) {
   std::ofstream(good) << R"({"objects": [{"name": "A"}]})";
   std::ofstream(bad) << "{\"objects\": [\n  {\"name\": \"A\", \"components\": {\"Ligth\": {}}},\n  {\"name\": \"A\"}\n]}";
   EXPECT_EQ(Fivelocks("check-level " + Quoted(good)).status, 0);
+  // Found only by building: the hiding place's point names an object, the bed animator a
+  // component that object has not.
+  const fs::path built = dir.path() / "built.json";
+  std::ofstream(built) << R"({"objects": [
+  {"name": "Bed", "components": {"HideComponent": {"kind": "Bad", "hideIn": "Bed", "hideOut": "Bed", "bed": "Bed"}}}
+]})";
+  EXPECT_EQ(Fivelocks("check-level " + Quoted(built)).status, 1);
 
   const std::string command = "'" FIVELOCKS_EXECUTABLE "' check-level " + Quoted(good) + " " + Quoted(bad) + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
