@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/store/SqliteSettingsBackend.h"
 #include "game/core/ComplexityController.h"
+#include "game/core/PlayerOptions.h"
 
 namespace app {
 
@@ -32,6 +33,8 @@ std::optional<Runtime> StartUp(const Options& options, std::ostream& err) {
   content::RegisterScenes();
   // Both harder levels are open to the player from the very first start.
   game::ComplexityController::EnsureFirstStartFlags();
+  // The player's own choices for the devices and the window.
+  game::PlayerOptions::Apply();
   return runtime;
 }
 

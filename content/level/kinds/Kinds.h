@@ -15,6 +15,7 @@ void RegisterBuildingKinds(KindRegistry& kinds);  // floors, walls, ramps, doorw
 void RegisterPlayerKinds(KindRegistry& kinds);    // the player, the HUD, hiding places, fear zones
 void RegisterEnemyKinds(KindRegistry& kinds);     // the Butcher
 void RegisterWorldKinds(KindRegistry& kinds);     // pick-ups, interactables, doors, keypads, props, effects
+void RegisterMenuKinds(KindRegistry& kinds);      // the start point, menus, loading screen, achievements
 void RegisterQuestKinds(KindRegistry& kinds);     // the sequencer, chapters as data, story triggers, the hint
 
 inline constexpr RegisterFunction kAll[] = {
@@ -24,6 +25,7 @@ inline constexpr RegisterFunction kAll[] = {
     RegisterEnemyKinds,
     RegisterWorldKinds,
     RegisterQuestKinds,
+    RegisterMenuKinds,
 };
 
 }  // namespace content::level::kinds
