@@ -27,6 +27,11 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 16384))->capture_default_str();
   cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(120, 16384))->capture_default_str();
   cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 switches)");
+  float renderScale = 1.0f;
+  auto* renderScaleOpt =
+      cli.add_option("--render-scale", renderScale,
+                     "Draw the 3D view at this share of the window, 0.5 to 1 (default: adapts to hold 60 fps)")
+          ->check(CLI::Range(0.5f, 1.0f));
   auto* screenshotOpt = cli.add_option("--screenshot", screenshot,
                                        "Render the frames (--frames, default 1), save the last as a PNG file and exit");
   screenshotOpt->excludes("--headless");
@@ -46,6 +51,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   if (*sceneOpt) o.scene = scene;
   if (*scriptOpt) o.script = script;
   if (*screenshotOpt) o.screenshot = screenshot;
+  if (*renderScaleOpt) o.renderScale = renderScale;
   return result;
 }
 

@@ -27,6 +27,7 @@ struct Options {
   int height = 720;                    // --height: window height in pixels
   bool fullscreen = false;             // --fullscreen
   std::optional<std::string> screenshot;  // --screenshot FILE: save the last frame as PNG and exit
+  std::optional<float> renderScale;       // --render-scale: the 3D view's share of the window (else adaptive)
 };
 
 struct ParseResult {

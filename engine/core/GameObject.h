@@ -203,4 +203,11 @@ T* GameObject::GetComponentInParent() const {
   return nullptr;
 }
 
+// A transform lives and dies with its object, so a Ref<Transform> follows the object.
+template <>
+struct RefOwner<Transform> {
+  static const Object* Of(const Transform* target) { return &target->gameObject(); }
+  static Transform* InCopy(Object* copy) { return &static_cast<GameObject*>(copy)->transform(); }
+};
+
 }  // namespace engine

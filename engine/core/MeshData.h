@@ -2,6 +2,7 @@
 // Triangle geometry shared by the collision, navigation and drawing layers.
 // A triangle (a, b, c) faces the side its normal cross(b - a, c - a) points to: outwards for a
 // solid, upwards for a floor.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,9 +15,18 @@ struct MeshData {
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;  // empty or one per position
   std::vector<Vector2> uvs;      // empty or one per position
+  // Empty or one per position: the direction of growing u (xyz) and the handedness of the
+  // bitangent (w = +1 or -1, bitangent = cross(normal, tangent) * w). The renderer derives them
+  // from the uvs when a normal-mapped mesh comes without.
+  std::vector<Vector4> tangents;
+  // A skinned mesh: empty or one per position each, the indices of up to four bones (into the
+  // skinned renderer's bone list) and their weights, which sum to 1.
+  std::vector<std::array<std::uint16_t, 4>> joints;
+  std::vector<Vector4> weights;
   std::vector<std::uint32_t> indices;  // three per triangle
 
   std::size_t triangleCount() const { return indices.size() / 3; }
+  bool skinned() const { return !joints.empty() && joints.size() == positions.size() && weights.size() == positions.size(); }
 };
 
 using SharedMesh = std::shared_ptr<const MeshData>;

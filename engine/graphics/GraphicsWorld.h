@@ -3,6 +3,7 @@
 // here while they are active and enabled, so the renderer walks short lists instead of the scenes.
 // One per engine (Engine::System<GraphicsWorld>()).
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,6 +14,8 @@ namespace engine {
 class MeshRenderer;
 class Light;
 class Camera;
+class VisibilityRoom;
+class VisibilityPortal;
 
 class GraphicsWorld final : public EngineSystem {
  public:
@@ -22,6 +25,8 @@ class GraphicsWorld final : public EngineSystem {
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<VisibilityRoom*>& rooms() const { return rooms_; }
+  const std::vector<VisibilityPortal*>& portals() const { return portals_; }
 
   RenderSettings& settings() { return settings_; }
   const RenderSettings& settings() const { return settings_; }
@@ -35,10 +40,20 @@ class GraphicsWorld final : public EngineSystem {
     screenHeight_ = std::max(height, 1);
   }
 
+  // The 3D view's resolution as a share of the window's (0.5..1 on each side), stretched to the
+  // window; the UI always has the window's own. Unset (the default), the renderer adapts it to
+  // hold 60 frames a second, never below 0.6. The command line and the options set it.
+  const std::optional<float>& renderScale() const { return renderScale_; }
+  void SetRenderScale(std::optional<float> scale) {
+    renderScale_ = scale ? std::optional<float>(std::clamp(*scale, 0.5f, 1.0f)) : std::nullopt;
+  }
+
  private:
   friend class MeshRenderer;
   friend class Light;
   friend class Camera;
+  friend class VisibilityRoom;
+  friend class VisibilityPortal;
   template <class T>
   static void Add(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -51,7 +66,10 @@ class GraphicsWorld final : public EngineSystem {
   std::vector<MeshRenderer*> renderers_;
   std::vector<Light*> lights_;
   std::vector<Camera*> cameras_;
+  std::vector<VisibilityRoom*> rooms_;
+  std::vector<VisibilityPortal*> portals_;
   RenderSettings settings_;
+  std::optional<float> renderScale_;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
 };

@@ -46,6 +46,10 @@ class Material {
   // is multiplied by the colour.
   const std::string& texturePath() const { return texturePath_; }
   void SetTexture(std::string path) { texturePath_ = std::move(path); ++version_; }
+  // Optional tangent-space normal map (same path rules, same uvs and scale as the texture); empty
+  // for none. Its pixels are directions, not colours: read as linear data.
+  const std::string& normalMapPath() const { return normalMapPath_; }
+  void SetNormalMap(std::string path) { normalMapPath_ = std::move(path); ++version_; }
   // How many times the texture repeats across the mesh's 0..1 uvs.
   const Vector2& textureScale() const { return textureScale_; }
   void SetTextureScale(const Vector2& s) { textureScale_ = s; ++version_; }
@@ -79,6 +83,7 @@ class Material {
   Vector4 color_{1.0f, 1.0f, 1.0f, 1.0f};
   bool transparent_ = false;
   std::string texturePath_;
+  std::string normalMapPath_;
   Vector2 textureScale_{1.0f, 1.0f};
   Vector3 emissionColor_{0.0f};
   float emissionIntensity_ = 0.0f;

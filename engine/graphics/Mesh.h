@@ -48,6 +48,8 @@ struct Bounds {
   Vector3 extents() const { return (max - min) * 0.5f; }
 };
 Bounds BoundsOf(const MeshData& mesh);
+// The axis-aligned box around `local` carried through `matrix` (into world space, say).
+Bounds TransformBounds(const Bounds& local, const Matrix4& matrix);
 
 }  // namespace Mesh
 
