@@ -7,6 +7,11 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteraction.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/SettingsStore.h"
+#include "game/progress/Keys.h"
+#include "game/quests/QuestSystem.h"
+#include "game/world/NumbericCodeGenerator.h"
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/UIController.h"
 
@@ -39,6 +44,32 @@ std::optional<automation::PlayerState> Player() {
   return s;
 }
 
+std::optional<automation::QuestState> Quest() {
+  automation::QuestState s;
+  for (std::string_view chapter : game::keys::ChapterKeys)
+    if (engine::Prefs::HasKey(chapter)) s.chapters.emplace_back(chapter);
+  engine::SceneManager::ForEachObject(
+      [&](engine::GameObject& go) {
+        if (auto* generator = go.GetComponent<game::NumbericCodeGenerator>())
+          s.codes.emplace_back(go.name(), generator->GeneratedCode());
+      },
+      true);
+  if (auto* player = game::PlayerController::Instance())
+    if (auto* probe = player->Interaction())
+      for (const auto& item : probe->FoundItems()) s.found.push_back(ItemName(item));
+  if (auto* ui = game::UIController::Instance())
+    for (const auto& line : ui->TaskTexts()) s.tasks.push_back(line.ToString());
+  auto* quests = game::QuestSystem::Instance();
+  game::QuestSystems::Quest* quest = quests ? quests->CurrentQuest() : nullptr;
+  if (quest) {
+    s.current = quest->ID();
+    s.number = quests->CurrentChapterNumber();
+    for (const auto& [name, step] : quest->Steps())
+      if (step) s.steps.push_back({name, step->Kind(), step->Flags()});
+  }
+  return s;
+}
+
 std::optional<automation::EnemyState> Enemy() {
   auto* enemy = game::EnemyController::Instance();
   if (!enemy) return std::nullopt;
@@ -67,6 +98,7 @@ std::optional<automation::UiState> Ui() {
 }  // namespace
 
 void RegisterGameStateProviders() {
+  automation::StateProviders::SetQuest(Quest);
   automation::StateProviders::SetPlayer(Player);
   automation::StateProviders::SetEnemy(Enemy);
   automation::StateProviders::SetUi(Ui);

@@ -37,6 +37,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   screenshotOpt->excludes("--headless");
   auto* data = cli.add_subcommand("data", "Print the stored settings and every record file as JSON");
   data->fallthrough();  // `fivelocks data --data-dir DIR` as well as `fivelocks --data-dir DIR data`
+  auto* checkLevel = cli.add_subcommand("check-level", "Check level files without running them; list every problem");
+  checkLevel->add_option("files", o.levelFiles, "Level files (content/levels/*.json)")->required();
 
   try {
     cli.parse(argc, argv);
@@ -45,6 +47,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
     return result;
   }
   if (*data) o.command = Command::Data;
+  if (*checkLevel) o.command = Command::CheckLevel;
   if (*dataDirOpt) o.dataDir = dataDir;
   if (*langOpt) o.lang = lang;
   if (*framesOpt) o.frames = frames;

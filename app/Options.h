@@ -6,12 +6,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace app {
 
 enum class Command {
   Play,  // run the game
   Data,  // print the stored settings and records, run nothing
+  CheckLevel,  // check level files, run nothing
 };
 
 struct Options {
@@ -28,6 +30,7 @@ struct Options {
   bool fullscreen = false;             // --fullscreen
   std::optional<std::string> screenshot;  // --screenshot FILE: save the last frame as PNG and exit
   std::optional<float> renderScale;       // --render-scale: the 3D view's share of the window (else adaptive)
+  std::vector<std::string> levelFiles;    // check-level FILE...
 };
 
 struct ParseResult {

@@ -19,7 +19,7 @@ int RunScript(Runtime& runtime, const Options& options, std::ostream& out, std::
   if (!stop) runtime.engine->Tick(kHeadlessStep);
   const auto gameData = runtime.dataDirectory.gameData();
   automation::StateProviders::SetRecords([gameData](nlohmann::ordered_json& records) {
-    records = nlohmann::ordered_json::parse(RecordsJson(gameData).dump());
+    records = nlohmann::ordered_json(RecordsJson(gameData));
   });
   RegisterGameStateProviders();
   automation::ScriptOptions script;

@@ -1,6 +1,7 @@
 // Five Locks: Initialise → loop { input; Tick; draw } → Shut down.
 #include <iostream>
 
+#include "app/CheckLevelCommand.h"
 #include "app/DataCommand.h"
 #include "app/HeadlessLoop.h"
 #include "app/Options.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   const app::Options& options = parsed.options;
 
   if (options.command == app::Command::Data) return app::RunDataCommand(options, std::cout, std::cerr);
+  if (options.command == app::Command::CheckLevel) return app::RunCheckLevelCommand(options, std::cout, std::cerr);
 
   auto runtime = app::StartUp(options, std::cerr);
   if (!runtime) return 1;

@@ -6,14 +6,27 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
-# Our own code builds with every warning as an error; library headers come in as
-# system headers through their imported targets, so they do not trip this.
+# Our own code builds with every warning on; library headers come in as system headers through
+# their imported targets, so they do not trip this. Warnings are errors where we control the
+# compiler (the presets and CI, FIVELOCKS_WARNINGS_AS_ERRORS); a plain build with a distribution's
+# flags and compiler only reports them, so a new compiler's new warning never breaks it.
+#
+# GCC 12 reports overlaps that cannot happen when it inlines `"text" + std::string` at -O3
+# (its bugs 105329 and 105651, mended in GCC 13). They stay visible as warnings but do not fail
+# the build: write such joins with append() when one shows.
+set(fivelocks_not_errors "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  set(fivelocks_not_errors "-Wno-error=restrict")
+endif()
+
 function(fivelocks_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor
+    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
     -Wno-missing-field-initializers
     # clang (the fuzz preset) has no -Wshadow=local
-    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+    $<$<BOOL:${FIVELOCKS_WARNINGS_AS_ERRORS}>:-Werror>
+    $<$<BOOL:${FIVELOCKS_WARNINGS_AS_ERRORS}>:${fivelocks_not_errors}>)
 endfunction()
 
 # One static library per folder. Sources are every .cpp under DIR.

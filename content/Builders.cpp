@@ -33,9 +33,11 @@ int AreaOf(SolidKind kind) {
                                                               : engine::NavArea::NotWalkable;
 }
 
+}  // namespace
+
 // The look of each kind of piece: worn boards, faded wallpaper, dark wood. One material per kind,
 // shared by every piece of that kind.
-const engine::SharedMaterial& MaterialOf(SolidKind kind) {
+const engine::SharedMaterial& DefaultMaterial(SolidKind kind) {
   static const engine::SharedMaterial floor = engine::Material::Create("Boards", {0.30f, 0.21f, 0.14f, 1.0f});
   static const engine::SharedMaterial wall = engine::Material::Create("Wallpaper", {0.40f, 0.38f, 0.31f, 1.0f});
   static const engine::SharedMaterial wood = [] {
@@ -54,20 +56,26 @@ const engine::SharedMaterial& MaterialOf(SolidKind kind) {
   return wall;
 }
 
+namespace {
+
 // A box drawn where the piece's collider is.
 void AddBoxVisual(GameObject* go, const engine::SharedMaterial& material, const Vector3& center, const Vector3& size) {
   go->AddComponent<engine::MeshRenderer>(engine::Mesh::Combine({{engine::Mesh::Box(size), center}}), material);
 }
 
-// A solid box collider that the navigation bake reads as floor or obstacle, and its look.
 void AddSolid(GameObject* go, SolidKind kind, const Vector3& center, const Vector3& size) {
-  auto* box = go->AddComponent<engine::BoxCollider>(size);
-  box->SetCenter(center);
-  go->AddComponent<engine::NavMeshStatic>()->SetArea(AreaOf(kind));
-  AddBoxVisual(go, MaterialOf(kind), center, size);
+  MakeSolid(*go, kind, center, size);
 }
 
 }  // namespace
+
+void MakeSolid(GameObject& go, SolidKind kind, const Vector3& center, const Vector3& size,
+               engine::SharedMaterial material) {
+  auto* box = go.AddComponent<engine::BoxCollider>(size);
+  box->SetCenter(center);
+  go.AddComponent<engine::NavMeshStatic>()->SetArea(AreaOf(kind));
+  AddBoxVisual(&go, material ? material : DefaultMaterial(kind), center, size);
+}
 
 GameObject* SolidBox(const std::string& name, SolidKind kind, const Vector3& center, const Vector3& size,
                      Transform* parent) {
@@ -138,21 +146,25 @@ GameObject* Door(const std::string& name, const Vector3& floorCenter, float yawD
   GameObject* door = Make(name, parent);
   Place(door, floorCenter, parent);
   door->transform().SetLocalRotation(Quat::Euler(0.0f, yawDegrees, 0.0f));
+  MakeDoorParts(*door, width, height, reach);
+  return door;
+}
 
-  GameObject* hinge = Make("Hinge", &door->transform());
+void MakeDoorParts(GameObject& door, float width, float height, float reach, engine::SharedMaterial leafMaterial) {
+  GameObject* hinge = Make("Hinge", &door.transform());
   hinge->transform().SetLocalPosition({-width * 0.5f, 0.0f, 0.0f});
   GameObject* leaf = Make("Leaf", &hinge->transform());
   leaf->transform().SetLocalPosition({width * 0.5f, height * 0.5f, 0.0f});
   // The leaf moves, so it is no navigation geometry: the doorway below stands for it.
   leaf->AddComponent<engine::BoxCollider>(Vector3(width, height, kLeafThickness));
-  AddBoxVisual(leaf, MaterialOf(SolidKind::Furniture), engine::Vec3::zero, {width, height, kLeafThickness});
+  AddBoxVisual(leaf, leafMaterial ? leafMaterial : DefaultMaterial(SolidKind::Furniture), engine::Vec3::zero,
+               {width, height, kLeafThickness});
 
-  GameObject* nav = Make("NavDoorway", &door->transform());
+  GameObject* nav = Make("NavDoorway", &door.transform());
   // Reaching a little below the floor so that the floor's surface is surely inside.
   constexpr float kBelow = 0.5f;
   nav->AddComponent<engine::NavDoorway>()->SetVolume({0.0f, (height - kBelow) * 0.5f, 0.0f},
                                                      {width, height + kBelow, 2.0f * reach});
-  return door;
 }
 
 GameObject* TriggerVolume(const std::string& name, const Vector3& center, const Vector3& size, Transform* parent) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/graphics/Material.h"
 
 namespace content {
 
@@ -18,6 +19,14 @@ using engine::Vector3;
 
 // What a solid box is, which decides whether it is floor for navigation.
 enum class SolidKind { Floor, Wall, Ramp, Furniture, Obstacle };
+
+// The plain look of each kind of piece, used where no material is given.
+const engine::SharedMaterial& DefaultMaterial(SolidKind kind);
+
+// Makes `go` a solid piece: a box collider of `size` at `center` (local), the navigation area of
+// its kind, and a box drawn with `material` (the kind's plain look when null).
+void MakeSolid(GameObject& go, SolidKind kind, const Vector3& center, const Vector3& size,
+               engine::SharedMaterial material = nullptr);
 
 // A box of `size` centred at `center` (world, or local to `parent` when given).
 GameObject* SolidBox(const std::string& name, SolidKind kind, const Vector3& center, const Vector3& size,
@@ -54,6 +63,9 @@ GameObject* Furniture(const std::string& name, const Vector3& base, const Vector
 // covers the opening and `reach` metres either side of it.
 GameObject* Door(const std::string& name, const Vector3& floorCenter, float yawDegrees, float width, float height,
                  Transform* parent = nullptr, float reach = 0.6f);
+// The same parts on an existing object standing in the opening.
+void MakeDoorParts(GameObject& door, float width, float height, float reach = 0.6f,
+                   engine::SharedMaterial leafMaterial = nullptr);
 
 // A volume the player or enemy can walk into (story triggers, sound zones).
 GameObject* TriggerVolume(const std::string& name, const Vector3& center, const Vector3& size,

@@ -337,9 +337,15 @@ std::shared_ptr<const AnimationClip> ButcherClip(const std::string& stateName) {
 
 GameObject* BuildButcher(const ButcherOptions& options) {
   GameObject* root = GameObject::Create("Butcher");
-  root->SetTag(std::string(game::NameOf(game::TrackName::Enemy)));
   root->transform().SetPosition(options.position);
   root->transform().SetRotation(Euler(0.0f, options.yawDegrees, 0.0f));
+  BuildButcher(*root, options);
+  return root;
+}
+
+void BuildButcher(GameObject& butcher, const ButcherOptions& options) {
+  GameObject* root = &butcher;
+  root->SetTag(std::string(game::NameOf(game::TrackName::Enemy)));
 
   auto* collider = root->AddComponent<engine::CapsuleCollider>(0.4f, 2.1f);
   collider->SetCenter({0.0f, 1.05f, 0.0f});
@@ -379,7 +385,6 @@ GameObject* BuildButcher(const ButcherOptions& options) {
   auto* enemy = root->AddComponent<game::EnemyController>();
   enemy->SetRaycastMask(options.raycastMask);
   enemy->SetWayPoints(options.route);
-  return root;
 }
 
 }  // namespace content

@@ -63,5 +63,8 @@ std::shared_ptr<const engine::AnimationClip> ButcherClip(const std::string& stat
 // Builds the Butcher in the scene being built (or the active scene). Give him the player with
 // EnemyController::SetPlayer once the player exists.
 engine::GameObject* BuildButcher(const ButcherOptions& options);
+// The same on an object already placed where he stands (its position and yaw are kept; those of
+// the options are not used).
+void BuildButcher(engine::GameObject& butcher, const ButcherOptions& options);
 
 }  // namespace content

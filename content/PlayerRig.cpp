@@ -196,10 +196,15 @@ PlayerSounds PlayerSounds::Load(const std::filesystem::path& dir) {
 }
 
 PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options) {
+  GameObject* player = GameObject::Create("Player");
+  player->transform().SetPositionAndRotation(options.position, engine::Quat::Euler(0.0f, options.yawDegrees, 0.0f));
+  return BuildPlayerRig(*player, options);
+}
+
+PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& options) {
   PlayerRigParts r;
-  r.player = GameObject::Create("Player");
+  r.player = &player;
   r.player->SetTag("Player");
-  r.player->transform().SetPositionAndRotation(options.position, engine::Quat::Euler(0.0f, options.yawDegrees, 0.0f));
 
   r.camera = GameObject::Create("Camera", &r.player->transform());
   r.camera->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
@@ -267,7 +272,20 @@ void TapProbe(GameObject& player, const Vector3& origin, const Vector3& directio
   if (auto* probe = player.GetComponent<game::PlayerInteraction>()) probe->Tap(origin, direction);
 }
 
-HudParts BuildHud(bool freezeOnStart) {
+HudParts HudOf(game::UIController& ui) {
+  HudParts h;
+  h.ui = &ui;
+  h.screen = ui._gameScreenUIController.get();
+  h.effects = ui._effectUIController.get();
+  if (h.screen)
+    if (engine::Transform* pad = h.screen->transform().Find("LookPad")) h.lookPad = &pad->gameObject();
+  return h;
+}
+
+namespace {
+
+// The HUD with its UIController on `hubObject`, or on a new root made after the Canvas.
+HudParts MakeHud(GameObject* hubObject, bool freezeOnStart) {
   HudParts h;
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<engine::Canvas>();
@@ -299,10 +317,19 @@ HudParts BuildHud(bool freezeOnStart) {
   h.screen->_unHideBtnImg = Picture("Leave", 150, 90, 190);
   h.screen->_lampEnableImg = Picture("LampOff", 90, 80, 60);
   h.screen->_lampDisableImg = Picture("LampOn", 250, 210, 120);
+  // Each button also answers its action key or pad button (the window's one-frame axes).
   h.screen->_interactButton =
       ButtonWidget("InteractButton", screen, {1.0f, 0.0f}, {-120.0f, 260.0f}, {200.0f, 200.0f}, h.screen->_actionBtnImg, "");
+  h.screen->_interactButton->actionAxis = "Interact";
   h.screen->_lampButton =
       ButtonWidget("LampButton", screen, {1.0f, 0.0f}, {-360.0f, 100.0f}, {150.0f, 150.0f}, h.screen->_lampEnableImg, "Lamp");
+  h.screen->_lampButton->actionAxis = "Lamp";
+  h.screen->_openTaskMangerButton = ButtonWidget("JournalButton", screen, {1.0f, 1.0f}, {-200.0f, -50.0f}, {120.0f, 90.0f},
+                                                 Picture("Journal", 70, 60, 50, 200), "Tasks");
+  h.screen->_openTaskMangerButton->actionAxis = "Journal";
+  h.screen->_optionsButton = ButtonWidget("OptionsButton", screen, {1.0f, 1.0f}, {-50.0f, -50.0f}, {120.0f, 90.0f},
+                                          Picture("Options", 70, 60, 50, 200), "Menu");
+  h.screen->_optionsButton->actionAxis = "Options";
 
   engine::RectTransform& noise = Widget("NoiseIndicator", screen, {0.0f, 1.0f}, {60.0f, -60.0f}, {90.0f, 90.0f});
   noise.gameObject().AddComponent<engine::Image>()->sprite = Picture("Noise", 220, 60, 50, 160);
@@ -333,7 +360,7 @@ HudParts BuildHud(bool freezeOnStart) {
   h.screen->_moveControle = &stick.gameObject();
   h.screen->_screen = screenObject;
 
-  GameObject* hub = GameObject::Create("UIController");
+  GameObject* hub = hubObject ? hubObject : GameObject::Create("UIController");
   h.ui = hub->AddComponent<game::UIController>();
   h.ui->_freezeOnStart = freezeOnStart;
   h.ui->_gameScreenUIController = h.screen;
@@ -341,6 +368,12 @@ HudParts BuildHud(bool freezeOnStart) {
   h.ui->_effectUIController = h.effects;
   return h;
 }
+
+}  // namespace
+
+HudParts BuildHud(bool freezeOnStart) { return MakeHud(nullptr, freezeOnStart); }
+
+HudParts BuildHud(GameObject& hub, bool freezeOnStart) { return MakeHud(&hub, freezeOnStart); }
 
 void ConnectHud(const HudParts& hud, const PlayerRigParts& player) {
   if (hud.effects) hud.effects->_noiseAndGrain = player.effects;

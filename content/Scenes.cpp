@@ -3,19 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "content/PlayableArena.h"
-#include "content/TestArena.h"
+#include "content/LevelScenes.h"
+#include "content/Showroom.h"
+#include "content/level/Level.h"
 
 namespace content {
 
 void RegisterScenes() {
-  RegisterTestArena();
-  PlayableArenaOptions arena;
-#ifdef FIVELOCKS_ASSET_DIR
+  for (const std::string& name : LevelNames()) RegisterLevelScene(name, LevelSceneOptions{.sounds = true});
   std::error_code ec;
-  if (std::filesystem::is_directory(FIVELOCKS_ASSET_DIR, ec)) arena.assetDirectory = std::filesystem::path(FIVELOCKS_ASSET_DIR);
-#endif
-  RegisterPlayableArena(arena);
+  if (std::filesystem::is_directory(level::AssetDirectory(), ec)) RegisterShowroom(level::AssetDirectory());
 }
 
 }  // namespace content

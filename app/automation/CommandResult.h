@@ -1,6 +1,7 @@
 #pragma once
 // How one script line ended, and how a whole script ended.
 #include <string>
+#include <string_view>
 
 namespace automation {
 
@@ -18,5 +19,15 @@ struct CommandResult {
   static CommandResult Done() { return {}; }
   static CommandResult Failed(std::string why) { return {false, std::move(why)}; }
 };
+
+// A name or word as messages show it: in double quotes.
+inline std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 }  // namespace automation

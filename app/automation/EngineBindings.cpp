@@ -51,8 +51,6 @@ void TeleportRig(engine::GameObject& rig, const engine::Vector3& position, const
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 CommandResult Refused(std::string_view name, engine::PressResult result) {
   return CommandResult::Failed(Quoted(name) + " is " + engine::PressResultText(result));
 }

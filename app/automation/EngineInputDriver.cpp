@@ -16,8 +16,6 @@ namespace automation {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string Metres(float m) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f m", static_cast<double>(m));

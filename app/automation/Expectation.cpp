@@ -51,7 +51,8 @@ bool ValuesEqual(const Json& a, const Json& b) {
 }
 
 std::string Show(const Json& value) {
-  std::string text = value.dump();
+  // Stored text is not checked when written: show a bad byte as U+FFFD rather than stop.
+  std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
   constexpr std::size_t kLimit = 200;
   if (text.size() > kLimit) text = text.substr(0, kLimit) + "...";
   return text;

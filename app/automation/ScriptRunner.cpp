@@ -13,8 +13,11 @@
 #include "app/automation/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace automation {
+
+using Json = nlohmann::ordered_json;
 
 struct ScriptRunner::Outcome {
   ScriptStatus status = ScriptStatus::Ok;
@@ -62,8 +65,6 @@ const CommandInfo* FindCommand(std::string_view name) {
     if (info.name == name) return &info;
   return nullptr;
 }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // A number argument, or the reason it is not one.
 std::optional<double> NumberArg(const ScriptLine& line, std::size_t index, std::string_view what, std::string& why) {
@@ -183,7 +184,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
     return {ScriptStatus::ExpectFailed, outcome.reason, false};
   }
   if (command == "dump") {
-    const std::string text = BuildStateDump().dump(2) + "\n";
+    const std::string text = BuildStateDump().dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     if (word(1) == "-") {
       std::ostream& out = options_.out ? *options_.out : std::cout;
       out << text << std::flush;
@@ -245,7 +246,7 @@ int RunWithDefaults(std::string_view text, ScriptOptions options) {
   }
   ScriptRunner runner(*engine, *input, std::move(options));
   const ScriptResult result = runner.Run(text);
-  if (!result.message.empty()) err << result.message << "\n";
+  if (!result.message.empty()) err << engine::ValidUtf8(result.message) << "\n";
   return result.exitStatus();
 }
 

@@ -7,34 +7,18 @@
 #include <memory>
 
 #include "content/ButcherFigure.h"
+#include "content/PlayerRig.h"
 #include "content/SwingDoor.h"
 #include "content/TestArena.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/enemy/EnemyController.h"
-#include "game/player/HideComponent.h"
-#include "game/player/PlayerAnimations.h"
-#include "game/player/PlayerAudioController.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerFear.h"
-#include "game/player/PlayerInteraction.h"
-#include "game/player/PlayerRotate.h"
-#include "game/ui/GameScreenUIController.h"
-#include "game/ui/UIController.h"
-#include "game/world/InvolveComponent.h"
-#include "game/world/PickUpComponent.h"
 
 namespace {
 
@@ -48,18 +32,6 @@ struct Arena {
   game::EnemyController* enemy = nullptr;
   GameObject* player = nullptr;
 };
-
-engine::Animator* Hands(GameObject* go) {
-  static const auto controller = [] {
-    auto c = std::make_shared<engine::AnimatorController>();
-    for (const char* t : {"Death", "PickUp", "Up"}) c->AddTrigger(t);
-    for (const char* b : {"Activate", "Hide"}) c->AddBool(b);
-    return c;
-  }();
-  auto* animator = go->AddComponent<engine::Animator>();
-  animator->SetController(controller);
-  return animator;
-}
 
 GameObject* RootNamed(engine::Scene& scene, const char* name) {
   for (GameObject* root : scene.GetRootGameObjects())
@@ -80,42 +52,22 @@ std::unique_ptr<Arena> MakeArena(bool chase) {
   engine::SceneManager::Register("BenchArena", [&, chase](engine::Scene& scene) {
     content::BuildTestArena(scene);
     content::FitSwingDoor(RootNamed(scene, "ArenaDoor"));
-    GameObject::Create("UIController")->AddComponent<game::UIController>()->_freezeOnStart = false;
-
-    GameObject* player = GameObject::Create("Player");
-    player->SetTag("Player");
+    const content::HudParts hud = content::BuildHud(/*freezeOnStart=*/false);
     // Chase: on top of the crate, where the Butcher sees the player but can never come close
     // (the path ends beside the crate, found again every frame). Patrol: far above the house,
-    // beyond sight and hearing.
-    player->transform().SetPosition(chase ? Vector3(11.5f, g + 2.0f, 3.0f) : Vector3(12.0f, 60.0f, 12.0f));
-    GameObject* camera = GameObject::Create("Camera", &player->transform());
-    camera->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
-    GameObject* hand = GameObject::Create("LeftHand", &camera->transform());
-    auto* mover = player->AddComponent<engine::FirstPersonController>();
-    mover->SetGravity(0.0f);
-    player->AddComponent<game::PlayerInteraction>()->_camera = engine::Ref<GameObject>(camera);
-    player->AddComponent<game::PlayerRotate>()->_camera = engine::Ref<GameObject>(camera);
-    player->AddComponent<game::PlayerFear>();
-    auto* hands = player->AddComponent<game::PlayerAnimations>();
-    hands->_lamp = engine::Ref<GameObject>(GameObject::Create("Lamp", &hand->transform()));
-    hands->_leftHand = engine::Ref<engine::Animator>(Hands(hand));
-    hands->_rightHand = engine::Ref<engine::Animator>(Hands(GameObject::Create("RightHand", &camera->transform())));
-    hands->_cameraAnimator = engine::Ref<engine::Animator>(Hands(camera));
-    auto* audio = player->AddComponent<game::PlayerAudioController>();
-    audio->_audioSource = engine::Ref<engine::AudioSource>(player->AddComponent<engine::AudioSource>());
-    audio->_audioSource2 = engine::Ref<engine::AudioSource>(player->AddComponent<engine::AudioSource>());
-    audio->_audioSource3 = engine::Ref<engine::AudioSource>(player->AddComponent<engine::AudioSource>());
-    audio->_audioSourceMusic = engine::Ref<engine::AudioSource>(player->AddComponent<engine::AudioSource>());
-    audio->_breathSound = engine::AudioClip::Silent("breath", 3.0f);
-    audio->_heartSound = engine::AudioClip::Silent("heart", 1.0f);
-    auto* controller = player->AddComponent<game::PlayerController>();
-    arena->player = player;
+    // beyond sight and hearing, held there without gravity.
+    content::PlayerRigOptions rig;
+    rig.position = chase ? Vector3(11.5f, g + 2.0f, 3.0f) : Vector3(12.0f, 60.0f, 12.0f);
+    const content::PlayerRigParts player = content::BuildPlayerRig(rig);
+    content::ConnectHud(hud, player);
+    player.player->GetComponent<engine::FirstPersonController>()->SetGravity(0.0f);
+    arena->player = player.player;
 
     content::ButcherOptions options;
     options.position = {10.5f, g, 1.5f};
     for (const char* name : {"Patrol1", "Patrol2", "Patrol3"}) options.route.push_back(&RootNamed(scene, name)->transform());
     arena->enemy = content::BuildButcher(options)->GetComponent<game::EnemyController>();
-    arena->enemy->SetPlayer(controller);
+    arena->enemy->SetPlayer(player.controller);
   });
   engine::SceneManager::LoadScene("BenchArena");
   arena->engine->RunFrames(2);

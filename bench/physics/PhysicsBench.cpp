@@ -55,7 +55,7 @@ void BM_RaycastInHouse(benchmark::State& state) {
   Engine engine;
   for (int r = 0; r < 20; ++r)
     BuildRoom(Vector3(static_cast<float>(r % 5) * 7.0f, static_cast<float>(r / 10) * 3.4f, static_cast<float>((r / 5) % 2) * 7.0f),
-              "R" + std::to_string(r));
+              std::string("R").append(std::to_string(r)));
   engine.RunFrames(1);
   const Vector3 eye{0, 1.8f, 0};
   for (auto _ : state) {

@@ -228,6 +228,7 @@ void Engine::FlushDestroyQueue() {
         if (it != list.end()) {
           std::unique_ptr<Component> keep = std::move(*it);
           list.erase(it);
+          owner.ComponentsChanged();
         }
       }
     }

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeKey.h"
 
 namespace engine {
 
@@ -108,7 +109,8 @@ class Engine {
   RoutineScheduler routines_;
   std::unique_ptr<SceneState> scenes_;
 
-  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  // In creation order; keyed by type without RTTI (System<T>() is called many times a frame).
+  std::vector<std::pair<detail::TypeKey, std::unique_ptr<EngineSystem>>> systems_;
 
   // Components that tick, by execution order; null slots are compacted after the pass.
   std::map<int, std::vector<Component*>> updaters_;
@@ -133,15 +135,15 @@ class Engine {
 
 template <class T>
 T* Engine::FindSystem() const {
-  for (const auto& [type, sys] : systems_)
-    if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
+  for (const auto& [key, sys] : systems_)
+    if (key == detail::KeyOf<T>()) return static_cast<T*>(sys.get());
   return nullptr;
 }
 
 template <class T>
 T& Engine::AddSystem(std::unique_ptr<T> system) {
   T& ref = *system;
-  systems_.emplace_back(std::type_index(typeid(T)), std::move(system));
+  systems_.emplace_back(detail::KeyOf<T>(), std::move(system));
   return ref;
 }
 

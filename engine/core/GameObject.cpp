@@ -97,8 +97,25 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, unsigned tickMask, d
   raw->tickMask_ = tickMask;
   raw->cloner_ = cloner;
   components_.push_back(std::move(c));
+  ComponentsChanged();
   Engine::Current().ComponentAttached(*raw);
   return raw;
+}
+
+const std::vector<detail::ComponentMatch>& GameObject::Matches(detail::TypeKey type,
+                                                               void* (*cast)(Component*)) const {
+  for (const auto& [key, matches] : typeQueries_)
+    if (key == type) return *matches;
+  auto matches = std::make_unique<std::vector<detail::ComponentMatch>>();
+  for (const auto& c : components_)
+    if (void* as = cast(c.get())) matches->push_back({c.get(), as});
+  typeQueries_.emplace_back(type, std::move(matches));
+  return *typeQueries_.back().second;
+}
+
+void GameObject::ComponentsChanged() {
+  ++componentsVersion_;
+  typeQueries_.clear();
 }
 
 void GameObject::Reparent(Transform* newParent) {

@@ -1,5 +1,6 @@
 #pragma once
 // A named object in a scene: a transform, a tag, a layer, an active flag and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeKey.h"
 
 namespace engine {
 
@@ -23,6 +25,13 @@ constexpr unsigned TickMaskOf();
 using Cloner = Component* (*)(const Component& source, GameObject& target);
 template <class T>
 Component* CloneAs(const Component& source, GameObject& target);
+// A component seen as one of the types it is (a base class or an interface it implements).
+struct ComponentMatch {
+  Component* component;
+  void* as;  // the T* of the query, as void*
+};
+template <class T>
+void* CastTo(Component* c);
 }  // namespace detail
 
 class GameObject final : public Object {
@@ -66,6 +75,10 @@ class GameObject final : public Object {
   // This object first, then its ancestors.
   template <class T>
   T* GetComponentInParent() const;
+  // Calls visit(Component&, T&) for each component that is a T, in order, until it answers false.
+  // Stops early when the visit adds or removes components of this object.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -93,6 +106,10 @@ class GameObject final : public Object {
   void MoveToScene(Scene* scene);
   std::size_t RootIndex() const;
   void PropagateActive(bool wasActive);
+  // Which components are a T. Type queries run every frame (the probe asks what it hit, the UI
+  // what it draws), so the answers are kept until the list of components changes.
+  const std::vector<detail::ComponentMatch>& Matches(detail::TypeKey type, void* (*cast)(Component*)) const;
+  void ComponentsChanged();
 
   Transform transform_;
   Scene* scene_;
@@ -100,6 +117,10 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   std::vector<std::unique_ptr<Component>> components_;
+  // Each answer has its own allocation, so that an answer being walked stays put while a visit
+  // asks about another type.
+  mutable std::vector<std::pair<detail::TypeKey, std::unique_ptr<std::vector<detail::ComponentMatch>>>> typeQueries_;
+  std::uint32_t componentsVersion_ = 0;  // grows with every change of components_
 };
 
 // Copies the components of each source object onto its copy (used by Instantiate).
@@ -111,6 +132,32 @@ void Destroy(GameObject* object);
 void Destroy(Component* component);
 // The same after `delaySeconds` of game time.
 void Destroy(GameObject* object, float delaySeconds);
+
+// A reference to a transform, which lives and dies with its game object: empty once the object
+// is destroyed, and redirected to the copy when a template hierarchy is copied.
+template <>
+class Ref<Transform> {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(Transform* target) : owner_(target ? &target->gameObject() : nullptr) {}
+
+  Transform* get() const {
+    GameObject* owner = owner_.get();
+    return owner ? &owner->transform() : nullptr;
+  }
+  Transform* operator->() const { return get(); }
+  Transform& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool alive() const { return get() != nullptr; }
+  void reset() { owner_.reset(); }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+  friend bool operator==(const Ref& a, const Transform* b) { return a.get() == b; }
+
+ private:
+  Ref<GameObject> owner_;
+};
 
 }  // namespace engine
 
@@ -146,18 +193,33 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+void* detail::CastTo(Component* c) {
+  return static_cast<void*>(dynamic_cast<T*>(c));
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+  const auto& found = Matches(detail::KeyOf<T>(), &detail::CastTo<T>);
+  return found.empty() ? nullptr : static_cast<T*>(found.front().as);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
+  const auto& found = Matches(detail::KeyOf<T>(), &detail::CastTo<T>);
   std::vector<T*> out;
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  out.reserve(found.size());
+  for (const auto& m : found) out.push_back(static_cast<T*>(m.as));
   return out;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponent(F&& visit) const {
+  const std::uint32_t version = componentsVersion_;
+  const auto& found = Matches(detail::KeyOf<T>(), &detail::CastTo<T>);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (!visit(*found[i].component, *static_cast<T*>(found[i].as))) return;
+    if (componentsVersion_ != version) return;
+  }
 }
 
 template <class F>
@@ -202,12 +264,5 @@ T* GameObject::GetComponentInParent() const {
     if (T* c = t->gameObject().GetComponent<T>()) return c;
   return nullptr;
 }
-
-// A transform lives and dies with its object, so a Ref<Transform> follows the object.
-template <>
-struct RefOwner<Transform> {
-  static const Object* Of(const Transform* target) { return &target->gameObject(); }
-  static Transform* InCopy(Object* copy) { return &static_cast<GameObject*>(copy)->transform(); }
-};
 
 }  // namespace engine

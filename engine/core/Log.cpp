@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -59,12 +61,14 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
+  // Lines often carry names read from disk; a bad byte there must not spoil the log or its readers.
+  std::string line = ValidUtf8(text);
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  s.recent.push_back(LogLine{level, std::string(text)});
+  if (s.stderrEnabled && level >= s.stderrLevel) s.console->log(ToSpd(level), "{}", line);
+  if (s.file) s.file->log(ToSpd(level), "{}", line);
+  s.recent.push_back(LogLine{level, std::move(line)});
   if (s.recent.size() > RecentCapacity) s.recent.pop_front();
-  if (s.stderrEnabled && level >= s.stderrLevel) s.console->log(ToSpd(level), "{}", text);
-  if (s.file) s.file->log(ToSpd(level), "{}", text);
 }
 
 void Log::SetStderrLevel(LogLevel level) {

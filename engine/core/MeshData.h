@@ -15,12 +15,11 @@ struct MeshData {
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;  // empty or one per position
   std::vector<Vector2> uvs;      // empty or one per position
-  // Empty or one per position: the direction of growing u (xyz) and the handedness of the
-  // bitangent (w = +1 or -1, bitangent = cross(normal, tangent) * w). The renderer derives them
-  // from the uvs when a normal-mapped mesh comes without.
+  // Empty or one per position: the direction of +u along the surface (xyz, unit length) and the
+  // handedness of the uv frame in w (+1 or -1), so bitangent = cross(normal, tangent.xyz) * w.
   std::vector<Vector4> tangents;
-  // A skinned mesh: empty or one per position each, the indices of up to four bones (into the
-  // skinned renderer's bone list) and their weights, which sum to 1.
+  // Skinning, both empty or one per position: up to four bone indices (into the skinned renderer's
+  // bone list) and their weights, which add up to 1. Unused slots have weight 0.
   std::vector<std::array<std::uint16_t, 4>> joints;
   std::vector<Vector4> weights;
   std::vector<std::uint32_t> indices;  // three per triangle

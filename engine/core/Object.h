@@ -52,14 +52,6 @@ struct CloneContext {
   static CloneContext* current;
 };
 
-// The scene object whose life a Ref<T> follows: the target itself for objects and components.
-// Parts owned by an object (its transform) specialise this to name their owner.
-template <class T>
-struct RefOwner {
-  static const Object* Of(const T* target) { return static_cast<const Object*>(target); }
-  static T* InCopy(Object* copy) { return static_cast<T*>(copy); }
-};
-
 // A reference to a scene object or component that reads as empty once its target is destroyed.
 // Never dangles: every access checks the target's life token.
 template <class T>
@@ -68,7 +60,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr_(target) {
-    if (target) life_ = RefOwner<T>::Of(target)->LifeToken();
+    if (target) life_ = static_cast<const Object*>(target)->LifeToken();
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.get()) {}
@@ -99,16 +91,16 @@ class Ref {
   void Redirect() {
     CloneContext* ctx = CloneContext::current;
     if (!ctx || !get()) return;
-    const Object* original = RefOwner<T>::Of(ptr_);
+    const Object* original = static_cast<const Object*>(ptr_);
     auto it = ctx->map.find(original);
     if (it == ctx->map.end()) return;
     if (it->second) {
-      *this = Ref(RefOwner<T>::InCopy(it->second));
+      *this = Ref(static_cast<T*>(it->second));
       return;
     }
     ctx->fixups.push_back([this, ctx, original] {
       if (Object* copy = ctx->map[original]) {
-        ptr_ = RefOwner<T>::InCopy(copy);
+        ptr_ = static_cast<T*>(copy);
         life_ = copy->LifeToken();
       }
     });

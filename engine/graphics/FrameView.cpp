@@ -6,6 +6,7 @@
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/VisibilityRoom.h"
 
 namespace engine {
@@ -56,6 +57,10 @@ bool Casts(const MeshRenderer& r) {
   for (const auto& m : r.sharedMaterials())
     if (m && !m->transparent()) return true;
   return false;
+}
+
+bool Casts(const SkinnedMeshRenderer& r) {
+  return r.castShadows && r.sharedMaterial() && !r.sharedMaterial()->transparent();
 }
 
 }  // namespace
@@ -177,17 +182,16 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
     return !inAnyRoom;
   };
 
-  for (const MeshRenderer* r : world.renderers()) {
-    if (!r->mesh()) continue;
-    const Mesh::Bounds b = r->worldBounds();
+  auto consider = [&](const MeshRenderer* still, const SkinnedMeshRenderer* skin, const Mesh::Bounds& b, bool casts) {
     const bool inView = frustum.Intersects(b) && seenThroughRooms(b, true);
-    if (spotShadows && Casts(*r) && spotFrustum.Intersects(b) && seenThroughRooms(b, false)) shadowCasters.push_back(r);
+    if (spotShadows && casts && spotFrustum.Intersects(b) && seenThroughRooms(b, false)) shadowCasters.push_back({still, skin});
     if (!inView) {
       ++culledObjects;
-      continue;
+      return;
     }
     FrameObject o;
-    o.renderer = r;
+    o.renderer = still;
+    o.skin = skin;
     o.bounds = b;
     o.distance = std::sqrt(SqrDistance(b, eye));
     const Vector3 centre = b.center();
@@ -209,7 +213,12 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
     o.lightCount = static_cast<std::uint32_t>(keep);
     for (std::size_t k = 0; k < keep; ++k) lightLists.push_back(scratch_[k].second);
     objects.push_back(o);
-  }
+  };
+  for (const MeshRenderer* r : world.renderers())
+    if (r->mesh()) consider(r, nullptr, r->worldBounds(), Casts(*r));
+  // A skin whose bones do not fit its mesh would be drawn torn apart: it is left out.
+  for (const SkinnedMeshRenderer* r : world.skinnedRenderers())
+    if (r->mesh() && r->valid()) consider(nullptr, r, r->worldBounds(), Casts(*r));
 }
 
 }  // namespace engine

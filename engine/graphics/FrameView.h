@@ -14,6 +14,7 @@ namespace engine {
 class GraphicsWorld;
 class Light;
 class MeshRenderer;
+class SkinnedMeshRenderer;
 
 // A light as it shines this frame (flicker applied).
 struct FrameLight {
@@ -28,8 +29,10 @@ struct FrameLight {
   float cosInner = -1.0f;
 };
 
+// A still mesh (renderer) or a skinned one (skin): one of the two is set.
 struct FrameObject {
   const MeshRenderer* renderer = nullptr;
+  const SkinnedMeshRenderer* skin = nullptr;
   Mesh::Bounds bounds;
   float distance = 0.0f;         // from the eye to the box, metres (0 inside it)
   std::uint32_t firstLight = 0;  // its lights: FrameView::lightLists[firstLight, firstLight + lightCount)
@@ -48,7 +51,11 @@ struct FrameView {
   FrameLight spot;
   bool spotShadows = false;
   Matrix4 spotViewProjection{1.0f};          // the shadow map's view, when spotShadows
-  std::vector<const MeshRenderer*> shadowCasters;
+  struct Caster {
+    const MeshRenderer* renderer = nullptr;
+    const SkinnedMeshRenderer* skin = nullptr;
+  };
+  std::vector<Caster> shadowCasters;
   bool hasSun = false;
   FrameLight sun;
 

@@ -12,10 +12,12 @@
 namespace engine {
 
 class MeshRenderer;
+class SkinnedMeshRenderer;
 class Light;
 class Camera;
 class VisibilityRoom;
 class VisibilityPortal;
+class ParticleSystem;
 
 class GraphicsWorld final : public EngineSystem {
  public:
@@ -23,10 +25,12 @@ class GraphicsWorld final : public EngineSystem {
   static GraphicsWorld& Current() { return Engine::Current().System<GraphicsWorld>(); }
 
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  const std::vector<SkinnedMeshRenderer*>& skinnedRenderers() const { return skinnedRenderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<VisibilityRoom*>& rooms() const { return rooms_; }
   const std::vector<VisibilityPortal*>& portals() const { return portals_; }
+  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
 
   RenderSettings& settings() { return settings_; }
   const RenderSettings& settings() const { return settings_; }
@@ -50,10 +54,12 @@ class GraphicsWorld final : public EngineSystem {
 
  private:
   friend class MeshRenderer;
+  friend class SkinnedMeshRenderer;
   friend class Light;
   friend class Camera;
   friend class VisibilityRoom;
   friend class VisibilityPortal;
+  friend class ParticleSystem;
   template <class T>
   static void Add(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -64,10 +70,12 @@ class GraphicsWorld final : public EngineSystem {
   }
 
   std::vector<MeshRenderer*> renderers_;
+  std::vector<SkinnedMeshRenderer*> skinnedRenderers_;
   std::vector<Light*> lights_;
   std::vector<Camera*> cameras_;
   std::vector<VisibilityRoom*> rooms_;
   std::vector<VisibilityPortal*> portals_;
+  std::vector<ParticleSystem*> particleSystems_;
   RenderSettings settings_;
   std::optional<float> renderScale_;
   int screenWidth_ = 1280;

@@ -46,8 +46,8 @@ class Material {
   // is multiplied by the colour.
   const std::string& texturePath() const { return texturePath_; }
   void SetTexture(std::string path) { texturePath_ = std::move(path); ++version_; }
-  // Optional tangent-space normal map (same path rules, same uvs and scale as the texture); empty
-  // for none. Its pixels are directions, not colours: read as linear data.
+  // Optional tangent-space normal map (a path like the texture's, same uvs and scale); empty for
+  // none. Needs tangents in the mesh to bend the light.
   const std::string& normalMapPath() const { return normalMapPath_; }
   void SetNormalMap(std::string path) { normalMapPath_ = std::move(path); ++version_; }
   // How many times the texture repeats across the mesh's 0..1 uvs.

@@ -230,4 +230,36 @@ Bounds TransformBounds(const Bounds& local, const Matrix4& matrix) {
   return {centre - extents, centre + extents};
 }
 
+void ComputeTangents(MeshData& mesh) {
+  const std::size_t n = mesh.positions.size();
+  if (mesh.normals.size() != n || mesh.uvs.size() != n) return;
+  std::vector<Vector3> tan(n, Vector3(0.0f)), bitan(n, Vector3(0.0f));
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+    const Vector3 e1 = mesh.positions[b] - mesh.positions[a], e2 = mesh.positions[c] - mesh.positions[a];
+    const Vector2 d1 = mesh.uvs[b] - mesh.uvs[a], d2 = mesh.uvs[c] - mesh.uvs[a];
+    const float det = d1.x * d2.y - d2.x * d1.y;
+    if (std::abs(det) < 1e-12f) continue;
+    const float r = 1.0f / det;
+    const Vector3 s = (e1 * d2.y - e2 * d1.y) * r;
+    const Vector3 u = (e2 * d1.x - e1 * d2.x) * r;
+    for (std::uint32_t v : {a, b, c}) {
+      tan[v] += s;
+      bitan[v] += u;
+    }
+  }
+  mesh.tangents.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector3& nn = mesh.normals[i];
+    Vector3 t = tan[i] - nn * glm::dot(nn, tan[i]);
+    if (glm::dot(t, t) < 1e-12f) {
+      // No uv gradient here: any direction along the surface will do.
+      t = glm::cross(nn, std::abs(nn.y) < 0.9f ? Vector3(0.0f, 1.0f, 0.0f) : Vector3(1.0f, 0.0f, 0.0f));
+    }
+    t = glm::normalize(t);
+    const float w = glm::dot(glm::cross(nn, t), bitan[i]) < 0.0f ? -1.0f : 1.0f;
+    mesh.tangents[i] = Vector4(t, w);
+  }
+}
+
 }  // namespace engine::Mesh

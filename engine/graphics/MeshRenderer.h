@@ -22,7 +22,7 @@ class MeshRenderer : public Component {
   // Centre of the bounds in world space, for sorting blended objects by distance.
   Vector3 worldCenter() const;
   // An axis-aligned box in world space around everything the renderer draws (for culling).
-  virtual Mesh::Bounds worldBounds() const;
+  Mesh::Bounds worldBounds() const;
 
   // The first material; null when there is none.
   const SharedMaterial& sharedMaterial() const;

@@ -1,74 +1,94 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 
-#include "engine/core/GameObject.h"
+#include <algorithm>
+
+#include "engine/graphics/GraphicsWorld.h"
 
 namespace engine {
 
-SkinnedMeshRenderer::SkinnedMeshRenderer(SharedMesh mesh, SharedMaterial material, std::vector<Ref<Transform>> b,
-                                         std::vector<Matrix4> poses)
-    : MeshRenderer(std::move(mesh), std::move(material)), bones(std::move(b)), bindPoses(std::move(poses)) {}
+SkinnedMeshRenderer::SkinnedMeshRenderer(SharedMesh mesh, SharedMaterial material) : material_(std::move(material)) {
+  SetMesh(std::move(mesh));
+}
 
-bool SkinnedMeshRenderer::CanSkin() const {
-  const SharedMesh& m = mesh();
-  if (!m || !m->skinned() || bones.empty() || bones.size() > kMaxBones || bindPoses.size() != bones.size()) return false;
-  if (jointsMesh_ != m.get()) {
-    jointsMesh_ = m.get();
+void SkinnedMeshRenderer::SetMesh(SharedMesh mesh) {
+  mesh_ = std::move(mesh);
+  bounds_ = mesh_ ? Mesh::BoundsOf(*mesh_) : Mesh::Bounds{};
+}
+
+Matrix4 SkinnedMeshRenderer::BoneMatrix(std::size_t i) const {
+  if (i >= bones.size() || i >= bindPoses.size()) return Matrix4(1.0f);
+  const Transform* bone = bones[i].get();
+  if (!bone) return Matrix4(1.0f);
+  return bone->localToWorldMatrix() * bindPoses[i];
+}
+
+void SkinnedMeshRenderer::BoneMatrices(std::vector<Matrix4>& out) const {
+  out.resize(bones.size());
+  for (std::size_t i = 0; i < bones.size(); ++i) out[i] = BoneMatrix(i);
+}
+
+Vector3 SkinnedMeshRenderer::SkinnedPosition(std::size_t index) const {
+  if (!mesh_ || index >= mesh_->positions.size()) return Vector3(0.0f);
+  const Vector4 p(mesh_->positions[index], 1.0f);
+  if (!mesh_->skinned()) return Vector3(p);
+  Vector4 sum(0.0f);
+  const auto& joints = mesh_->joints[index];
+  const Vector4& w = mesh_->weights[index];
+  for (int k = 0; k < 4; ++k)
+    if (w[k] > 0.0f) sum += w[k] * (BoneMatrix(joints[k]) * p);
+  return Vector3(sum);
+}
+
+bool SkinnedMeshRenderer::valid() const {
+  if (!mesh_ || !mesh_->skinned() || bones.size() != bindPoses.size() || bones.size() > kMaxBones) return false;
+  if (jointsMesh_ != mesh_.get()) {
+    jointsMesh_ = mesh_.get();
     highestJoint_ = -1;
-    for (const auto& j : m->joints)
-      for (std::uint16_t index : j) highestJoint_ = std::max(highestJoint_, static_cast<int>(index));
+    for (const auto& j : mesh_->joints)
+      for (std::uint16_t b : j) highestJoint_ = std::max(highestJoint_, static_cast<int>(b));
   }
   return highestJoint_ < static_cast<int>(bones.size());
 }
 
-void SkinnedMeshRenderer::ComputePalette(std::vector<Matrix4>& palette) const {
-  palette.resize(bones.size());
-  const Matrix4& own = transform().localToWorldMatrix();
-  for (std::size_t i = 0; i < bones.size(); ++i) {
-    const Transform* bone = bones[i].get();
-    palette[i] = bone && i < bindPoses.size() ? bone->localToWorldMatrix() * bindPoses[i] : own;
-  }
-}
-
-void SkinnedMeshRenderer::UpdateReach() const {
-  const MeshData* m = mesh().get();
-  if (m == reachMesh_ && bindPoses.size() == reachPoses_) return;
-  reachMesh_ = m;
-  reachPoses_ = bindPoses.size();
-  reach_.assign(bones.size(), 0.0f);
-  if (!m || !m->skinned()) return;
-  for (std::size_t v = 0; v < m->positions.size(); ++v)
-    for (int k = 0; k < 4; ++k) {
-      const std::size_t bone = m->joints[v][static_cast<std::size_t>(k)];
-      if (m->weights[v][k] <= 0.0f || bone >= reach_.size() || bone >= bindPoses.size()) continue;
-      const Vector3 inBone = Vector3(bindPoses[bone] * Vector4(m->positions[v], 1.0f));
-      reach_[bone] = std::max(reach_[bone], Length(inBone));
-    }
-}
-
 Mesh::Bounds SkinnedMeshRenderer::worldBounds() const {
-  if (!CanSkin()) return MeshRenderer::worldBounds();
-  UpdateReach();
+  // A bone that is gone leaves its vertices where they were modelled: the bind-space box.
+  if (!valid()) return bounds_;
+  const MeshData* m = mesh_.get();
+  if (m != reachMesh_ || bindPoses.size() != reachPoses_) {
+    reachMesh_ = m;
+    reachPoses_ = bindPoses.size();
+    reach_.assign(bindPoses.size(), 0.0f);
+    for (std::size_t v = 0; v < m->positions.size(); ++v)
+      for (int k = 0; k < 4; ++k) {
+        const std::size_t bone = m->joints[v][static_cast<std::size_t>(k)];
+        if (m->weights[v][k] <= 0.0f) continue;
+        const Vector3 inBone = Vector3(bindPoses[bone] * Vector4(m->positions[v], 1.0f));
+        reach_[bone] = std::max(reach_[bone], glm::length(inBone));
+      }
+  }
   Mesh::Bounds b;
   bool any = false;
+  auto add = [&](const Vector3& lo, const Vector3& hi) {
+    b.min = any ? glm::min(b.min, lo) : lo;
+    b.max = any ? glm::max(b.max, hi) : hi;
+    any = true;
+  };
   for (std::size_t i = 0; i < bones.size(); ++i) {
+    if (reach_[i] <= 0.0f) continue;
     const Transform* bone = bones[i].get();
     if (!bone) {
-      // Its vertices stay with the renderer, in the pose they were modelled in.
-      const Mesh::Bounds still = MeshRenderer::worldBounds();
-      b.min = any ? glm::min(b.min, still.min) : still.min;
-      b.max = any ? glm::max(b.max, still.max) : still.max;
-      any = true;
+      add(bounds_.min, bounds_.max);
       continue;
     }
-    if (i >= reach_.size() || reach_[i] <= 0.0f) continue;
-    const Matrix4& m = bone->localToWorldMatrix();
-    const float scale = std::max({Length(Vector3(m[0])), Length(Vector3(m[1])), Length(Vector3(m[2]))});
-    const Vector3 at = Vector3(m[3]), r(reach_[i] * scale);
-    b.min = any ? glm::min(b.min, at - r) : at - r;
-    b.max = any ? glm::max(b.max, at + r) : at + r;
-    any = true;
+    const Matrix4& w = bone->localToWorldMatrix();
+    const float scale = std::max({glm::length(Vector3(w[0])), glm::length(Vector3(w[1])), glm::length(Vector3(w[2]))});
+    const Vector3 at(w[3]), r(reach_[i] * scale);
+    add(at - r, at + r);
   }
-  return any ? b : MeshRenderer::worldBounds();
+  return any ? b : bounds_;
 }
+
+void SkinnedMeshRenderer::OnEnable() { GraphicsWorld::Add(GraphicsWorld::Current().skinnedRenderers_, this); }
+void SkinnedMeshRenderer::OnDisable() { GraphicsWorld::Remove(GraphicsWorld::Current().skinnedRenderers_, this); }
 
 }  // namespace engine

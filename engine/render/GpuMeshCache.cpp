@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/graphics/Tangents.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/render/SceneShaders.h"
 
 namespace engine {
@@ -70,8 +70,16 @@ const GpuMesh* GpuMeshCache::Get(const SharedMesh& mesh) {
   }
   g.owner = mesh;
   const MeshData& m = *mesh;
-  const std::vector<Vector4> derived = m.tangents.size() == m.positions.size() ? std::vector<Vector4>{} : ComputeTangents(m);
-  const std::vector<Vector4>& tangents = derived.empty() ? m.tangents : derived;
+  // A normal map needs tangents; a mesh made without them gets them derived from its uvs here.
+  MeshData derived;
+  if (m.tangents.size() != m.positions.size()) {
+    derived.positions = m.positions;
+    derived.normals = m.normals;
+    derived.uvs = m.uvs;
+    derived.indices = m.indices;
+    Mesh::ComputeTangents(derived);
+  }
+  const std::vector<Vector4>& tangents = derived.tangents.empty() ? m.tangents : derived.tangents;
   std::vector<Vertex> plain(m.positions.size());
   for (std::size_t i = 0; i < m.positions.size(); ++i) {
     const Vector3 p = m.positions[i];

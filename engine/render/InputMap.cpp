@@ -15,6 +15,7 @@ const char* InputActionName(InputAction action) {
     case InputAction::Options: return "Options";
     case InputAction::FullScreen: return "FullScreen";
     case InputAction::Screenshot: return "Screenshot";
+    case InputAction::Reload: return "Reload";
   }
   return "?";
 }
@@ -28,6 +29,7 @@ std::optional<InputAction> ActionForKey(int scancode) {
     case SDL_SCANCODE_ESCAPE: return InputAction::Options;
     case SDL_SCANCODE_F11: return InputAction::FullScreen;
     case SDL_SCANCODE_F12: return InputAction::Screenshot;
+    case SDL_SCANCODE_F5: return InputAction::Reload;
     default: return std::nullopt;
   }
 }

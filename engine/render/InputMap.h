@@ -18,7 +18,8 @@
 
 namespace engine {
 
-enum class InputAction { Interact, Lamp, Journal, Options, FullScreen, Screenshot };
+// Reload: read what is being played from disk again (F5, for whoever edits a level while playing).
+enum class InputAction { Interact, Lamp, Journal, Options, FullScreen, Screenshot, Reload };
 enum class MoveKey { Forward, Back, Left, Right, Sprint };
 
 const char* InputActionName(InputAction action);  // "Interact", "Lamp", …

@@ -13,6 +13,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ScreenEffects.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/SceneShaders.h"
 
 namespace engine {
@@ -21,10 +22,8 @@ namespace {
 
 int Location(const GlProgram& p, const char* name) { return glGetUniformLocation(p.id(), name); }
 
-bool Skinned(const MeshRenderer& r, const GpuMesh& g) {
-  if (!g.skinned) return false;
-  const auto* s = dynamic_cast<const SkinnedMeshRenderer*>(&r);
-  return s && s->CanSkin();
+const SharedMesh& MeshOf(const MeshRenderer* still, const SkinnedMeshRenderer* skin) {
+  return still ? still->mesh() : skin->mesh();
 }
 
 // A mirrored placement turns the winding round.
@@ -100,7 +99,8 @@ SceneRenderer::SceneRenderer()
       depthSkinned_(std::make_unique<DepthProgram>(true)),
       outline_(std::make_unique<OutlineProgram>(false)),
       outlineSkinned_(std::make_unique<OutlineProgram>(true)),
-      post_(std::make_unique<PostProgram>()) {
+      post_(std::make_unique<PostProgram>()),
+      particles_(std::make_unique<ParticleRenderer>()) {
   // The programs for any number of lights are made at once, so a failure shows at the start;
   // the unrolled ones as they are needed.
   lit_[0][kGenericLit] = std::make_unique<LitProgram>(false, -1);
@@ -123,7 +123,8 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::ok() const {
   return lit_[0][kGenericLit]->gl.ok() && lit_[1][kGenericLit]->gl.ok() && depth_->gl.ok() && depthSkinned_->gl.ok() && outline_->gl.ok() &&
-         outlineSkinned_->gl.ok() && post_->gl.ok();
+         outlineSkinned_->gl.ok() && post_->gl.ok() &&
+         particles_->ok();
 }
 
 void SceneRenderer::EnsureTarget(int width, int height) {
@@ -182,15 +183,15 @@ void SceneRenderer::EnsureShadowMap() {
   glReadBuffer(GL_NONE);
 }
 
-bool SceneRenderer::Place(const MeshRenderer& r, bool skinned, int model, int normalMatrix, int bones) {
-  if (skinned) {
-    static_cast<const SkinnedMeshRenderer&>(r).ComputePalette(palette_);
+bool SceneRenderer::Place(const MeshRenderer* still, const SkinnedMeshRenderer* skin, int model, int normalMatrix, int bones) {
+  if (skin) {
+    skin->BoneMatrices(palette_);
     if (palette_.empty()) return false;
     glUniformMatrix4fv(bones, static_cast<GLsizei>(palette_.size()), GL_FALSE, &palette_[0][0][0]);
     FaceFor(palette_.front());
     return true;
   }
-  const Matrix4& m = r.transform().localToWorldMatrix();
+  const Matrix4& m = still->transform().localToWorldMatrix();
   glUniformMatrix4fv(model, 1, GL_FALSE, &m[0][0]);
   if (normalMatrix >= 0) {
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
@@ -212,17 +213,17 @@ void SceneRenderer::DrawShadowMap() {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   DepthProgram* current = nullptr;
-  for (const MeshRenderer* r : view_.shadowCasters) {
-    const GpuMesh* g = meshes_.Get(r->mesh());
+  for (const FrameView::Caster& c : view_.shadowCasters) {
+    const GpuMesh* g = meshes_.Get(MeshOf(c.renderer, c.skin));
     if (!g) continue;
-    const bool skinned = Skinned(*r, *g);
+    const bool skinned = c.skin && g->skinned;
     DepthProgram& p = skinned ? *depthSkinned_ : *depth_;
     if (&p != current) {
       p.gl.Use();
       glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &view_.spotViewProjection[0][0]);
       current = &p;
     }
-    if (!Place(*r, skinned, p.model, -1, p.bones)) continue;
+    if (!Place(c.renderer, skinned ? c.skin : nullptr, p.model, -1, p.bones)) continue;
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
@@ -278,8 +279,8 @@ void SceneRenderer::SetFrameUniforms(LitProgram& p) {
 }
 
 void SceneRenderer::DrawLit(const DrawItem& item, LitProgram*& current, const Material*& bound) {
-  const MeshRenderer& r = *item.object->renderer;
-  const GpuMesh* g = meshes_.Get(r.mesh());
+  const FrameObject& o = *item.object;
+  const GpuMesh* g = meshes_.Get(MeshOf(o.renderer, o.skin));
   if (!g) return;
   LitProgram& p = Lit(item.skinned, item.variant);
   if (&p != current) {
@@ -307,9 +308,8 @@ void SceneRenderer::DrawLit(const DrawItem& item, LitProgram*& current, const Ma
     }
     bound = item.material;
   }
-  if (!Place(r, item.skinned, p.model, p.normalMatrix, p.bones)) return;
+  if (!Place(o.renderer, item.skinned ? o.skin : nullptr, p.model, p.normalMatrix, p.bones)) return;
 
-  const FrameObject& o = *item.object;
   Vector4 posRange[shaders::kLightsPerDraw];
   Vector3 colors[shaders::kLightsPerDraw], dirs[shaders::kLightsPerDraw];
   Vector2 cones[shaders::kLightsPerDraw];
@@ -425,14 +425,18 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     blended_.clear();
     outlined_.clear();
     for (const FrameObject& o : view_.objects) {
-      const GpuMesh* g = meshes_.Get(o.renderer->mesh());
+      const GpuMesh* g = meshes_.Get(MeshOf(o.renderer, o.skin));
       if (!g) continue;
-      const bool skinned = Skinned(*o.renderer, *g);
+      const bool skinned = o.skin && g->skinned;
       int points = 0;
       for (std::uint32_t i = 0; i < o.lightCount; ++i)
         points += view_.lights[view_.lightLists[o.firstLight + i]].cosOuter < -1.0f ? 1 : 0;
       const int variant = points <= shaders::kUnrolledPointLights ? points : kGenericLit;
-      for (const auto& mat : o.renderer->sharedMaterials()) {
+      // A still renderer may layer several materials over its mesh; a skin has one.
+      const SharedMaterial* materials = o.renderer ? o.renderer->sharedMaterials().data() : &o.skin->sharedMaterial();
+      const std::size_t materialCount = o.renderer ? o.renderer->sharedMaterials().size() : 1;
+      for (std::size_t k = 0; k < materialCount; ++k) {
+        const SharedMaterial& mat = materials[k];
         if (!mat) continue;
         if (mat->GetColor(kOutlineColor).a > 0.0f) outlined_.push_back({&o, mat.get(), 0.0f, skinned, variant});
         if (mat->transparent()) {
@@ -472,8 +476,8 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
       glCullFace(GL_FRONT);
       OutlineProgram* program = nullptr;
       for (const DrawItem& item : outlined_) {
-        const MeshRenderer& r = *item.object->renderer;
-        const GpuMesh* g = meshes_.Get(r.mesh());
+        const FrameObject& o = *item.object;
+        const GpuMesh* g = meshes_.Get(MeshOf(o.renderer, o.skin));
         if (!g) continue;
         OutlineProgram& p = item.skinned ? *outlineSkinned_ : *outline_;
         if (&p != program) {
@@ -484,7 +488,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
         const Vector4 c = item.material->GetColor(kOutlineColor);
         glUniform4fv(p.color, 1, &c.x);
         glUniform1f(p.width, item.material->GetFloat(kOutlineWidth, 0.012f));
-        if (!Place(r, item.skinned, p.model, p.normalMatrix, p.bones)) continue;
+        if (!Place(o.renderer, item.skinned ? o.skin : nullptr, p.model, p.normalMatrix, p.bones)) continue;
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
@@ -497,6 +501,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : blended_) DrawLit(item, current, bound);
     stats_.blended = static_cast<int>(blended_.size());
+    stats_.drawCalls += particles_->Draw(world, viewProj, camera->transform().right(), camera->transform().up());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

@@ -23,6 +23,8 @@ class Camera;
 class GraphicsWorld;
 class Material;
 class MeshRenderer;
+class ParticleRenderer;
+class SkinnedMeshRenderer;
 
 // What the last frame drew.
 struct RenderStats {
@@ -85,7 +87,7 @@ class SceneRenderer {
   void SetFrameUniforms(LitProgram& p);
   void DrawLit(const DrawItem& item, LitProgram*& current, const Material*& bound);
   // Places the object: its model matrix, or its bone palette. False when there is nothing to draw.
-  bool Place(const MeshRenderer& r, bool skinned, int model, int normalMatrix, int bones);
+  bool Place(const MeshRenderer* still, const SkinnedMeshRenderer* skin, int model, int normalMatrix, int bones);
   void StartTimer();
   void EndTimer();
 
@@ -93,6 +95,7 @@ class SceneRenderer {
   std::unique_ptr<DepthProgram> depth_, depthSkinned_;
   std::unique_ptr<OutlineProgram> outline_, outlineSkinned_;
   std::unique_ptr<PostProgram> post_;
+  std::unique_ptr<ParticleRenderer> particles_;
   TextureCache textures_;
   GpuMeshCache meshes_;
   FrameView view_;

@@ -45,7 +45,7 @@ void SyncDirectory(const fs::path& dir) {
 
 bool WriteFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string temp = (dir / target.filename().string().insert(0, 1, '.').append(".XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     Log::Warning("Could not write " + target.string() + ": " + Reason(errno));

@@ -38,8 +38,10 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   if (!gameObject().activeInHierarchy()) return out;
   gameObject().Visit(
       [&](GameObject& go) {
-        for (const auto& c : go.components())
-          if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
+        go.ForEachComponent<Graphic>([&](Component&, Graphic& g) {
+          if (g.enabled()) out.push_back(&g);
+          return true;
+        });
         return true;
       },
       /*includeInactive=*/false);

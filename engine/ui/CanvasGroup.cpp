@@ -12,12 +12,13 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    for (const auto& c : t->gameObject().components()) {
-      const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-      if (!g || !g->enabled()) continue;
-      if (!visit(*g)) return;
-      if (g->ignoreParentGroups) return;
-    }
+    bool stop = false;
+    t->gameObject().ForEachComponent<CanvasGroup>([&](Component&, const CanvasGroup& g) {
+      if (!g.enabled()) return true;
+      stop = !visit(g) || g.ignoreParentGroups;
+      return !stop;
+    });
+    if (stop) return;
   }
 }
 }  // namespace

@@ -18,9 +18,12 @@ GameObject* ParentOf(GameObject* go) {
 
 template <class H>
 bool HasHandler(const GameObject& go) {
-  for (const auto& c : go.components())
-    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
-  return false;
+  bool found = false;
+  go.ForEachComponent<H>([&](Component& c, H&) {
+    found = c.isActiveAndEnabled();
+    return !found;
+  });
+  return found;
 }
 
 // The object itself or its nearest parent with an active handler of this kind.
@@ -37,8 +40,10 @@ template <class H, class F>
 bool Execute(GameObject* target, F&& call) {
   if (!target || !target->activeInHierarchy()) return false;
   std::vector<std::pair<Ref<Component>, H*>> handlers;
-  for (const auto& c : target->components())
-    if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) handlers.emplace_back(c.get(), h);
+  target->ForEachComponent<H>([&](Component& c, H& h) {
+    if (c.isActiveAndEnabled()) handlers.emplace_back(&c, &h);
+    return true;
+  });
   for (auto& [ref, h] : handlers)
     if (ref && ref->isActiveAndEnabled()) call(*h);
   return !handlers.empty();
@@ -52,10 +57,12 @@ GameObject* ExecuteHierarchy(GameObject* from, F&& call) {
 }
 
 bool WantsDragThreshold(GameObject& go) {
-  for (const auto& c : go.components())
-    if (auto* h = dynamic_cast<IDragHandler*>(c.get()); h && c->isActiveAndEnabled() && !h->UseDragThreshold())
-      return false;
-  return true;
+  bool wants = true;
+  go.ForEachComponent<IDragHandler>([&](Component& c, IDragHandler& h) {
+    if (c.isActiveAndEnabled() && !h.UseDragThreshold()) wants = false;
+    return wants;
+  });
+  return wants;
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* go) {

@@ -56,7 +56,18 @@ std::string_view NameOf(ItemType value) {
   return "";
 }
 
-std::string_view NameOf(ItemId value) { return ItemIdName(value); }
+std::string_view NameOf(ItemId value) {
+  switch (value) {
+    case ItemId::Main: return "Main";
+    case ItemId::EvilClown: return "EvilClown";
+    case ItemId::JackOLantern: return "JackOLantern";
+    case ItemId::PlagueDoctor: return "PlagueDoctor";
+    case ItemId::EvilSanta: return "EvilSanta";
+    case ItemId::Krampus: return "Krampus";
+    case ItemId::Scrooge: return "Scrooge";
+  }
+  return "";
+}
 
 std::string_view NameOf(HidenObjectName value) {
   switch (value) {

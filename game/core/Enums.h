@@ -7,9 +7,6 @@
 #include <cstdint>
 #include <string_view>
 
-// The enemy skins (`ItemId`) live with the skin records that store them.
-#include "game/progress/ItemId.h"
-
 namespace game {
 
 enum class ChapterNumber : std::int32_t { One = 0, Two = 1, Three = 2, Fourth = 3, Five = 4, Continue = 5, Ghost = 6 };
@@ -17,6 +14,8 @@ enum class GameQuality : std::int32_t { Normal = 0, Hard = 1, Insane = 2 };
 enum class ButcherBehaviourEnum : std::int32_t { Ghost = 0, Polterheist = 1, Normal = 2 };
 enum class DeathType : std::int32_t { Butcher = 0, FearStatue = 1, Butcher_Bed = 2, Butcher_Locker = 3 };
 enum class ItemType : std::int32_t { Empty = 0, FullKeyNote = 1, PartKeyNote = 2, Tool = 3, Key = 4, Symbol = 5, Lamp = 6 };
+// The enemy skins offered in the shop; the names are the skin records' file names.
+enum class ItemId : std::int32_t { Main = 0, EvilClown = 1, JackOLantern = 2, PlagueDoctor = 3, EvilSanta = 4, Krampus = 5, Scrooge = 6 };
 // Kinds of hiding place: `Bad` is a bed, `Shelf` a locker.
 enum class HidenObjectName : std::int32_t { Bad = 0, Table = 1, Shelf = 2 };
 enum class ScenesName : std::int32_t { MainMenu = 0, GameLevel = 1, Loading = 2, Achievements = 3 };

@@ -1,20 +1,13 @@
 #pragma once
-// The enemy skins offered in the shop. The names are the skin records' file names.
+// The enemy skins as the skin records store them. The enumeration itself is shared vocabulary
+// (game/core/Enums.h).
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-namespace game {
+#include "game/core/Enums.h"
 
-enum class ItemId : std::int32_t {
-  Main = 0,
-  EvilClown = 1,
-  JackOLantern = 2,
-  PlagueDoctor = 3,
-  EvilSanta = 4,
-  Krampus = 5,
-  Scrooge = 6,
-};
+namespace game {
 
 // "Main", "EvilClown", …; empty for a value outside the enumeration.
 std::string_view ItemIdName(ItemId id);

@@ -1,8 +1,12 @@
 #include "game/ui/UIController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/player/PlayerController.h"
+#include "game/player/SecondSight.h"
+#include "game/progress/SaveGameProgress.h"
 #include "game/ui/GameScreenUIController.h"
 
 namespace game {
@@ -13,7 +17,7 @@ void UIController::Start() {
   if (auto* screen = _gameScreenUIController.get()) {
     screen->OnInteractButtonClick.Subscribe([this] { Iteracttion(); }, this);
     screen->OnLampButtonClick.Subscribe([this] { SwitchLampState(); }, this);
-    screen->OnTaskMangeButtonClick.Subscribe([this] { NotBuiltYet("ShownTaskManager"); }, this);
+    screen->OnTaskMangeButtonClick.Subscribe([this] { ShownTaskManager(); }, this);
     screen->OnOptionsButtonClick.Subscribe([this] { NotBuiltYet("ShownOptions"); }, this);
   }
   if (_freezeOnStart) engine::Time::SetTimeScale(0.0f);
@@ -100,6 +104,7 @@ void UIController::GameOver(DeathType /*deathType*/) {
   _gameOver = true;
   NotBuiltYet("GameOver");
   if (auto* screen = _gameScreenUIController.get()) screen->Hide();
+  if (auto* progress = SaveGameProgress::Instance()) progress->OnGameOver();
 }
 
 void UIController::EyeAnimation(bool sleep, float speed, float delay) {
@@ -115,6 +120,60 @@ void UIController::StartFearEffect() {
 void UIController::StopFearEffect() {
   _fearEffect = false;
   if (auto* effects = _effectUIController.get()) effects->StopFearEffect();
+}
+
+}  // namespace game
+
+namespace game {
+
+void UIController::ShownTaskManager() {
+  NotBuiltYet("ShownTaskManager");
+  if (auto* sight = SecondSight::Instance()) sight->OnOpenTaskManager();
+}
+
+void UIController::AddTaskText(const LocalizatedText& text) {
+  _taskTexts.push_back(text);
+  NotBuiltYet("AddTaskText");
+}
+
+void UIController::DeleteTaskText(const LocalizatedText& text) {
+  auto same = [&](const LocalizatedText& line) { return line.EngText() == text.EngText() && line.RusText() == text.RusText(); };
+  if (auto it = std::find_if(_taskTexts.begin(), _taskTexts.end(), same); it != _taskTexts.end()) _taskTexts.erase(it);
+}
+
+void UIController::DeleteTaskTexts() { _taskTexts.clear(); }
+
+void UIController::ShownSaveIndecator(bool /*autoDeactivate*/, float /*time*/) { NotBuiltYet("ShownSaveIndecator"); }
+
+void UIController::ActivateSecondSightButton() { _secondSightButton = true; }
+void UIController::DeactivateSecondSightButton() { _secondSightButton = false; }
+
+void UIController::UseSecondSight() {
+  if (auto* sight = SecondSight::Instance()) sight->Outline();
+}
+
+void UIController::ShowNote(std::string text) {
+  _note = std::move(text);
+  NotBuiltYet("ShowNote");
+}
+
+void UIController::ShownBook(Book* book, std::function<void()> callback) {
+  _book = book;
+  _bookClosed = std::move(callback);
+  NotBuiltYet("ShownBook");
+}
+
+void UIController::HideBook() {
+  _book = nullptr;
+  if (auto closed = std::move(_bookClosed)) closed();
+}
+
+void UIController::ActivateSaveGameButton() { _saveGameButton = true; }
+void UIController::DeactivateSaveGameButton() { _saveGameButton = false; }
+void UIController::DisableDeathPanel() { _gameOver = false; }
+
+void UIController::RestartWhitSaveGame() {
+  if (auto* progress = SaveGameProgress::Instance()) progress->ResumeGame();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // death and win panels, task list, options) are announced with one
 // warning per operation, and the operations record what they were asked so the state stays
 // observable.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "game/core/Enums.h"
 #include "game/core/SceneSingelton.h"
+#include "game/localization/LocalizatedText.h"
 #include "game/world/Item.h"
 #include "game/ui/EffectUIController.h"
 #include "game/ui/GameScreenUIController.h"
@@ -23,6 +25,7 @@ struct Sprite;
 
 namespace game {
 
+class Book;
 class GameScreenUIController;
 class SpriteAnimationController;
 
@@ -58,6 +61,24 @@ class UIController : public SceneSingelton<UIController> {
   void AddInventoryItem(const ItemPtr& item);
   void DellInventoryItem(const ItemPtr& item);
 
+  // Task list, hint button and readers.
+  void ShownTaskManager();
+  void AddTaskText(const LocalizatedText& text);
+  void DeleteTaskText(const LocalizatedText& text);
+  void DeleteTaskTexts();
+  void ShownSaveIndecator(bool autoDeactivate, float time);
+  void ActivateSecondSightButton();
+  void DeactivateSecondSightButton();
+  void UseSecondSight();
+  void ShowNote(std::string text);
+  void ShownBook(Book* book, std::function<void()> callback);
+
+  // Death panel.
+  void ActivateSaveGameButton();
+  void DeactivateSaveGameButton();
+  void DisableDeathPanel();
+  void RestartWhitSaveGame();
+
   // Death and effects.
   void GameOver(DeathType deathType);
   void EyeAnimation(bool sleep, float speed, float delay);
@@ -77,6 +98,14 @@ class UIController : public SceneSingelton<UIController> {
   int InventoryCount() const { return static_cast<int>(_inventory.size()); }
   // The items the inventory strip would show, in the order they came.
   const std::vector<ItemPtr>& InventoryItems() const { return _inventory; }
+  // The task lines the task list would show, in the order they came.
+  const std::vector<LocalizatedText>& TaskTexts() const { return _taskTexts; }
+  bool SecondSightButtonActive() const { return _secondSightButton; }
+  bool SaveGameButtonActive() const { return _saveGameButton; }
+  const std::string& NoteShown() const { return _note; }
+  Book* BookShown() const { return _book; }
+  // Closes the book reader (its close button), running the book's callback.
+  void HideBook();
 
  private:
   engine::Routine DoShowHelp(std::string text, float delay, float duration);
@@ -88,6 +117,12 @@ class UIController : public SceneSingelton<UIController> {
   bool _gameOver = false;
   bool _eyesClosed = false;
   std::vector<ItemPtr> _inventory;
+  std::vector<LocalizatedText> _taskTexts;
+  bool _secondSightButton = false;
+  bool _saveGameButton = false;
+  std::string _note;
+  Book* _book = nullptr;
+  std::function<void()> _bookClosed;
 };
 
 }  // namespace game

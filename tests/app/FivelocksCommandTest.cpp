@@ -34,7 +34,7 @@ Result Fivelocks(const std::string& arguments, const std::string& environment = 
   return result;
 }
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const fs::path& p) { return p.string().insert(0, 1, '\'').append(1, '\''); }
 
 TEST(FivelocksCommand, HelpListsTheOptionsAndExitsZero) {
   const auto r = Fivelocks("--help");
@@ -74,7 +74,8 @@ TEST(FivelocksCommand, DataPrintsSettingsAndRecordsAsJson) {
       "DuckAndCover": {"_id": "DuckAndCover", "_progress": 0.5, "_completeProgress": 1.0, "_completed": false},
       "Krampus": {"_id": 5, "_isUse": true},
       "Broken": {"error": "damaged"}
-    }})");
+    },
+    "chapters": ["ChapterOne"]})");
   EXPECT_EQ(json::parse(r.out), expected);
   // Read-only: the damaged record stays where it was, nothing is added.
   EXPECT_TRUE(fs::exists(dir / "GameData" / "Broken.dat"));
@@ -89,7 +90,7 @@ TEST(FivelocksCommand, DataOnAMissingDirectoryPrintsNothingStoredAndCreatesNothi
   TempDir dir;
   const auto r = Fivelocks("data --data-dir " + Quoted(dir / "never"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {}})"));
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {}, "chapters": []})"));
   EXPECT_FALSE(fs::exists(dir / "never"));
 }
 
@@ -101,7 +102,7 @@ TEST(FivelocksCommand, DataOnDamagedSettingsStillPrintsTheRecordsAndMovesNothing
                                       {"ItemInfo", {{"_id", engine::nrbf::EnumValue{"ItemId", 0}}, {"_isUse", false}}}));
   const auto r = Fivelocks("data --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {"Main": {"_id": 0, "_isUse": false}}})"));
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {"Main": {"_id": 0, "_isUse": false}}, "chapters": []})"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 2);
 }
 
@@ -155,6 +156,49 @@ TEST(FivelocksCommand, BothHarderLevelsAreOpenFromTheFirstStartAndStayDeletedOnc
   settings = json::parse(Fivelocks("data" + dataDir).out)["settings"];
   EXPECT_EQ(settings["Hard"], 1);
   EXPECT_FALSE(settings.contains("Insane"));
+}
+
+TEST(FivelocksCommand, CheckLevelListsEveryProblemOfEveryFileAndExitsOne) {
+  TempDir dir;
+  const fs::path good = dir.path() / "good.json";
+  const fs::path bad = dir.path() / "bad.json";
+  std::ofstream(good) << R"({"objects": [{"name": "A"}]})";
+  std::ofstream(bad) << "{\"objects\": [\n  {\"name\": \"A\", \"components\": {\"Ligth\": {}}},\n  {\"name\": \"A\"}\n]}";
+  EXPECT_EQ(Fivelocks("check-level " + Quoted(good)).status, 0);
+
+  const std::string command = "'" FIVELOCKS_EXECUTABLE "' check-level " + Quoted(good) + " " + Quoted(bad) + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(out.find(bad.string() + ":2:32: A: unknown kind \"Ligth\""), std::string::npos) << out;
+  EXPECT_NE(out.find(bad.string() + ":3:12: A: another object is named \"A\""), std::string::npos) << out;
+  EXPECT_NE(out.find("2 level files checked, 1 with problems"), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FivelocksCommand, AStoredStringThatIsNotUtf8StopsNothing) {
+  TempDir dir;
+  {
+    auto backend = engine::SqliteSettingsBackend::Open(dir / "settings.db");
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->Commit({{"SceneNumber", engine::StoredValue{std::string("Game\xC3(Level\xFF")}}}));
+  }
+  // The dump shows the bad bytes as U+FFFD, and an expect that fails on the value says so.
+  std::ofstream(dir / "show.txt") << "dump -\nexpect settings.SceneNumber == GameLevel\n";
+  const auto r = Fivelocks("--headless --script " + Quoted(dir / "show.txt") + " --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(r.status, 1) << "an expect failed; nothing aborted";
+  EXPECT_EQ(json::parse(r.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
+  const auto data = Fivelocks("data --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(data.status, 0);
+  EXPECT_EQ(json::parse(data.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
 }
 
 }  // namespace

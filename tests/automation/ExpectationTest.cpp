@@ -101,6 +101,12 @@ TEST(Expectation, FailureSaysWhatWasFound) {
   EXPECT_EQ(CheckExpectation(Dump(), "settings.Nope", ExpectOp::Equal, Bare("1")).reason, "settings.Nope is absent");
 }
 
+TEST(Expectation, AValueThatIsNotUtf8IsShownWithReplacementCharacters) {
+  const auto outcome = CheckExpectation(Dump(), "settings.Language", ExpectOp::Equal, Bare("r\xFFu"));
+  EXPECT_FALSE(outcome.passed);
+  EXPECT_EQ(outcome.reason, "settings.Language is \"ru\", expected \"r\xEF\xBF\xBDu\"");
+}
+
 TEST(Expectation, UnknownOperator) {
   for (const char* bad : {"=", "===", "<>", "has", "Contains", ""}) EXPECT_FALSE(ParseExpectOp(bad)) << bad;
 }

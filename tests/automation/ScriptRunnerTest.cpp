@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 namespace automation {
 namespace {
@@ -49,12 +49,11 @@ class RecordingInput : public InputDriver {
   std::vector<std::string> pressed;
 };
 
-class ScriptRunnerTest : public testing_support::EngineTest {
+class ScriptRunnerTest : public testing_support::StoredSettingsTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    StoredSettingsTest::SetUp();
     StateProviders::Reset();
-    engine::Prefs::Install(std::make_unique<engine::SettingsStore>());
     engine::SceneManager::Register("Room", [](engine::Scene&) {
       auto* lamp = engine::GameObject::Create("Lamp");
       lamp->transform().SetPosition({1.0f, 2.0f, 3.0f});
@@ -69,7 +68,7 @@ class ScriptRunnerTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     StateProviders::Reset();
-    EngineTest::TearDown();
+    StoredSettingsTest::TearDown();
   }
 
   ScriptResult Run(std::string_view text, InputDriver* input = nullptr) {
@@ -194,7 +193,7 @@ TEST_F(ScriptRunnerTest, DumpHasEveryDocumentedMember) {
   EXPECT_EQ(dump["scenes"], Json::parse(R"(["Room", "Hall"])"));
   EXPECT_EQ(dump["settings"], Json::parse(R"({"ChapterOne": 1, "Language": "ru", "Sensitivity": 0.1})"));
   EXPECT_EQ(dump["records"], Json::object());
-  EXPECT_EQ(dump["quest"], Json::parse(R"({"current": null, "number": 0, "tasks": []})"));
+  EXPECT_EQ(dump["quest"], Json::parse(R"({"current": null, "number": 0, "tasks": [], "steps": {}, "found": [], "codes": {}, "chapters": []})"));
   EXPECT_TRUE(dump["player"].is_null());  // no first-person mover in these scenes
   EXPECT_TRUE(dump["enemy"].is_null());
   EXPECT_EQ(dump["ui"], Json::parse(R"({"visible": [], "message": ""})"));

@@ -2,8 +2,7 @@
 // Scenes for the Butcher's scenario tests, played headless at 60 frames a second with a fixed
 // seed: the test arena (two rooms with the working ArenaDoor, the ramp to the upper room, a bed,
 // a table and a locker to hide in) or an open field for long sight lines. Both hold the player
-// rig (mover, probe, look, fear, hands, voice, camera at eye height), the UI hub and the
-// Butcher with his patrol route.
+// and the HUD as the game builds them, and the Butcher with his patrol route.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 
 #include "content/Builders.h"
 #include "content/ButcherFigure.h"
+#include "content/PlayerRig.h"
 #include "content/SwingDoor.h"
 #include "content/TestArena.h"
 #include "engine/anim/Animator.h"
@@ -54,7 +54,6 @@
 #include "game/world/InvolveLock.h"
 #include "game/world/Item.h"
 #include "tests/support/GameSceneFixture.h"
-#include "tests/support/PlayerAnimators.h"
 #include "tests/support/TempDir.h"
 
 namespace enemy_test {
@@ -62,8 +61,6 @@ namespace enemy_test {
 using engine::GameObject;
 using engine::Vector3;
 using game::EnemyController;
-
-using testing_support::AnimatorOn;
 
 struct PlayerRig {
   GameObject* object = nullptr;
@@ -73,36 +70,19 @@ struct PlayerRig {
   engine::FirstPersonController* mover = nullptr;
 };
 
-// The player's body stands with its origin one metre above the floor (its capsule's centre).
-inline PlayerRig BuildPlayer(const Vector3& at) {
+// The player as the game builds it (content/PlayerRig.h); its body stands with its origin one
+// metre above the floor (its capsule's centre).
+inline PlayerRig BuildPlayer(const Vector3& at, const content::HudParts& hud) {
+  content::PlayerRigOptions options;
+  options.position = at;
+  const content::PlayerRigParts parts = content::BuildPlayerRig(options);
+  content::ConnectHud(hud, parts);
   PlayerRig r;
-  r.object = GameObject::Create("Player");
-  r.object->SetTag("Player");
-  r.object->transform().SetPosition(at);
-  r.camera = GameObject::Create("Camera", &r.object->transform());
-  r.camera->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
-  GameObject* leftHand = GameObject::Create("LeftHand", &r.camera->transform());
-  GameObject* rightHand = GameObject::Create("RightHand", &r.camera->transform());
-  GameObject* lamp = GameObject::Create("Lamp", &leftHand->transform());
-  r.mover = r.object->AddComponent<engine::FirstPersonController>();
-  auto* probe = r.object->AddComponent<game::PlayerInteraction>();
-  probe->_camera = engine::Ref<GameObject>(r.camera);
-  r.rotate = r.object->AddComponent<game::PlayerRotate>();
-  r.rotate->_camera = engine::Ref<GameObject>(r.camera);
-  r.object->AddComponent<game::PlayerFear>();
-  auto* hands = r.object->AddComponent<game::PlayerAnimations>();
-  hands->_lamp = engine::Ref<GameObject>(lamp);
-  hands->_leftHand = engine::Ref<engine::Animator>(AnimatorOn(leftHand));
-  hands->_rightHand = engine::Ref<engine::Animator>(AnimatorOn(rightHand));
-  hands->_cameraAnimator = engine::Ref<engine::Animator>(AnimatorOn(r.camera));
-  auto* audio = r.object->AddComponent<game::PlayerAudioController>();
-  audio->_audioSource = engine::Ref<engine::AudioSource>(r.object->AddComponent<engine::AudioSource>());
-  audio->_audioSource2 = engine::Ref<engine::AudioSource>(r.object->AddComponent<engine::AudioSource>());
-  audio->_audioSource3 = engine::Ref<engine::AudioSource>(r.object->AddComponent<engine::AudioSource>());
-  audio->_audioSourceMusic = engine::Ref<engine::AudioSource>(r.object->AddComponent<engine::AudioSource>());
-  audio->_breathSound = engine::AudioClip::Silent("breath", 3.0f);
-  audio->_heartSound = engine::AudioClip::Silent("heart", 1.0f);
-  r.controller = r.object->AddComponent<game::PlayerController>();
+  r.object = parts.player;
+  r.camera = parts.camera;
+  r.controller = parts.controller;
+  r.rotate = parts.player->GetComponent<game::PlayerRotate>();
+  r.mover = parts.player->GetComponent<engine::FirstPersonController>();
   return r;
 }
 
@@ -193,11 +173,9 @@ class EnemySceneTest : public testing_support::GameSceneTest {
       table = place("Table", game::HidenObjectName::Table, -8.0f, {1.6f, 0.8f, 0.9f});
       locker = place("Locker", game::HidenObjectName::Shelf, -4.0f, {0.8f, 2.0f, 0.6f});
     }
-    GameObject* ui = GameObject::Create("UIController");
-    hub = ui->AddComponent<game::UIController>();
-    hub->_freezeOnStart = false;
-
-    player = BuildPlayer(opts.playerAt);
+    const content::HudParts hud = content::BuildHud(/*freezeOnStart=*/false);
+    hub = hud.ui;
+    player = BuildPlayer(opts.playerAt, hud);
     content::ButcherOptions butcherOptions;
     butcherOptions.position = opts.enemyAt;
     butcherOptions.yawDegrees = opts.enemyYaw;

@@ -10,23 +10,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataDirectory.h"
-#include "engine/store/SettingsStore.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace testing_support {
 
-class GameSceneTest : public EngineTest {
+class GameSceneTest : public StoredSettingsTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Prefs::Install(std::make_unique<engine::SettingsStore>());
+    StoredSettingsTest::SetUp();
     engine::DataDirectory::Install(engine::DataDirectory(data.path()));
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Prefs::Install(std::make_unique<engine::SettingsStore>());
   }
 
   TempDir data;

@@ -147,7 +147,8 @@ TEST_F(FrameViewTest, SpotOfTheFrameIsTheShadowLampAndReachesOnlyItsCone) {
   EXPECT_FALSE(Find(tooFar)->inSpot) << "beyond its range";
   // The lamp's shadow casters are what stands in its beam.
   auto casts = [&](const MeshRenderer* r) {
-    return std::find(view_.shadowCasters.begin(), view_.shadowCasters.end(), r) != view_.shadowCasters.end();
+    return std::any_of(view_.shadowCasters.begin(), view_.shadowCasters.end(),
+                       [&](const FrameView::Caster& c) { return c.renderer == r; });
   };
   EXPECT_TRUE(casts(inBeam));
   EXPECT_FALSE(casts(aside));

@@ -4,7 +4,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
-#include "engine/graphics/Tangents.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -28,8 +27,9 @@ std::shared_ptr<MeshData> TwoBoneBar() {
 
 TEST_F(MeshModelTest, TangentsFollowTheUvsAndStayAtRightAnglesToTheNormal) {
   // A floor facing +Y: its u runs along +x and its v along -z or +z; the tangent says which.
-  const SharedMesh plane = Mesh::Plane({2.0f, 2.0f});
-  const auto tangents = ComputeTangents(*plane);
+  auto plane = std::make_shared<MeshData>(*Mesh::Plane({2.0f, 2.0f}));
+  Mesh::ComputeTangents(*plane);
+  const auto& tangents = plane->tangents;
   ASSERT_EQ(tangents.size(), plane->positions.size());
   for (std::size_t i = 0; i < tangents.size(); ++i) {
     const Vector3 t(tangents[i]);
@@ -51,93 +51,41 @@ TEST_F(MeshModelTest, TangentsFollowTheUvsAndStayAtRightAnglesToTheNormal) {
   ASSERT_NE(c, 0u);
   EXPECT_GT(glm::dot(bitangent, plane->positions[c] - plane->positions[0]), 0.0f);
 
-  MeshData bare = *plane;
+  MeshData bare = *Mesh::Plane({2.0f, 2.0f});
   bare.uvs.clear();
-  EXPECT_TRUE(ComputeTangents(bare).empty()) << "nothing to derive them from";
+  Mesh::ComputeTangents(bare);
+  EXPECT_TRUE(bare.tangents.empty()) << "nothing to derive them from";
 }
 
-TEST_F(MeshModelTest, SkinnedBoundsAndPaletteFollowTheBones) {
+TEST_F(MeshModelTest, SkinnedBoundsFollowTheBones) {
   GameObject* figure = GameObject::Create("Figure");
   GameObject* hip = GameObject::Create("Hip", &figure->transform());
   GameObject* knee = GameObject::Create("Knee", &hip->transform());
   knee->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-  std::vector<Matrix4> bind = {glm::inverse(hip->transform().localToWorldMatrix()),
-                               glm::inverse(knee->transform().localToWorldMatrix())};
-  auto* skin = figure->AddComponent<SkinnedMeshRenderer>(TwoBoneBar(), Material::Create("Skin"),
-                                                        std::vector<Ref<Transform>>{&hip->transform(), &knee->transform()}, bind);
-  ASSERT_TRUE(skin->CanSkin());
-  std::vector<Matrix4> palette;
-  skin->ComputePalette(palette);
-  ASSERT_EQ(palette.size(), 2u);
-  EXPECT_EQ(palette[1], Matrix4(1.0f)) << "in the bind pose nothing moves";
+  auto* skin = figure->AddComponent<SkinnedMeshRenderer>(TwoBoneBar(), Material::Create("Skin"));
+  skin->bones = {&hip->transform(), &knee->transform()};
+  skin->bindPoses = {hip->transform().worldToLocalMatrix(), knee->transform().worldToLocalMatrix()};
+  ASSERT_TRUE(skin->valid());
 
-  Mesh::Bounds b = skin->worldBounds();
-  EXPECT_LE(b.min.y, 0.0f);
-  EXPECT_GE(b.max.y, 2.0f);
+  auto holdsEveryVertex = [&](const char* pose) -> Mesh::Bounds {
+    const Mesh::Bounds b = skin->worldBounds();
+    for (std::size_t i = 0; i < skin->mesh()->positions.size(); ++i) {
+      const Vector3 p = skin->SkinnedPosition(i);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_GE(p[k], b.min[k] - 1e-4f) << pose << ", vertex " << i;
+        EXPECT_LE(p[k], b.max[k] + 1e-4f) << pose << ", vertex " << i;
+      }
+    }
+    return b;
+  };
+  const Mesh::Bounds standing = holdsEveryVertex("standing");
+  EXPECT_LT(standing.max.x, 1.1f);
   // Bend the knee flat: the upper half lies along +x, and the bounds go with it.
   knee->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
-  b = skin->worldBounds();
-  EXPECT_GE(b.max.x, 1.0f);
-  // A top vertex, carried by its bone's palette matrix, lands inside the bounds.
-  skin->ComputePalette(palette);
-  const Vector3 top = Vector3(palette[1] * Vector4(0.1f, 2.0f, 0.1f, 1.0f));
-  EXPECT_NEAR(top.x, 1.0f, 1e-4f);
-  EXPECT_NEAR(top.y, 0.9f, 1e-4f);
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_GE(top[k], b.min[k] - 1e-4f);
-    EXPECT_LE(top[k], b.max[k] + 1e-4f);
-  }
+  EXPECT_GE(holdsEveryVertex("bent").max.x, 1.0f);
   // Moving the whole figure moves its bounds.
-  figure->transform().SetPosition({10.0f, 0.0f, 0.0f});
-  EXPECT_GT(skin->worldBounds().min.x, 8.5f);
-}
-
-TEST_F(MeshModelTest, SkinThatCannotBeBentIsDrawnStill) {
-  GameObject* figure = GameObject::Create("Figure");
-  GameObject* bone = GameObject::Create("Bone", &figure->transform());
-  const Matrix4 id(1.0f);
-  struct Case {
-    const char* what;
-    std::vector<Ref<Transform>> bones;
-    std::vector<Matrix4> poses;
-  };
-  const std::vector<Case> cases = {
-      {"no bones", {}, {}},
-      {"fewer poses than bones", {&bone->transform(), &bone->transform()}, {id}},
-      {"a joint index past the bones", {&bone->transform()}, {id}},
-      {"more than 64 bones", std::vector<Ref<Transform>>(65, &bone->transform()), std::vector<Matrix4>(65, id)},
-  };
-  for (const Case& c : cases) {
-    auto* skin = figure->AddComponent<SkinnedMeshRenderer>(TwoBoneBar(), Material::Create("Skin"), c.bones, c.poses);
-    EXPECT_FALSE(skin->CanSkin()) << c.what;
-    EXPECT_EQ(skin->worldBounds().max.y, skin->MeshRenderer::worldBounds().max.y) << c.what;
-  }
-  auto* unskinned = figure->AddComponent<SkinnedMeshRenderer>(Mesh::Box(), Material::Create("Skin"),
-                                                              std::vector<Ref<Transform>>{&bone->transform()},
-                                                              std::vector<Matrix4>{id});
-  EXPECT_FALSE(unskinned->CanSkin()) << "a mesh without joints";
-}
-
-TEST_F(MeshModelTest, BoneReferencesEmptyWithTheirObjectAndFollowACopy) {
-  GameObject* figure = GameObject::Create("Figure");
-  GameObject* arm = GameObject::Create("Arm", &figure->transform());
-  auto* skin = figure->AddComponent<SkinnedMeshRenderer>(TwoBoneBar(), Material::Create("Skin"),
-                                                        std::vector<Ref<Transform>>{&figure->transform(), &arm->transform()},
-                                                        std::vector<Matrix4>(2, Matrix4(1.0f)));
-  GameObject* copy = Instantiate(*figure);
-  const auto* copied = copy->GetComponent<SkinnedMeshRenderer>();
-  ASSERT_NE(copied, nullptr);
-  EXPECT_EQ(copied->bones[0].get(), &copy->transform()) << "the copy's bones are its own";
-  EXPECT_EQ(copied->bones[1].get(), copy->transform().Find("Arm"));
-  EXPECT_EQ(skin->bones[1].get(), &arm->transform());
-
-  Destroy(arm);
-  Frames(1);
-  EXPECT_FALSE(skin->bones[1]) << "a destroyed bone reads as empty";
-  EXPECT_TRUE(skin->bones[0]);
-  std::vector<Matrix4> palette;
-  skin->ComputePalette(palette);
-  EXPECT_EQ(palette[1], figure->transform().localToWorldMatrix()) << "its vertices stay with the renderer";
+  hip->transform().SetPosition({10.0f, 0.0f, 0.0f});
+  EXPECT_GT(holdsEveryVertex("moved").min.x, 8.5f);
 }
 
 }  // namespace

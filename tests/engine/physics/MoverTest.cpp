@@ -117,41 +117,39 @@ TEST_F(MoverTest, SlidesAlongAWallWhenWalkingIntoItAtAnAngle) {
   EXPECT_GT(Feet().x, 4.0f);
 }
 
-TEST_F(MoverTest, ClimbsStairsToTheUpperFloorAndKeepsToThemGoingDown) {
-  // Fifteen 20 cm steps up to a landing at 3 m.
-  CreateStairs("Stairs", {0, 0, 2}, Vec3::forward, 15, 0.2f, 0.3f, 2.0f);
-  CreateStaticBox("UpperFloor", {0, 2.5f, 6.5f + 5.0f}, {6, 1, 10});
-  Walk({0, 1}, 4.0f);
-  EXPECT_NEAR(Feet().y, 3.0f, 0.03f);
-  EXPECT_GT(Feet().z, 6.5f + 3.0f);
-  EXPECT_TRUE(cc->isGrounded());
-  player->transform().SetRotation(Quat::Euler(0, 180, 0));
-  mover->SetMoveInput({0, 1});
-  int airborne = 0;
-  for (int i = 0; i < 240; ++i) {
-    Frames(1, kStep);
-    if (!cc->isGrounded()) ++airborne;
+TEST_F(MoverTest, ClimbsToTheUpperFloorAndKeepsToTheWayGoingDown) {
+  struct Case {
+    const char* what;
+    void (*build)();
+    float landingZ;  // where the upper floor begins
+  };
+  const Case cases[] = {
+      // Fifteen 20 cm steps up to a landing at 3 m.
+      {"stairs", [] { CreateStairs("Way", {0, 0, 2}, Vec3::forward, 15, 0.2f, 0.3f, 2.0f); }, 6.5f},
+      {"30 degree ramp", [] { CreateRamp("Way", {0, 0, 2}, Vec3::forward, 5.2f, 3.0f, 2.0f); }, 7.2f},
+  };
+  for (const Case& c : cases) {
+    c.build();
+    CreateStaticBox("UpperFloor", {0, 2.5f, c.landingZ + 5.0f}, {6, 1, 10});
+    mover->Teleport({0, 0, 0}, Quat::identity);
+    Walk({0, 1}, 4.0f);
+    EXPECT_NEAR(Feet().y, 3.0f, 0.03f) << c.what;
+    EXPECT_GT(Feet().z, c.landingZ) << c.what;
+    EXPECT_TRUE(cc->isGrounded()) << c.what;
+    player->transform().SetRotation(Quat::Euler(0, 180, 0));
+    mover->SetMoveInput({0, 1});
+    int airborne = 0;
+    for (int i = 0; i < 240; ++i) {
+      Frames(1, kStep);
+      if (!cc->isGrounded()) ++airborne;
+    }
+    EXPECT_EQ(airborne, 0) << c.what;
+    EXPECT_NEAR(Feet().y, 0.0f, 0.03f) << c.what;
+    EXPECT_LT(Feet().z, 1.0f) << c.what;
+    Destroy(GameObject::Find("Way"));
+    Destroy(GameObject::Find("UpperFloor"));
+    Frames(1);
   }
-  EXPECT_EQ(airborne, 0);
-  EXPECT_NEAR(Feet().y, 0.0f, 0.03f);
-  EXPECT_LT(Feet().z, 1.0f);
-}
-
-TEST_F(MoverTest, WalksUpAndDownARamp) {
-  CreateRamp("Ramp", {0, 0, 2}, Vec3::forward, 5.2f, 3.0f, 2.0f);  // 30 degrees
-  CreateStaticBox("UpperFloor", {0, 2.5f, 7.2f + 5.0f}, {6, 1, 10});
-  Walk({0, 1}, 4.0f);
-  EXPECT_NEAR(Feet().y, 3.0f, 0.03f);
-  EXPECT_TRUE(cc->isGrounded());
-  player->transform().SetRotation(Quat::Euler(0, 180, 0));
-  mover->SetMoveInput({0, 1});
-  int airborne = 0;
-  for (int i = 0; i < 240; ++i) {
-    Frames(1, kStep);
-    if (!cc->isGrounded()) ++airborne;
-  }
-  EXPECT_EQ(airborne, 0);
-  EXPECT_NEAR(Feet().y, 0.0f, 0.03f);
 }
 
 TEST_F(MoverTest, TooSteepOrTooHighIsNotClimbed) {

@@ -38,7 +38,7 @@ std::string Bits(double v) {
   return text;
 }
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const fs::path& p) { return p.string().insert(0, 1, '\'').append(1, '\''); }
 
 TEST(MonoCrossCheck, BinaryFormatterReadsWhatWeWrite) {
   if (!OnPath("mcs") || !OnPath("mono")) GTEST_SKIP() << "mcs and mono are not installed";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,14 @@
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/core/TuningTargets.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 using engine::Prefs;
 using namespace game;
 
 namespace {
 
-class ComplexityTest : public game_testing::GameTest {
+class ComplexityTest : public testing_support::StoredSettingsTest {
  protected:
   EnemyBehaviourController* MakeModeHolder(ButcherBehaviourEnum mode) {
     auto* holder = engine::GameObject::Create("Mode")->AddComponent<EnemyBehaviourController>();
@@ -79,26 +80,35 @@ TEST_F(ComplexityTest, FinishingInNormalModeOpensHardThenInsaneThenNothing) {
   EXPECT_EQ(ComplexityController::Complexity(), GameQuality::Normal);
 }
 
-TEST_F(ComplexityTest, GhostRunOpensNothingAndFallsBackToNormal) {
-  MakeModeHolder(ButcherBehaviourEnum::Ghost);
-  ComplexityController::SetComplexity(GameQuality::Hard);
-  EXPECT_EQ(FinishGame(), GameQuality::Normal);
-  EXPECT_FALSE(Prefs::HasKey("Hard"));
-  EXPECT_FALSE(Prefs::HasKey("Insane"));
-  EXPECT_EQ(ComplexityController::Complexity(), GameQuality::Normal);
-}
-
-TEST_F(ComplexityTest, InsaneWithoutHardOpensNothing) {
-  MakeModeHolder(ButcherBehaviourEnum::Normal);
-  ComplexityController::SetInsaneUnlocked(true);
-  EXPECT_EQ(FinishGame(), GameQuality::Normal);
-  EXPECT_FALSE(Prefs::HasKey("Hard"));
-  EXPECT_TRUE(Prefs::HasKey("Insane"));
-}
-
-TEST_F(ComplexityTest, WithoutTheModeHolderNothingOpens) {
-  EXPECT_EQ(ComplexityController::UnlockComplexity(), GameQuality::Normal);
-  EXPECT_FALSE(Prefs::HasKey("Hard"));
+// Finishing the game where it opens nothing: the level falls back to Normal and the stored
+// flags stay as they were.
+TEST_F(ComplexityTest, FinishingWhereNothingOpensFallsBackToNormal) {
+  struct Case {
+    const char* what;
+    std::optional<ButcherBehaviourEnum> mode;  // none: no mode holder in the run
+    GameQuality playing;
+    bool insaneOpen;
+  };
+  // The mode holder lives for the whole run once made, so the case without it comes first.
+  const Case cases[] = {
+      {"no mode holder", std::nullopt, GameQuality::Normal, false},
+      {"a ghost run", ButcherBehaviourEnum::Ghost, GameQuality::Hard, false},
+      {"Insane open without Hard", ButcherBehaviourEnum::Normal, GameQuality::Normal, true},
+  };
+  EnemyBehaviourController* holder = nullptr;
+  for (const Case& c : cases) {
+    Prefs::DeleteAll();
+    if (c.mode) {
+      if (!holder) holder = MakeModeHolder(*c.mode);
+      holder->SetCurrentState(*c.mode);
+    }
+    ComplexityController::SetComplexity(c.playing);
+    ComplexityController::SetInsaneUnlocked(c.insaneOpen);
+    EXPECT_EQ(FinishGame(), GameQuality::Normal) << c.what;
+    EXPECT_FALSE(Prefs::HasKey("Hard")) << c.what;
+    EXPECT_EQ(Prefs::HasKey("Insane"), c.insaneOpen) << c.what;
+    EXPECT_EQ(ComplexityController::Complexity(), GameQuality::Normal) << c.what;
+  }
 }
 
 TEST_F(ComplexityTest, FirstStartOpensBothLevelsOnceOnly) {

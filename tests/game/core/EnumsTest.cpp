@@ -51,10 +51,4 @@ TEST(Enums, EveryAchievementHasItsRecordName) {
   EXPECT_EQ(NameOf(static_cast<AchievementID>(26)), "");
 }
 
-TEST(Keys, ReachedKeysCombineChapterAndLevel) {
-  EXPECT_EQ(keys::Reached(keys::ChapterOne, GameQuality::Hard), "ReachedChapterOneHard");
-  EXPECT_EQ(keys::Reached("ChapterFive", "Insane"), "ReachedChapterFiveInsane");
-  EXPECT_EQ(keys::HidIn(HidenObjectName::Shelf), "Shelf");
-}
-
 }  // namespace

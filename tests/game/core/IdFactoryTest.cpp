@@ -5,13 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "game/core/IdFactory.h"
 #include "game/core/TransformSnap.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 using namespace game;
 
 namespace {
 
-class IdFactoryTest : public game_testing::GameTest {};
+class IdFactoryTest : public testing_support::StoredSettingsTest {};
 
 TEST_F(IdFactoryTest, LongRunHasNoEqualNeighboursAndOnlyAllowedCharacters) {
   std::string previous;

@@ -13,7 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/MonoHelper.h"
 #include "game/core/PlayerNoize.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 using namespace game;
 
@@ -22,10 +22,10 @@ namespace {
 // Owns the routines a test starts.
 class Owner : public engine::Component {};
 
-class MonoHelperTest : public game_testing::GameTest {
+class MonoHelperTest : public testing_support::StoredSettingsTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    StoredSettingsTest::SetUp();
     door = engine::GameObject::Create("Door");
     leaf = engine::GameObject::Create("Leaf", &door->transform());
     controller = std::make_shared<engine::AnimatorController>();

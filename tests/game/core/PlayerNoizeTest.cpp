@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "game/core/PlayerNoize.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 namespace {
 
-class PlayerNoizeTest : public game_testing::GameTest {};
+class PlayerNoizeTest : public testing_support::StoredSettingsTest {};
 
 TEST_F(PlayerNoizeTest, RequestsReachTheSubscribedPlayerOfThisEngineOnly) {
   game::PlayerNoize::MakeNoize();  // nobody listening: nothing happens

@@ -11,7 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/SettingsTest.h"
 #include "game/core/TuningTargets.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 using engine::Prefs;
 using namespace game;
@@ -41,7 +41,7 @@ class FakeTarget : public engine::Component, public IPlayerTuning, public IEnemy
   void Deactivate() override { ++deactivations; }
 };
 
-class SettingsPanelTest : public game_testing::GameTest {
+class SettingsPanelTest : public testing_support::StoredSettingsTest {
  protected:
   SettingsTest* MakePanel() {
     auto* panel = engine::GameObject::Create("SettingsTest")->AddComponent<SettingsTest>();

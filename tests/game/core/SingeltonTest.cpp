@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/CrossSceneSingelton.h"
 #include "game/core/SceneSingelton.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 using namespace engine;
 
@@ -38,10 +38,10 @@ int CountNamed(const std::string& name) {
   return n;
 }
 
-class SingeltonTest : public game_testing::GameTest {
+class SingeltonTest : public testing_support::StoredSettingsTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    StoredSettingsTest::SetUp();
     SceneManager::Register("Empty", [](Scene&) { GameObject::Create("Floor"); });
     SceneManager::Register("Next", [](Scene&) { GameObject::Create("Floor"); });
     SceneManager::Register("TwoServices", [](Scene&) {

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "game/enemy/EnemyAnimations.h"
 #include "game/enemy/EnemyAudioController.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ std::vector<AudioVoices::Clip> Lines(const std::string& stem, int count, float s
   return lines;
 }
 
-class EnemyAudioControllerTest : public game_testing::GameTest {
+class EnemyAudioControllerTest : public testing_support::StoredSettingsTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    StoredSettingsTest::SetUp();
     GameObject* go = GameObject::Create("Butcher");
     voice = go->AddComponent<engine::AudioSource>();
     steps = go->AddComponent<engine::AudioSource>();

@@ -9,13 +9,13 @@
 #include "game/localization/LocalizatedAudio.h"
 #include "game/localization/LocalizationSpriteAnimation.h"
 #include "game/localization/Localization.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 using namespace game;
 
 namespace {
 
-class LocalizatedAssetsTest : public game_testing::GameTest {};
+class LocalizatedAssetsTest : public testing_support::StoredSettingsTest {};
 
 TEST_F(LocalizatedAssetsTest, AudioPicksTheClipOfTheCurrentLanguage) {
   const auto ru = engine::AudioClip::Silent("line_ru", 1.0f);

@@ -11,16 +11,16 @@
 #include "game/localization/ImageLocalizateUpdate.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextLocalizationUpdate.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 using namespace game;
 
 namespace {
 
-class LocalizationComponentsTest : public game_testing::GameTest {
+class LocalizationComponentsTest : public testing_support::StoredSettingsTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    StoredSettingsTest::SetUp();
     Localization::Instance()->ChangeLanguage(true);
   }
   TextLocalizationUpdate* MakeLabel(const char* name) {

@@ -4,18 +4,18 @@
 #include "engine/store/SettingsStore.h"
 #include "game/localization/LocalizatedText.h"
 #include "game/localization/Localization.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 using engine::Prefs;
 using namespace game;
 
 namespace {
 
-class LocalizationTest : public game_testing::GameTest {
+class LocalizationTest : public testing_support::StoredSettingsTest {
  protected:
   void TearDown() override {
     engine::Device::SetLanguageOverride("");
-    GameTest::TearDown();
+    StoredSettingsTest::TearDown();
   }
   // A first start (or a later one) on a device set to `language`.
   Localization& StartOn(const char* language) {

@@ -5,11 +5,13 @@
 #include "engine/store/SettingsStore.h"
 #include "game/achievements/AchievementsSystem.h"
 #include "tests/game/player/PlayerScene.h"
+#include "tests/support/PlayerAnimators.h"
 
 namespace {
 
 using namespace player_test;
 using game::HidenObjectName;
+using testing_support::AnimatorOn;
 
 class HidingTest : public PlayerSceneTest {
  protected:
@@ -41,7 +43,7 @@ TEST_F(HidingTest, EnteringMovesThePlayerInAndTakesTheControlsAway) {
   Load([&] { locker = Furniture("KitchenLocker", HidenObjectName::Shelf, 0.0f, true); });
   rig.controller->FindLamp();
   rig.controller->SwitchLampState();
-  EXPECT_EQ(rig.screen->InteractSprite()->name, "hide");
+  EXPECT_EQ(rig.screen->InteractSprite()->name, "Hide");
   std::vector<game::HideComponent*> hides;
   rig.controller->OnHide.Subscribe([&](game::HideComponent* h) { hides.push_back(h); });
   Enter(locker);
@@ -61,7 +63,7 @@ TEST_F(HidingTest, EnteringMovesThePlayerInAndTakesTheControlsAway) {
   // The leave button comes half a second after going in.
   EXPECT_FALSE(rig.interactButton->gameObject().activeSelf());
   Frames(31);
-  EXPECT_EQ(rig.screen->InteractSprite()->name, "unhide");
+  EXPECT_EQ(rig.screen->InteractSprite()->name, "Leave");
 
   // While hidden, the view turns freely but the hiding place stays the target, and the lamp
   // button does nothing.

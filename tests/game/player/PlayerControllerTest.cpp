@@ -9,6 +9,7 @@
 #include "game/core/ComplexityController.h"
 #include "game/core/TuningTargets.h"
 #include "game/progress/Keys.h"
+#include "game/player/FearZone.h"
 #include "game/quests/EventTrigger.h"
 #include "game/world/InvolveComponent.h"
 #include "game/world/PickUpComponent.h"
@@ -54,7 +55,7 @@ TEST_F(PlayerControllerTest, APickUpInReachIsTakenIntoTheFoundItems) {
   Load([&] { key = PickUpAt("BronzeKey", {0.0f, 1.0f, 1.5f}, ItemType::Key); });
   LookAt(key->transform().position());
   Frames(1);
-  EXPECT_EQ(InteractImage(), "pick up");
+  EXPECT_EQ(InteractImage(), "PickUp");
 
   std::vector<game::PickUpComponent*> picked;
   rig.controller->OnPickUp.Subscribe([&](game::PickUpComponent* p) { picked.push_back(p); });
@@ -122,7 +123,7 @@ TEST_F(PlayerControllerTest, AnInteractableIsFoundFromItsChildAndUsedWithItsItem
   LookAt(handle->transform().position());
   Frames(1);
   EXPECT_EQ(rig.probe->GetInvolveComponent(), door);
-  EXPECT_EQ(InteractImage(), "action");
+  EXPECT_EQ(InteractImage(), "Use");
 
   std::vector<game::SpriteAnimationController*> needed;
   int involved = 0;
@@ -187,23 +188,20 @@ TEST_F(PlayerControllerTest, TheLampButtonSwitchesTheLampAndItsPicture) {
   rig.controller->OnLampStateChanged.Subscribe([&](bool on) { states.push_back(on); });
   rig.screen->OnLampButton();
   EXPECT_TRUE(rig.controller->LampActivated());
-  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "lamp on");
+  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "LampOn");
   rig.screen->OnLampButton();
   EXPECT_FALSE(rig.controller->LampActivated());
-  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "lamp off");
+  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "LampOff");
   EXPECT_EQ(states, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PlayerControllerTest, AnEmptyLampShowsWhatItNeedsAndStaysOff) {
   game::SpriteAnimationController* needed = nullptr;
-  GameObject* necessary = nullptr;
   Load([&] {
     needed = GameObject::Create("GasCanPicture")->AddComponent<game::SpriteAnimationController>();
     needed->Animations->push_back({"Gas", {NamedSprite("gas can")}, 30, 0.0f, true});
-    necessary = GameObject::Create("Necessary", &rig.screen->_screen->transform());
-    necessary->AddComponent<engine::Image>();
-    rig.screen->_necessary = necessary->AddComponent<game::SpriteAnimationController>();
   });
+  GameObject* necessary = &rig.screen->_necessary->gameObject();
   rig.controller->LampGassState(true, needed);
   rig.controller->SwitchLampState();
   EXPECT_FALSE(rig.controller->LampActivated());
@@ -273,17 +271,18 @@ TEST_P(DeathSequence, FreezesTheMoverSwitchesTheLampOffAndAnimatesTheCameraOnTim
   EXPECT_TRUE(rig.ui->GameOverShown());
   EXPECT_FALSE(rig.screen->IsShown());
   auto* camera = rig.hands->_cameraAnimator.get();
+  // The view falls to the floor when the camera's animator enters its "Dead" state.
   if (c.cameraDeathFrame < 0) {
     Frames(120);
-    EXPECT_FALSE(camera->IsTriggerSet("Death"));
+    EXPECT_FALSE(camera->IsInState("Dead"));
     return;
   }
   if (c.cameraDeathFrame > 1) {
     Frames(c.cameraDeathFrame - 2);
-    EXPECT_FALSE(camera->IsTriggerSet("Death"));
+    EXPECT_FALSE(camera->IsInState("Dead"));
   }
   Frames(3);
-  EXPECT_TRUE(camera->IsTriggerSet("Death"));
+  EXPECT_TRUE(camera->IsInState("Dead"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, DeathSequence,
@@ -293,13 +292,35 @@ INSTANTIATE_TEST_SUITE_P(Types, DeathSequence,
                                          DeathCase{"Butcher_Locker", game::DeathType::Butcher_Locker, 1, 0.25f}), CaseName());
 
 TEST_F(PlayerControllerTest, DyingAfterTheEnemyHitATrapEarnsGoGoGo) {
-  Load();
-  auto* achievements = game::AchievementsSystem::Instance();
+  for (const bool trapHit : {false, true}) {
+    Load();
+    if (trapHit) engine::Prefs::SetInt(game::keys::TrapHit, 1);
+    rig.controller->Death(game::DeathType::Butcher);
+    EXPECT_EQ(game::AchievementsSystem::Instance()->GetAchiementCompletness(game::Achievements::AchievementID::GoGoGo),
+              trapHit);
+    Restart();
+  }
+}
+
+// However many deaths are under way, the player dies once: the first one decides the cause, and
+// a later one (a fear zone's countdown begun before the blow) neither shakes the phone again nor
+// starts the death sequence over.
+TEST_F(PlayerControllerTest, ADeathEndsEveryPendingDeath) {
+  game::FearZone* zone = nullptr;
+  Load([&] {
+    GameObject* go = Box("DarkCorner", {0.0f, 1.0f, 0.0f}, {4.0f, 3.0f, 4.0f});
+    go->GetComponent<engine::Collider>()->SetIsTrigger(true);
+    zone = go->AddComponent<game::FearZone>();
+  });
+  Frames(2);
+  ASSERT_TRUE(zone->CountdownRunning()) << "the player stands in the dark";
   rig.controller->Death(game::DeathType::Butcher);
-  EXPECT_FALSE(achievements->GetAchiementCompletness(game::Achievements::AchievementID::GoGoGo));
-  engine::Prefs::SetInt(game::keys::TrapHit, 1);
-  rig.controller->Death(game::DeathType::Butcher);
-  EXPECT_TRUE(achievements->GetAchiementCompletness(game::Achievements::AchievementID::GoGoGo));
+  Frames(4 * 60);
+  EXPECT_EQ(rig.controller->DeathCause(), game::DeathType::Butcher);
+  EXPECT_EQ(engine::Device::vibrationCount(), 1u);
+  rig.controller->Death(game::DeathType::Butcher_Locker);
+  EXPECT_EQ(rig.controller->DeathCause(), game::DeathType::Butcher);
+  EXPECT_EQ(engine::Device::vibrationCount(), 1u);
 }
 
 TEST_F(PlayerControllerTest, StoryTriggersAreReportedForThePlayerOnly) {
@@ -385,7 +406,7 @@ TEST_F(TapTest, TappingAPickUpTakesItWhereverTheViewLooks) {
   rig.probe->Tap(eye, key->transform().position() - eye);
   Frames(1);
   EXPECT_EQ(rig.probe->FoundItems().size(), 1u);
-  EXPECT_TRUE(rig.hands->_rightHand->IsTriggerSet("PickUp")) << "the hand takes it";
+  EXPECT_TRUE(rig.hands->_rightHand->IsInState("PickUp")) << "the hand takes it";
   // A tap beyond the reach takes nothing.
   game::PickUpComponent* far = nullptr;
   GameObject* go = Box("FarKey", {6.0f, 1.6f, 6.0f}, {0.3f, 0.3f, 0.3f});
@@ -394,6 +415,46 @@ TEST_F(TapTest, TappingAPickUpTakesItWhereverTheViewLooks) {
   rig.probe->Tap(eye, far->transform().position() - eye);
   Frames(1);
   EXPECT_EQ(rig.probe->FoundItems().size(), 1u);
+}
+
+// A tap counts in its own frame only: one the probe could not take then is not taken later.
+TEST_F(TapTest, ATapThatCouldNotBeTakenIsForgotten) {
+  struct Case {
+    const char* what;
+    void (*block)(Rig&);
+    void (*unblock)(Rig&);
+  };
+  const Case cases[] = {
+      {"controls off", [](Rig& r) { r.controller->DisableControls(); }, [](Rig& r) { r.controller->EnableControls(); }},
+      {"hidden", [](Rig& r) { r.controller->Interact(); }, [](Rig& r) { r.controller->Interact(); }},
+  };
+  for (const Case& c : cases) {
+    game::PickUpComponent* key = nullptr;
+    game::HideComponent* bed = nullptr;
+    Load([&] {
+      key = Box("SideKey", {1.2f, 1.6f, 1.2f}, {0.3f, 0.3f, 0.3f})
+                ->AddComponent<game::PickUpComponent>(std::make_shared<game::Item>(ItemType::Key));
+      GameObject* go = Box("Bed", {0.0f, 0.3f, 1.5f}, {1.2f, 0.6f, 2.0f});
+      bed = go->AddComponent<game::HideComponent>(game::HidenObjectName::Bad);
+      GameObject* in = GameObject::Create("BedIn", &go->transform());
+      GameObject* out = GameObject::Create("BedOut", &go->transform());
+      out->transform().SetLocalPosition({0.0f, 0.7f, -1.5f});
+      bed->_hideInPoint = in;
+      bed->_HideOutPoint = out;
+    });
+    LookAt(bed->transform().position());
+    Frames(1);
+    ASSERT_EQ(rig.probe->GetHideComponent(), bed) << c.what;
+    c.block(rig);
+    Frames(1);
+    const Vector3 eye = rig.camera->transform().position();
+    rig.probe->Tap(eye, key->transform().position() - eye);
+    Frames(40);
+    c.unblock(rig);
+    Frames(40);
+    EXPECT_TRUE(rig.probe->FoundItems().empty()) << c.what << ": the old tap was replayed";
+    Restart();
+  }
 }
 
 }  // namespace

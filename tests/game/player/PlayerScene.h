@@ -1,19 +1,21 @@
 #pragma once
-// A small level for the player's tests: a floor, the player rig (body with the mover, probe, look,
-// fear, hands and voice; a camera child at eye height), the HUD with its buttons, and a frozen
-// enemy standing far away. Objects are placed by the test inside the builder or afterwards.
+// A small level for the player's tests: a floor, the player and the HUD as the game builds them
+// (content/PlayerRig.h), and a frozen enemy standing far away. Objects are placed by the test
+// inside the builder or afterwards.
 #include <cctype>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "content/PlayerRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/graphics/ScreenEffects.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/store/DataDirectory.h"
@@ -31,11 +33,12 @@
 #include "game/player/PlayerFear.h"
 #include "game/player/PlayerInteraction.h"
 #include "game/player/PlayerRotate.h"
+#include "game/ui/EffectUIController.h"
 #include "game/ui/GameScreenUIController.h"
-#include "game/ui/OptionsEvents.h"
+#include "game/ui/SensitivityController.h"
+#include "game/progress/Keys.h"
 #include "game/ui/UIController.h"
 #include "tests/support/GameSceneFixture.h"
-#include "tests/support/PlayerAnimators.h"
 #include "tests/support/TempDir.h"
 
 namespace player_test {
@@ -58,8 +61,6 @@ inline std::shared_ptr<const engine::Sprite> NamedSprite(const std::string& name
   return sprite;
 }
 
-using testing_support::AnimatorOn;
-
 struct Rig {
   GameObject* player = nullptr;
   GameObject* camera = nullptr;
@@ -70,79 +71,50 @@ struct Rig {
   game::PlayerAnimations* hands = nullptr;
   game::PlayerAudioController* audio = nullptr;
   engine::FirstPersonController* mover = nullptr;
+  engine::ScreenEffects* effects = nullptr;
   GameObject* leftHand = nullptr;
   GameObject* rightHand = nullptr;
   GameObject* lamp = nullptr;
   game::UIController* ui = nullptr;
   game::GameScreenUIController* screen = nullptr;
+  game::EffectUIController* lids = nullptr;
   engine::Button* interactButton = nullptr;
   engine::Button* lampButton = nullptr;
   GameObject* moveStick = nullptr;
   game::EnemyController* enemy = nullptr;
 };
 
-// The player stands with its body's origin one metre above the floor (its capsule's centre).
+// The player and the HUD as the game builds them, on a wide floor, with a frozen enemy standing
+// far away. The player stands with its body's origin one metre above the floor (its capsule's centre).
 inline Rig BuildRig(const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
   Rig r;
   Box("Floor", {0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 60.0f});
 
-  GameObject* canvas = GameObject::Create("Canvas");
-  canvas->AddComponent<engine::Canvas>();
-  GameObject* screen = GameObject::Create("GameScreen", &canvas->transform());
-  r.screen = screen->AddComponent<game::GameScreenUIController>();
-  auto button = [&](const char* name) {
-    GameObject* go = GameObject::Create(name, &screen->transform());
-    go->AddComponent<engine::Image>();
-    return go->AddComponent<engine::Button>();
-  };
-  r.interactButton = button("InteractButton");
-  r.lampButton = button("LampButton");
-  r.moveStick = GameObject::Create("MoveStick", &screen->transform());
-  GameObject* noise = GameObject::Create("NoiseIndicator", &screen->transform());
-  r.screen->_screen = screen;
-  r.screen->_interactButton = r.interactButton;
-  r.screen->_lampButton = r.lampButton;
-  r.screen->_moveControle = r.moveStick;
-  r.screen->_noizeIndicator = AnimatorOn(noise);
-  r.screen->_pickUpBtnImg = NamedSprite("pick up");
-  r.screen->_actionBtnImg = NamedSprite("action");
-  r.screen->_hideBtnImg = NamedSprite("hide");
-  r.screen->_unHideBtnImg = NamedSprite("unhide");
-  r.screen->_lampEnableImg = NamedSprite("lamp off");
-  r.screen->_lampDisableImg = NamedSprite("lamp on");
+  const content::HudParts hud = content::BuildHud(/*freezeOnStart=*/false);
+  content::PlayerRigOptions options;
+  options.position = playerAt;
+  const content::PlayerRigParts parts = content::BuildPlayerRig(options);
+  content::ConnectHud(hud, parts);
 
-  GameObject* ui = GameObject::Create("UIController");
-  r.ui = ui->AddComponent<game::UIController>();
-  r.ui->_freezeOnStart = false;
-  r.ui->_gameScreenUIController = r.screen;
-
-  r.player = GameObject::Create("Player");
-  r.player->SetTag("Player");
-  r.player->transform().SetPosition(playerAt);
-  r.camera = GameObject::Create("Camera", &r.player->transform());
-  r.camera->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
-  r.leftHand = GameObject::Create("LeftHand", &r.camera->transform());
-  r.rightHand = GameObject::Create("RightHand", &r.camera->transform());
-  r.lamp = GameObject::Create("Lamp", &r.leftHand->transform());
-  r.mover = r.player->AddComponent<engine::FirstPersonController>();
-  r.probe = r.player->AddComponent<game::PlayerInteraction>();
-  r.probe->_camera = r.camera;
-  r.rotate = r.player->AddComponent<game::PlayerRotate>();
-  r.rotate->_camera = r.camera;
-  r.fear = r.player->AddComponent<game::PlayerFear>();
-  r.hands = r.player->AddComponent<game::PlayerAnimations>();
-  r.hands->_lamp = r.lamp;
-  r.hands->_leftHand = AnimatorOn(r.leftHand);
-  r.hands->_rightHand = AnimatorOn(r.rightHand);
-  r.hands->_cameraAnimator = AnimatorOn(r.camera);
-  r.audio = r.player->AddComponent<game::PlayerAudioController>();
-  r.audio->_audioSource = r.player->AddComponent<engine::AudioSource>();
-  r.audio->_audioSource2 = r.player->AddComponent<engine::AudioSource>();
-  r.audio->_audioSource3 = r.player->AddComponent<engine::AudioSource>();
-  r.audio->_audioSourceMusic = r.player->AddComponent<engine::AudioSource>();
-  r.audio->_breathSound = engine::AudioClip::Silent("breath", 3.0f);
-  r.audio->_heartSound = engine::AudioClip::Silent("heart", 1.0f);
-  r.controller = r.player->AddComponent<game::PlayerController>();
+  r.player = parts.player;
+  r.camera = parts.camera;
+  r.controller = parts.controller;
+  r.effects = parts.effects;
+  r.probe = r.player->GetComponent<game::PlayerInteraction>();
+  r.rotate = r.player->GetComponent<game::PlayerRotate>();
+  r.fear = r.player->GetComponent<game::PlayerFear>();
+  r.hands = r.player->GetComponent<game::PlayerAnimations>();
+  r.audio = r.player->GetComponent<game::PlayerAudioController>();
+  r.mover = r.player->GetComponent<engine::FirstPersonController>();
+  r.leftHand = &r.camera->transform().Find("LeftHand")->gameObject();
+  r.rightHand = &r.camera->transform().Find("RightHand")->gameObject();
+  r.lamp = &r.leftHand->transform().Find("Lamp")->gameObject();
+  r.ui = hud.ui;
+  r.screen = hud.screen;
+  r.lids = hud.effects;
+  r.interactButton = r.screen->_interactButton.get();
+  r.lampButton = r.screen->_lampButton.get();
+  r.moveStick = r.screen->_moveControle.get();
 
   GameObject* enemy = GameObject::Create("Enemy");
   enemy->transform().SetPosition({40.0f, 0.0f, 40.0f});
@@ -154,6 +126,11 @@ inline Rig BuildRig(const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
 // before the objects wake.
 class PlayerSceneTest : public testing_support::GameSceneTest {
  protected:
+  // A fresh engine, stored settings and data directory, for tables of cases that each load.
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
 
   void Load(std::function<void()> extra = nullptr, const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
     engine::SceneManager::Register("PlayerTest", [this, extra, playerAt](engine::Scene&) {

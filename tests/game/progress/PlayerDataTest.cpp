@@ -7,14 +7,14 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/SaveManagementHelper.h"
 #include "game/progress/SceneNameSaver.h"
-#include "tests/game/GameFixture.h"
+#include "tests/support/StoredSettingsFixture.h"
 
 using engine::Prefs;
 using namespace game;
 
 namespace {
 
-class PlayerDataTest : public game_testing::GameTest {};
+class PlayerDataTest : public testing_support::StoredSettingsTest {};
 
 TEST_F(PlayerDataTest, IsAServiceNamedAfterItsType) {
   PlayerData* data = PlayerData::Instance();
@@ -56,7 +56,7 @@ TEST_F(PlayerDataTest, FlagsAreTrueOnlyForAStoredOne) {
   EXPECT_EQ(Prefs::GetInt("PrivacyPolicyAccepted", -1), 0);
 }
 
-class SaveManagementTest : public game_testing::GameTest {
+class SaveManagementTest : public testing_support::StoredSettingsTest {
  protected:
   static constexpr const char* kChapters[] = {"ChapterOne", "ChapterTwo", "ChapterThree", "ChapterFourth", "ChapterFive"};
   std::vector<bool> Completed() {

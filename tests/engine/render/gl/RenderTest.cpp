@@ -14,9 +14,9 @@
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/ScreenEffects.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
-#include "engine/graphics/Tangents.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiPass.h"
@@ -398,6 +398,28 @@ TEST_F(RenderTest, LongTextWrapsInsideItsRectangleAndSlicedFramesKeepTheirBorder
   EXPECT_GT(Brightness(img, 596, row), 700) << "right border";
 }
 
+
+TEST_F(RenderTest, FireParticlesGlowWhereTheyBurn) {
+  world().settings().fog = false;
+  world().settings().ambientColor = Vec3::zero;
+  GameObject* fire = GameObject::Create("Fire");
+  fire->transform().SetPosition({-0.8f, 1.3f, 3.0f});
+  auto* flames = fire->AddComponent<ParticleSystem>(ParticleSystem::Fire());
+  for (int i = 0; i < 40; ++i) flames->Simulate(1.0f / 60.0f);
+  ASSERT_FALSE(flames->particles().empty());
+  const Vector3 s = camera_->WorldToScreenPoint({-0.8f, 1.6f, 3.0f});
+  PixelBuffer img = Frame();
+  int glowing = 0;
+  for (int dy = -12; dy <= 12; dy += 4)
+    for (int dx = -12; dx <= 12; dx += 4)
+      glowing += Brightness(img, static_cast<int>(s.x) + dx, kH - 1 - static_cast<int>(s.y) + dy) > 150 ? 1 : 0;
+  EXPECT_GT(glowing, 5) << "the flames are drawn where the fire is";
+  EXPECT_LT(Brightness(img, kW - 1 - static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y)), 30) << "and nowhere else";
+  fire->SetActive(false);
+  img = Frame();
+  EXPECT_LT(Brightness(img, static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y)), 30) << "a disabled system is not drawn";
+}
+
 }  // namespace
 
 namespace {
@@ -526,7 +548,9 @@ TEST_F(SceneRenderTest, NormalMapTurnsTheSurfaceTowardsTheLight) {
   bulbObject->AddComponent<Light>(LightType::Point, Vec3::one, 2.0f, 6.0f);
 
   // Which way u and v run on the wall, from its own tangents.
-  const auto tangents = ComputeTangents(*wall->mesh());
+  MeshData withTangents = *wall->mesh();
+  Mesh::ComputeTangents(withTangents);
+  const auto& tangents = withTangents.tangents;
   const Matrix4& m = wall->transform().localToWorldMatrix();
   const Vector3 n = Normalized(Vector3(m * Vector4(wall->mesh()->normals[0], 0.0f)));
   const Vector3 u = Normalized(Vector3(m * Vector4(Vector3(tangents[0]), 0.0f)));
@@ -568,10 +592,10 @@ TEST_F(SceneRenderTest, SkinnedMeshBendsWithItsBones) {
   figure->transform().SetPosition({0.0f, 0.4f, 4.0f});
   GameObject* knee = GameObject::Create("Knee", &figure->transform());
   knee->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-  std::vector<Ref<Transform>> bones{&figure->transform(), &knee->transform()};
+  auto* skin = figure->AddComponent<SkinnedMeshRenderer>(bar, glow);
+  skin->bones = {&figure->transform(), &knee->transform()};
   // Bind poses are taken in the mesh's own space, where the figure's root is the origin.
-  std::vector<Matrix4> bind{Matrix4(1.0f), glm::inverse(glm::translate(Matrix4(1.0f), Vector3{0.0f, 1.0f, 0.0f}))};
-  figure->AddComponent<SkinnedMeshRenderer>(bar, glow, bones, bind);
+  skin->bindPoses = {Matrix4(1.0f), glm::inverse(glm::translate(Matrix4(1.0f), Vector3{0.0f, 1.0f, 0.0f}))};
 
   auto red = [&](const PixelBuffer& img, const Vector3& at) {
     const Vector2 p = Pixel(at);

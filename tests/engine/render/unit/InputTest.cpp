@@ -17,7 +17,8 @@ TEST(InputMapTest, KeysAndButtonsMapToTheirActions) {
   for (const Case& c : {Case{SDL_SCANCODE_E, InputAction::Interact}, Case{SDL_SCANCODE_F, InputAction::Lamp},
                         Case{SDL_SCANCODE_J, InputAction::Journal}, Case{SDL_SCANCODE_TAB, InputAction::Journal},
                         Case{SDL_SCANCODE_ESCAPE, InputAction::Options}, Case{SDL_SCANCODE_F11, InputAction::FullScreen},
-                        Case{SDL_SCANCODE_F12, InputAction::Screenshot}, Case{SDL_SCANCODE_W, std::nullopt},
+                        Case{SDL_SCANCODE_F12, InputAction::Screenshot}, Case{SDL_SCANCODE_F5, InputAction::Reload},
+                        Case{SDL_SCANCODE_W, std::nullopt},
                         Case{SDL_SCANCODE_Q, std::nullopt}})
     EXPECT_EQ(ActionForKey(c.scancode), c.action) << SDL_GetScancodeName(static_cast<SDL_Scancode>(c.scancode));
 

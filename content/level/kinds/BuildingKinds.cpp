@@ -1,0 +1,221 @@
+// Kinds for the pieces a house is built of: solid boxes, floors, walls with openings, ramps,
+// furniture blocks and doorways. Each piece is solid (a box collider), counts for navigation
+// (floor, or an obstacle) and is drawn with its material.
+#include <cmath>
+
+#include "content/Builders.h"
+#include "content/SwingDoor.h"
+#include "content/level/KindRegistry.h"
+#include "content/level/kinds/Kinds.h"
+
+namespace content::level {
+
+template <>
+struct EnumNames<SolidKind> {
+  static constexpr std::array<std::pair<std::string_view, SolidKind>, 5> values{{
+      {"Floor", SolidKind::Floor},
+      {"Wall", SolidKind::Wall},
+      {"Ramp", SolidKind::Ramp},
+      {"Furniture", SolidKind::Furniture},
+      {"Obstacle", SolidKind::Obstacle},
+  }};
+};
+
+template <>
+struct RecordFields<WallOpening> {
+  static const Record<WallOpening>& Get() {
+    static const Record<WallOpening> r = [] {
+      Record<WallOpening> out;
+      out.Add("offset", &WallOpening::offset, "metres from the wall's start to the opening's near side", true);
+      out.Add("width", &WallOpening::width, "metres");
+      out.Add("height", &WallOpening::height, "metres above the wall's base; a lintel fills the rest");
+      return out;
+    }();
+    return r;
+  }
+};
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+struct SolidSpec {
+  SolidKind surface = SolidKind::Obstacle;
+  Vector3 size{1.0f};
+  Vector3 center{0.0f};
+  engine::SharedMaterial material;
+};
+
+struct FloorSpec {
+  Vector2 size{1.0f, 1.0f};
+  float thickness = 0.2f;
+  engine::SharedMaterial material;
+};
+
+struct WallSpec {
+  Vector2 to{1.0f, 0.0f};
+  float height = 2.4f;
+  float thickness = 0.2f;
+  std::vector<WallOpening> openings;
+  engine::SharedMaterial material;
+};
+
+struct RampSpec {
+  float width = 1.0f;
+  float run = 1.0f;
+  float rise = 1.0f;
+  float thickness = 0.2f;
+  engine::SharedMaterial material;
+};
+
+struct FurnitureSpec {
+  Vector3 size{1.0f};
+  SolidKind surface = SolidKind::Furniture;
+  engine::SharedMaterial material;
+};
+
+struct SwingSpec {
+  float openDegrees = 100.0f;
+  float seconds = 0.8f;
+  std::shared_ptr<const engine::AudioClip> openSound;
+  std::shared_ptr<const engine::AudioClip> closeSound;
+};
+
+struct DoorSpec {
+  float width = 1.0f;
+  float height = 2.2f;
+  float reach = 0.6f;
+  engine::SharedMaterial material;
+  std::optional<SwingSpec> swing;
+};
+
+GameObject* Child(GameObject& parent, const std::string& name, const Vector3& at,
+                  const engine::Quaternion& rotation = engine::Quat::identity) {
+  GameObject* go = GameObject::Create(name, &parent.transform());
+  go->transform().SetLocalPosition(at);
+  go->transform().SetLocalRotation(rotation);
+  return go;
+}
+
+void BuildWall(GameObject& wall, const WallSpec& s) {
+  const float length = std::hypot(s.to.x, s.to.y);
+  // The segments' +x runs along the wall.
+  const auto along = engine::Quat::Euler(0.0f, std::atan2(-s.to.y, s.to.x) * engine::Mathf::Rad2Deg, 0.0f);
+  std::vector<WallOpening> sorted = s.openings;
+  std::sort(sorted.begin(), sorted.end(), [](const WallOpening& a, const WallOpening& b) { return a.offset < b.offset; });
+  const std::string& name = wall.name();
+  auto segment = [&](const std::string& part, float from, float to, float bottom, float top) {
+    if (to - from <= 1e-3f || top - bottom <= 1e-3f) return;
+    const Vector3 middle = along * Vector3((from + to) * 0.5f, (bottom + top) * 0.5f, 0.0f);
+    MakeSolid(*Child(wall, part, middle, along), SolidKind::Wall, engine::Vec3::zero, {to - from, top - bottom, s.thickness},
+              s.material);
+  };
+  float cursor = 0.0f;
+  int n = 0;
+  for (const WallOpening& o : sorted) {
+    segment(name + "_Part" + std::to_string(n), cursor, o.offset, 0.0f, s.height);
+    segment(name + "_Lintel" + std::to_string(n), o.offset, o.offset + o.width, o.height, s.height);
+    cursor = o.offset + o.width;
+    ++n;
+  }
+  segment(name + "_Part" + std::to_string(n), cursor, length, 0.0f, s.height);
+}
+
+void BuildRamp(GameObject& ramp, const RampSpec& s) {
+  const float pitch = std::atan2(s.rise, s.run) * engine::Mathf::Rad2Deg;
+  // The slab's middle sits on the middle of the walking surface, tilted so that its +z climbs.
+  GameObject* slab = Child(ramp, ramp.name() + "_Slope", {0.0f, s.rise * 0.5f, s.run * 0.5f}, engine::Quat::Euler(-pitch, 0.0f, 0.0f));
+  MakeSolid(*slab, SolidKind::Ramp, {0.0f, -s.thickness * 0.5f, 0.0f}, {s.width, s.thickness, std::hypot(s.run, s.rise)},
+            s.material);
+}
+
+}  // namespace
+
+template <>
+struct RecordFields<SwingSpec> {
+  static const Record<SwingSpec>& Get() {
+    static const Record<SwingSpec> r = [] {
+      Record<SwingSpec> out;
+      out.Add("openDegrees", &SwingSpec::openDegrees, "how far the hinge turns (positive: toward the door's -z side)");
+      out.Add("seconds", &SwingSpec::seconds, "how long one swing takes");
+      out.Add("openSound", &SwingSpec::openSound);
+      out.Add("closeSound", &SwingSpec::closeSound);
+      return out;
+    }();
+    return r;
+  }
+};
+
+namespace kinds {
+
+void RegisterBuildingKinds(KindRegistry& kinds) {
+  kinds.Figure<SolidSpec>("Solid", "A solid box: floor, wall, ramp, furniture or obstacle for navigation.")
+      .Field("surface", &SolidSpec::surface, "what navigation makes of it; floor and ramp are walked on")
+      .Required("size", &SolidSpec::size, "metres")
+      .Field("center", &SolidSpec::center, "local, metres")
+      .Field("material", &SolidSpec::material)
+      .Build([](GameObject& go, const SolidSpec& s, BuildContext&) { MakeSolid(go, s.surface, s.center, s.size, s.material); });
+
+  kinds.Figure<FloorSpec>("Floor", "A floor slab whose top is at the object, centred on it.")
+      .Required("size", &FloorSpec::size, "[x, z], metres")
+      .Field("thickness", &FloorSpec::thickness, "metres, below the top")
+      .Field("material", &FloorSpec::material)
+      .Build([](GameObject& go, const FloorSpec& s, BuildContext&) {
+        MakeSolid(go, SolidKind::Floor, {0.0f, -s.thickness * 0.5f, 0.0f}, {s.size.x, s.thickness, s.size.y}, s.material);
+      });
+
+  kinds.Figure<WallSpec>("Wall",
+                         "A straight wall from the object to \"to\", standing on it, split around its openings into "
+                         "children NAME_Part0.., NAME_Lintel0..")
+      .Required("to", &WallSpec::to, "[x, z] of the wall's end, local, metres")
+      .Field("height", &WallSpec::height, "metres")
+      .Field("thickness", &WallSpec::thickness, "metres")
+      .Field("openings", &WallSpec::openings, "doorways and windows along it")
+      .Field("material", &WallSpec::material)
+      .Children({"*"})
+      .Build([](GameObject& go, const WallSpec& s, BuildContext&) { BuildWall(go, s); });
+
+  kinds.Figure<RampSpec>("Ramp", "A walkable slab rising \"rise\" over \"run\" toward the object's +z from its foot (the object).")
+      .Required("width", &RampSpec::width, "metres")
+      .Required("run", &RampSpec::run, "metres")
+      .Required("rise", &RampSpec::rise, "metres")
+      .Field("thickness", &RampSpec::thickness, "metres")
+      .Field("material", &RampSpec::material)
+      .Children({"*"})
+      .Build([](GameObject& go, const RampSpec& s, BuildContext&) { BuildRamp(go, s); });
+
+  kinds.Figure<FurnitureSpec>("Furniture", "A solid block standing on the object: its collision box and navigation obstacle.")
+      .Required("size", &FurnitureSpec::size, "metres")
+      .Field("surface", &FurnitureSpec::surface, "Furniture or Obstacle")
+      .Field("material", &FurnitureSpec::material)
+      .Build([](GameObject& go, const FurnitureSpec& s, BuildContext&) {
+        MakeSolid(go, s.surface, {0.0f, s.size.y * 0.5f, 0.0f}, s.size, s.material);
+      });
+
+  kinds.Figure<DoorSpec>("Doorway",
+                         "A hinged leaf filling a wall opening, the object standing in the opening's middle on its "
+                         "floor: Hinge → Leaf, and a NavDoorway reaching \"reach\" either side.")
+      .Required("width", &DoorSpec::width, "metres")
+      .Field("height", &DoorSpec::height, "metres")
+      .Field("reach", &DoorSpec::reach, "metres either side of the wall that the doorway's floor covers")
+      .Field("material", &DoorSpec::material, "of the leaf")
+      .Field("swing", &DoorSpec::swing, "makes it a working door (InvolveDoor) that swings open and shut")
+      .Children({"Hinge", "Hinge/Leaf", "NavDoorway"})
+      .Build([](GameObject& go, const DoorSpec& s, BuildContext&) {
+        MakeDoorParts(go, s.width, s.height, s.reach, s.material);
+        if (s.swing) {
+          SwingDoorOptions options;
+          options.openDegrees = s.swing->openDegrees;
+          options.seconds = s.swing->seconds;
+          options.openSound = s.swing->openSound;
+          options.closeSound = s.swing->closeSound;
+          FitSwingDoor(&go, options);
+        }
+      });
+}
+
+}  // namespace kinds
+
+}  // namespace content::level

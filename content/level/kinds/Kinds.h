@@ -1,0 +1,27 @@
+#pragma once
+// The kinds of each subsystem. A subsystem with kinds of its own adds its Register function here
+// and in kAll; its kinds live in kinds/<Subsystem>Kinds.cpp.
+
+namespace content::level {
+class KindRegistry;
+}
+
+namespace content::level::kinds {
+
+using RegisterFunction = void (*)(KindRegistry&);
+
+void RegisterEngineKinds(KindRegistry& kinds);    // lights, colliders, meshes, sounds, navigation
+void RegisterBuildingKinds(KindRegistry& kinds);  // floors, walls, ramps, doorways, rooms
+void RegisterPlayerKinds(KindRegistry& kinds);    // the player, the HUD, hiding places, fear zones
+void RegisterEnemyKinds(KindRegistry& kinds);     // the Butcher
+void RegisterWorldKinds(KindRegistry& kinds);     // pick-ups
+
+inline constexpr RegisterFunction kAll[] = {
+    RegisterEngineKinds,
+    RegisterBuildingKinds,
+    RegisterPlayerKinds,
+    RegisterEnemyKinds,
+    RegisterWorldKinds,
+};
+
+}  // namespace content::level::kinds

@@ -1,0 +1,28 @@
+// Every level file of the game reads without a problem and builds into a scene.
+#include <gtest/gtest.h>
+
+#include "content/LevelScenes.h"
+#include "content/level/Level.h"
+#include "engine/core/SceneManager.h"
+#include "tests/support/GameSceneFixture.h"
+
+namespace {
+
+class LevelFilesTest : public testing_support::GameSceneTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LevelFilesTest, ReadsAndBuildsWithoutAProblem) {
+  content::level::Problems problems;
+  const auto plan = content::level::ReadLevelFile(content::LevelFile(GetParam()), problems);
+  ASSERT_NE(plan, nullptr) << problems.ToString();
+  bool built = false;
+  engine::SceneManager::Register("Check", [&](engine::Scene&) { built = content::level::BuildLevel(*plan, problems); });
+  engine::SceneManager::LoadScene("Check");
+  Frames(1);
+  EXPECT_TRUE(built) << problems.ToString();
+  EXPECT_FALSE(engine::SceneManager::GetActiveScene()->GetRootGameObjects().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelFilesTest, ::testing::ValuesIn(content::LevelNames()),
+                         [](const auto& param) { return param.param; });
+
+}  // namespace
