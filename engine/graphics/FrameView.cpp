@@ -161,16 +161,31 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
     roomsVisible = this->rooms;
   }
 
+  // Which rooms each light stands in: a bulb lights what shares a room with it, not what lies
+  // behind the walls around it (a light or an object in no room reaches and is reached freely).
+  lightRoomsFirst_.assign(lights.size() + 1, 0);
+  lightRooms_.clear();
+  for (std::size_t l = 0; l < lights.size(); ++l) {
+    lightRoomsFirst_[l] = static_cast<std::uint32_t>(lightRooms_.size());
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+      if (Contains(roomBounds[i], lights[l].position)) lightRooms_.push_back(static_cast<std::uint32_t>(i));
+  }
+  lightRoomsFirst_[lights.size()] = static_cast<std::uint32_t>(lightRooms_.size());
+  auto shareRoom = [&](std::uint32_t light, const std::vector<std::uint32_t>& objectRooms) {
+    const std::uint32_t first = lightRoomsFirst_[light], last = lightRoomsFirst_[light + 1];
+    if (first == last || objectRooms.empty()) return true;
+    for (std::uint32_t k = first; k < last; ++k)
+      if (std::find(objectRooms.begin(), objectRooms.end(), lightRooms_[k]) != objectRooms.end()) return true;
+    return false;
+  };
+
   // Whether a box in view is seen through the rooms: it must overlap a seen room inside the part of
   // the picture that room was seen in; a box in no room always is.
-  auto seenThroughRooms = [&](const Mesh::Bounds& b, bool needRect) {
-    if (!roomCulling) return true;
-    bool inAnyRoom = false;
+  auto seenThroughRooms = [&](const Mesh::Bounds& b, const std::vector<std::uint32_t>& inRooms, bool needRect) {
+    if (!roomCulling || inRooms.empty()) return true;
     ScreenRect rect;
     bool rectDone = false;
-    for (std::size_t i = 0; i < rooms.size(); ++i) {
-      if (!Overlaps(b, roomBounds[i])) continue;
-      inAnyRoom = true;
+    for (std::uint32_t i : inRooms) {
       if (roomRects_[i].empty()) continue;
       if (!needRect) return true;
       if (!rectDone) {
@@ -179,12 +194,16 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
       }
       if (roomRects_[i].Overlaps(rect)) return true;
     }
-    return !inAnyRoom;
+    return false;
   };
 
   auto consider = [&](const MeshRenderer* still, const SkinnedMeshRenderer* skin, const Mesh::Bounds& b, bool casts) {
-    const bool inView = frustum.Intersects(b) && seenThroughRooms(b, true);
-    if (spotShadows && casts && spotFrustum.Intersects(b) && seenThroughRooms(b, false)) shadowCasters.push_back({still, skin});
+    objectRooms_.clear();
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+      if (Overlaps(b, roomBounds[i])) objectRooms_.push_back(static_cast<std::uint32_t>(i));
+    const bool inView = frustum.Intersects(b) && seenThroughRooms(b, objectRooms_, true);
+    if (spotShadows && casts && spotFrustum.Intersects(b) && seenThroughRooms(b, objectRooms_, false))
+      shadowCasters.push_back({still, skin});
     if (!inView) {
       ++culledObjects;
       return;
@@ -201,7 +220,7 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
     scratch_.clear();
     for (std::uint32_t i = 0; i < lights.size(); ++i) {
       const FrameLight& l = lights[i];
-      if (!Reaches(l, centre, radius)) continue;
+      if (!Reaches(l, centre, radius) || !shareRoom(i, objectRooms_)) continue;
       const float d = std::sqrt(SqrDistance(b, l.position));
       if (d >= l.range) continue;
       const float strength = (l.color.r + l.color.g + l.color.b) * Falloff(d, l.range);

@@ -1,6 +1,7 @@
 #pragma once
 // What one camera's frame draws, decided without GL: the objects in view (frustum, then rooms
-// and portals), and for each the few lights whose range reaches it; the spot light of the frame
+// and portals), and for each the few lights whose range reaches it (and, where the level has
+// rooms, that stand in a room with it: walls keep a bulb's light in); the spot light of the frame
 // (the hand lamp) with its shadow casters; the sun. The renderer turns this into draw calls.
 #include <cstdint>
 #include <vector>
@@ -70,6 +71,8 @@ struct FrameView {
  private:
   std::vector<std::pair<float, std::uint32_t>> scratch_;
   std::vector<ScreenRect> roomRects_;
+  std::vector<std::uint32_t> objectRooms_;
+  std::vector<std::uint32_t> lightRooms_, lightRoomsFirst_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
@@ -32,10 +33,22 @@ unsigned Upload(const unsigned char* rgba, int w, int h, bool mipmaps, TextureUs
   return tex;
 }
 
+// A software rasteriser (Mesa's llvmpipe and softpipe) offers the extension too, but pays for
+// every extra sample with the CPU's time, several times the cost of the whole surface: there the
+// textures keep trilinear filtering alone.
+bool SoftwareRasteriser() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string name(renderer);
+  return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+         name.find("SWR") != std::string::npos;
+}
+
 float DriverAnisotropy() {
   if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
       !epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
     return 1.0f;
+  if (SoftwareRasteriser()) return 1.0f;
   GLfloat most = 1.0f;
   glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
   return std::clamp(most, 1.0f, kWantedAnisotropy);

@@ -208,6 +208,21 @@ TEST_F(FrameViewTest, RoomsBehindClosedWallsAreNotDrawn) {
   EXPECT_TRUE(Drawn(kitchenCorner));
 }
 
+TEST_F(FrameViewTest, WallsKeepABulbsLightInItsRoom) {
+  Room("Hall", {0.0f, 1.5f, 3.0f}, {6.2f, 3.2f, 6.2f});
+  Room("Pantry", {6.0f, 1.5f, 3.0f}, {6.2f, 3.2f, 6.2f});
+  MeshRenderer* chair = Thing("HallChair", {2.5f, 0.5f, 3.0f});
+  MeshRenderer* wall = Thing("SharedWall", {3.0f, 1.5f, 3.0f}, {0.2f, 3.0f, 6.0f});
+  Light* hallBulb = Bulb({0.0f, 2.5f, 3.0f}, 6.0f);
+  Light* pantryBulb = Bulb({4.0f, 2.5f, 3.0f}, 6.0f);  // two metres from the chair, through the wall
+  Light* lantern = Bulb({2.5f, 1.0f, 9.0f}, 7.0f);      // outdoors: in no room
+  Build();
+  EXPECT_EQ(LightsOf(chair), (std::vector<const Light*>{hallBulb, lantern}));
+  const auto onWall = LightsOf(wall);
+  EXPECT_EQ(onWall.size(), 3u) << "the wall stands in both rooms: both bulbs light it (each its own side)";
+  EXPECT_NE(std::find(onWall.begin(), onWall.end(), pantryBulb), onWall.end());
+}
+
 TEST_F(FrameViewTest, FlickeringBulbDipsButNeverBrightens) {
   Light* steady = Bulb({0.0f, 2.0f, 3.0f}, 5.0f, 2.0f);
   Light* faulty = Bulb({1.0f, 2.0f, 3.0f}, 5.0f, 2.0f);
