@@ -2,13 +2,16 @@
 
 #include "app/automation/StateProviders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/FirstPersonController.h"
 #include "game/core/Enums.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerFear.h"
 #include "game/player/PlayerInteraction.h"
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/UIController.h"
+#include "game/world/InvolveDoor.h"
 
 namespace app {
 
@@ -36,6 +39,8 @@ std::optional<automation::PlayerState> Player() {
     for (const auto& item : ui->InventoryItems()) s.inventory.push_back(ItemName(item));
   if (auto* probe = player->Interaction())
     for (const auto& item : probe->FoundItems()) s.found.push_back(ItemName(item));
+  if (auto* fear = player->GetPlayerFear()) s.fear = std::string(game::NameOf(fear->CurrentFearState()));
+  if (player->IsDead()) s.deathCause = std::string(game::NameOf(player->DeathCause()));
   return s;
 }
 
@@ -50,7 +55,25 @@ std::optional<automation::EnemyState> Enemy() {
   s.frozen = enemy->IsFreezed();
   s.searching = enemy->HavePassiveDestination();
   s.idle = enemy->IdleStance;
+  s.forward = enemy->transform().forward();
+  s.reactionPause = enemy->DelayDetecting();
+  if (engine::Transform* point = enemy->CurrentWayPoint()) s.routePoint = point->gameObject().name();
+  s.sawHiding = enemy->IsWatchHiding();
+  if (s.sawHiding) s.sawHidingFrom = enemy->WatchingDistance();
   return s;
+}
+
+std::vector<automation::DoorState> Doors() {
+  std::vector<automation::DoorState> doors;
+  for (game::InvolveDoor* door : engine::SceneManager::FindObjectsOfType<game::InvolveDoor>(true)) {
+    automation::DoorState s;
+    s.name = door->gameObject().name();
+    s.open = door->IsOpened();
+    s.locked = !door->HaveInvolvePermission() || door->HaveLock();
+    s.jammed = door->IsJammed();
+    doors.push_back(std::move(s));
+  }
+  return doors;
 }
 
 std::optional<automation::UiState> Ui() {
@@ -69,6 +92,7 @@ std::optional<automation::UiState> Ui() {
 void RegisterGameStateProviders() {
   automation::StateProviders::SetPlayer(Player);
   automation::StateProviders::SetEnemy(Enemy);
+  automation::StateProviders::SetDoors(Doors);
   automation::StateProviders::SetUi(Ui);
 }
 

@@ -20,12 +20,16 @@ constexpr float kMaxCommand = 40.0f;
 void ViewTurner::Axis::Learn(float turned) {
   if (std::fabs(lastCommand) < 0.01f) return;
   if (std::fabs(turned) < 1e-3f) {
+    const float side = lastCommand > 0.0f ? 1.0f : -1.0f;
+    stillFrames = side == stillSide ? stillFrames + 1 : 1;
+    stillSide = side;
     if (gain == 0.0f) {
       ++silentProbes;
       probe = std::min(1.0f, probe * 2.0f);
     }
     return;  // a limit (the pitch clamp) or a pause: nothing to learn from
   }
+  stillFrames = 0;
   const float measured = turned / lastCommand;
   gain = gain == 0.0f ? measured : 0.5f * (gain + measured);
 }
