@@ -7,6 +7,7 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/RecordFile.h"
 #include "engine/store/SqliteSettingsBackend.h"
+#include "game/progress/Keys.h"
 
 namespace app {
 
@@ -54,7 +55,7 @@ nlohmann::json RecordsJson(const std::filesystem::path& gameData) {
     const auto content = engine::ReadRecordFile(path);
     nlohmann::json record = nlohmann::json::object();
     if (content.status != engine::RecordStatus::Ok) {
-      record["error"] = "damaged";
+      record["error"] = content.status == engine::RecordStatus::Unreadable ? "unreadable: " + content.error : "damaged";
     } else {
       for (const auto& member : content.document.root.members) record[member.name] = MemberJson(member.value);
     }
@@ -78,7 +79,11 @@ int RunDataCommand(const Options& options, std::ostream& out, std::ostream& err)
     err << "fivelocks: cannot read the stored settings " << dir->settingsFile().string() << ": " << error << "\n";
     status = 1;
   }
-  const nlohmann::json dump = {{"settings", SettingsJson(settings)}, {"records", RecordsJson(dir->gameData())}};
+  nlohmann::json chapters = nlohmann::json::array();
+  for (std::string_view chapter : game::keys::ChapterKeys)
+    if (settings.contains(chapter)) chapters.push_back(chapter);
+  const nlohmann::json dump = {
+      {"settings", SettingsJson(settings)}, {"records", RecordsJson(dir->gameData())}, {"chapters", chapters}};
   // Stored strings are not checked for UTF-8 when written; never let one stop the dump.
   out << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return status;

@@ -9,7 +9,17 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerFear.h"
 #include "game/player/PlayerInteraction.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneManager.h"
+#include "engine/store/SettingsStore.h"
+#include "game/progress/Keys.h"
+#include "game/progress/PlayerData.h"
+#include "game/quests/QuestSystem.h"
+#include "game/world/NumbericCodeGenerator.h"
 #include "game/ui/GameScreenUIController.h"
+#include "game/ui/InputPrompt.h"
+#include "game/ui/Subtitles.h"
 #include "game/ui/UIController.h"
 #include "game/world/InvolveDoor.h"
 
@@ -41,6 +51,32 @@ std::optional<automation::PlayerState> Player() {
     for (const auto& item : probe->FoundItems()) s.found.push_back(ItemName(item));
   if (auto* fear = player->GetPlayerFear()) s.fear = std::string(game::NameOf(fear->CurrentFearState()));
   if (player->IsDead()) s.deathCause = std::string(game::NameOf(player->DeathCause()));
+  return s;
+}
+
+std::optional<automation::QuestState> Quest() {
+  automation::QuestState s;
+  for (std::string_view chapter : game::keys::ChapterKeys)
+    if (engine::Prefs::HasKey(chapter)) s.chapters.emplace_back(chapter);
+  engine::SceneManager::ForEachObject(
+      [&](engine::GameObject& go) {
+        if (auto* generator = go.GetComponent<game::NumbericCodeGenerator>())
+          s.codes.emplace_back(go.name(), generator->GeneratedCode());
+      },
+      true);
+  if (auto* player = game::PlayerController::Instance())
+    if (auto* probe = player->Interaction())
+      for (const auto& item : probe->FoundItems()) s.found.push_back(ItemName(item));
+  if (auto* ui = game::UIController::Instance())
+    for (const auto& line : ui->TaskTexts()) s.tasks.push_back(line.ToString());
+  auto* quests = game::QuestSystem::Instance();
+  game::QuestSystems::Quest* quest = quests ? quests->CurrentQuest() : nullptr;
+  if (quest) {
+    s.current = quest->ID();
+    s.number = quests->CurrentChapterNumber();
+    for (const auto& [name, step] : quest->Steps())
+      if (step) s.steps.push_back({name, step->Kind(), step->Flags()});
+  }
   return s;
 }
 
@@ -78,22 +114,42 @@ std::vector<automation::DoorState> Doors() {
 
 std::optional<automation::UiState> Ui() {
   auto* ui = game::UIController::Instance();
-  auto* screen = ui ? ui->_gameScreenUIController.get() : nullptr;
-  if (!screen) return std::nullopt;
+  if (!ui) return std::nullopt;
   automation::UiState s;
-  if (screen->IsShown()) s.visible.push_back("GameScreen");
-  if (screen->_helpPopup && screen->_helpPopup->activeInHierarchy() && screen->_popupText) s.message = screen->_popupText->text;
-  if (screen->_massageText && screen->_massageText->gameObject().activeInHierarchy()) s.message = screen->_massageText->text;
+  s.visible = ui->VisiblePanels();
+  s.message = ui->ShownMessage();
   return s;
+}
+
+// What the in-game screens show beyond the documented `ui` member: the journal's lines, the
+// fear-ward count, the caption on screen and the interact button's prompt.
+void Hud(nlohmann::ordered_json& members) {
+  auto* ui = game::UIController::Instance();
+  if (!ui) return;
+  nlohmann::ordered_json hud;
+  hud["tasks"] = nlohmann::ordered_json::array();
+  if (auto* tasks = ui->_taskUIController.get())
+    for (const std::string& line : tasks->Lines()) hud["tasks"].push_back(line);
+  if (auto* data = game::PlayerData::Instance()) hud["fearWards"] = data->FearWardCount();
+  auto* subtitles = engine::SceneManager::FindObjectOfType<game::SubtitleController>();
+  hud["subtitle"] = subtitles ? subtitles->Shown() : std::string();
+  std::string prompt;
+  if (auto* screen = ui->_gameScreenUIController.get())
+    if (auto* button = screen->_interactButton.get(); button && button->gameObject().activeInHierarchy())
+      if (auto* p = button->GetComponentInChildren<game::InputPrompt>(true); p && p->_text) prompt = p->_text->text;
+  hud["prompt"] = prompt;
+  members["hud"] = std::move(hud);
 }
 
 }  // namespace
 
 void RegisterGameStateProviders() {
+  automation::StateProviders::SetQuest(Quest);
   automation::StateProviders::SetPlayer(Player);
   automation::StateProviders::SetEnemy(Enemy);
   automation::StateProviders::SetDoors(Doors);
   automation::StateProviders::SetUi(Ui);
+  automation::StateProviders::AddExtra(Hud);
 }
 
 }  // namespace app

@@ -1,7 +1,9 @@
 #include "app/WindowLoop.h"
 
+#include "app/FixedStepClock.h"
 #include "app/HeadlessLoop.h"
 #include "app/ScriptCommand.h"
+#include "app/WindowInput.h"
 
 #ifdef FIVELOCKS_HAS_WINDOW
 #include <SDL.h>
@@ -24,7 +26,6 @@
 #include "engine/render/UiPass.h"
 #include "engine/render/Window.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/InputAxes.h"
 #include "engine/ui/Screen.h"
 #endif
 
@@ -34,8 +35,9 @@ namespace app {
 
 namespace {
 
-// A long stall (a breakpoint, a dragged window) must not turn into one giant step.
-constexpr float kMaxFrameSeconds = 0.1f;
+// Catch-up after a slow frame: at most 0.1 s of game time per drawn frame; a longer stall (a
+// breakpoint, a dragged window) is dropped rather than played fast.
+constexpr int kMaxStepsPerFrame = 6;
 
 std::filesystem::path ScreenshotName(const Runtime& runtime) {
   const std::time_t now = std::time(nullptr);
@@ -44,28 +46,6 @@ std::filesystem::path ScreenshotName(const Runtime& runtime) {
   std::ostringstream name;
   name << "fivelocks-" << std::put_time(&local, "%Y%m%d-%H%M%S") << ".png";
   return runtime.dataDirectory.root() / "Screenshots" / name.str();
-}
-
-// What the devices did since the last frame, handed to the UI and the named axes before the frame
-// runs: pointers to the event system, the stick to "Horizontal"/"Vertical", the look to "H"/"Y",
-// and each game action as a one-frame axis of its name ("Interact", "Lamp", "Journal", "Options").
-void FeedInput(const engine::DesktopInput& input, float frameSeconds) {
-  engine::EventSystem& events = engine::EventSystem::Current();
-  for (const engine::PointerEvent& p : input.pointers()) {
-    const int id = static_cast<int>(p.id);
-    switch (p.kind) {
-      case engine::PointerEvent::Kind::Down: events.PointerDown(id, p.position); break;
-      case engine::PointerEvent::Kind::Move: events.PointerMove(id, p.position); break;
-      case engine::PointerEvent::Kind::Up: events.PointerUp(id, p.position); break;
-    }
-  }
-  const engine::Vector2 move = input.move();
-  engine::InputAxes::Set("Horizontal", move.x);
-  engine::InputAxes::Set("Vertical", move.y);
-  const engine::Vector2 look = input.look(frameSeconds);
-  engine::InputAxes::Set("H", look.x);
-  engine::InputAxes::Set("Y", look.y);
-  for (engine::InputAction action : input.actions()) engine::InputAxes::Set(engine::InputActionName(action), 1.0f);
 }
 
 // Draws what the engine holds into the window.
@@ -172,37 +152,48 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
 
   engine::DesktopInput input;
   engine::GraphicsWorld& world = engine.System<engine::GraphicsWorld>();
-  // A screenshot run steps time like the headless loop, so the same frames give the same picture.
+  // The game runs in fixed steps of 1/60 s, as headless and in the tests; every drawn frame shows
+  // the latest step. A screenshot run takes one step per drawn frame, so the same frames give the
+  // same picture. --frames counts steps.
   const int frames = options.frames.value_or(screenshotRun ? 1 : 0);
+  FixedStepClock clock(kHeadlessStep, kMaxStepsPerFrame);
   auto last = std::chrono::steady_clock::now();
+  int stepped = 0;
   bool open = true;
-  for (int frame = 0; open && (frames == 0 || frame < frames); ++frame) {
-    input.BeginFrame();
+  while (open && (frames == 0 || stepped < frames)) {
+    // Device input gathers until a step takes it: a drawn frame without a step loses no key.
     open = window->PollEvents([&](const SDL_Event& e) { input.Handle(e); });
     const int w = window->drawableWidth(), h = window->drawableHeight();
     input.SetWindowSize(w, h);
     input.SetPixelRatio(window->pixelRatio());
     window->SetMouseCaptured(input.wantsRelativeMouse());
-    bool shoot = false;
-    for (engine::InputAction action : input.actions()) {
-      if (action == engine::InputAction::FullScreen) window->ToggleFullscreen();
-      if (action == engine::InputAction::Screenshot) shoot = true;
-      if (action == engine::InputAction::Reload) content::ReloadActiveLevel();
-    }
     if (engine.quitRequested()) break;
 
     const auto now = std::chrono::steady_clock::now();
-    const float real = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
+    const double real = std::chrono::duration<double>(now - last).count();
     last = now;
-    const float step = screenshotRun ? kHeadlessStep : real;
+    int steps = screenshotRun ? 1 : clock.Advance(real);
+    if (frames != 0) steps = std::min(steps, frames - stepped);
     world.SetScreenSize(w, h);
     engine::Screen::SetSize(w, h);
-    FeedInput(input, step);
-    engine.Tick(step);
+    bool shoot = false;
+    if (steps > 0) {
+      for (engine::InputAction action : input.actions()) {
+        if (action == engine::InputAction::FullScreen) window->ToggleFullscreen();
+        if (action == engine::InputAction::Screenshot) shoot = true;
+        if (action == engine::InputAction::Reload) content::ReloadActiveLevel();
+      }
+      for (int i = 0; i < steps && !engine.quitRequested(); ++i) {
+        FeedInput(input, /*presses=*/i == 0, kHeadlessStep * static_cast<float>(steps));
+        engine.Tick(kHeadlessStep);
+        ++stepped;
+      }
+      input.BeginFrame();
+    }
 
     Draw(renderer, ui, engine, w, h);
 
-    const bool lastFrame = frames != 0 && frame + 1 == frames;
+    const bool lastFrame = frames != 0 && stepped == frames;
     if (shoot || (screenshotRun && lastFrame)) {
       const std::filesystem::path file = screenshotRun && lastFrame ? std::filesystem::path(*options.screenshot)
                                                                      : ScreenshotName(runtime);

@@ -9,9 +9,7 @@
 //                  "MainCamera", ScreenEffects; its Animator plays the death fall
 //       LeftHand   holds Lamp (with LampLight, a spot light along the view); Animator ("Activate")
 //       RightHand  the picking hand; Animator ("PickUp")
-// HUD tree: Canvas → GameScreen (GameScreenUIController) with InteractButton, LampButton,
-// MoveStick (Joystick), LookPad, NoiseIndicator, UIDot, Necessary, HelpPopup, Message; and
-// UIController with EffectUIController on its own object.
+// HUD tree: the level's whole interface, see GameUi.h.
 // Units: metres. The body's origin is 1 m above the floor it stands on.
 #include <filesystem>
 #include <memory>
@@ -29,6 +27,8 @@ namespace game {
 class EffectUIController;
 class GameScreenUIController;
 class PlayerController;
+class PointersController;
+class SubtitleController;
 class UIController;
 }  // namespace game
 
@@ -66,12 +66,21 @@ struct HudParts {
   game::GameScreenUIController* screen = nullptr;
   game::EffectUIController* effects = nullptr;
   engine::GameObject* lookPad = nullptr;
+  game::SubtitleController* subtitles = nullptr;
+  game::PointersController* pointers = nullptr;
 };
 
 PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options);
+// The same on an object already placed where the body stands (its pose is kept; the options'
+// position and yaw are not used).
+PlayerRigParts BuildPlayerRig(engine::GameObject& player, const PlayerRigOptions& options);
 // Build the HUD before the player: the player talks to it from the moment it wakes.
 // `freezeOnStart`: the level waits for the loading screen to let time run.
 HudParts BuildHud(bool freezeOnStart);
+// The same with the UIController on `hub` (the Canvas is a new root object).
+HudParts BuildHud(engine::GameObject& hub, bool freezeOnStart);
+// The parts of a HUD built before, found from its UIController.
+HudParts HudOf(game::UIController& ui);
 // The player's camera gives the HUD's eye lids and fear noise, and turns taps on the view into
 // the probe's rays.
 void ConnectHud(const HudParts& hud, const PlayerRigParts& player);

@@ -64,6 +64,19 @@ Json QuestJson() {
   out["current"] = quest.current ? Json(*quest.current) : Json(nullptr);
   out["number"] = quest.number;
   out["tasks"] = quest.tasks;
+  Json steps = Json::object();
+  for (const QuestStep& step : quest.steps) {
+    Json one = Json::object();
+    one["kind"] = step.kind;
+    for (const auto& [flag, value] : step.flags) one[flag] = value;
+    steps[step.name] = std::move(one);
+  }
+  out["steps"] = std::move(steps);
+  out["found"] = quest.found;
+  Json codes = Json::object();
+  for (const auto& [generator, code] : quest.codes) codes[generator] = code;
+  out["codes"] = std::move(codes);
+  out["chapters"] = quest.chapters;
   return out;
 }
 

@@ -14,10 +14,20 @@
 
 namespace automation {
 
+struct QuestStep {
+  std::string name;                                // the step's field name in its chapter
+  std::string kind;                                // "PickUp", "DoorKey", ...
+  std::vector<std::pair<std::string, bool>> flags;  // its completion flags
+};
+
 struct QuestState {
   std::optional<std::string> current;  // the current quest's id, none when no quest runs
   int number = 0;                      // 1..5, 0 when none
   std::vector<std::string> tasks;      // the task lines shown, in the current language
+  std::vector<QuestStep> steps;        // the current chapter's steps
+  std::vector<std::string> found;      // the items the player has found, by object name
+  std::vector<std::pair<std::string, std::string>> codes;  // generated codes by generator name
+  std::vector<std::string> chapters;   // the chapter keys stored as done
 };
 
 struct PlayerState {

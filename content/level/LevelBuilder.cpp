@@ -19,7 +19,7 @@ class Builder final : public BuildContext {
   bool Build() {
     const std::size_t before = problems_.size();
     made_.assign(plan_.objects.size(), nullptr);
-    for (int i : plan_.order) {
+    for (int i : WakeOrder()) {
       const PlannedObject& o = plan_.objects[i];
       engine::GameObject* go = engine::GameObject::Create(o.name, o.parent >= 0 ? &made_[o.parent]->transform() : nullptr);
       go->transform().SetLocalPosition(o.position);
@@ -105,6 +105,27 @@ class Builder final : public BuildContext {
   bool sounds() const override { return options_.sounds; }
 
  private:
+  // The build order, with the trees that hold a kind that wakes first moved to the front: the
+  // scene wakes its roots in the order they were made.
+  std::vector<int> WakeOrder() const {
+    std::vector<int> first, rest;
+    std::vector<bool> early(plan_.objects.size(), false);
+    for (std::size_t i = 0; i < plan_.objects.size(); ++i)
+      for (const PlannedComponent& c : plan_.objects[i].components)
+        if (c.kind->wakesFirst()) {
+          int root = static_cast<int>(i);
+          while (plan_.objects[root].parent >= 0) root = plan_.objects[root].parent;
+          early[root] = true;
+        }
+    int root = -1;
+    for (int i : plan_.order) {
+      if (plan_.objects[i].parent < 0) root = i;
+      (early[root] ? first : rest).push_back(i);
+    }
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+  }
+
   // A figure waits until what it refers to exists (a figure may refer to another's children);
   // whatever still cannot be found after no figure could be built is reported.
   void BuildFigures(std::vector<std::pair<int, const PlannedComponent*>> waiting) {

@@ -14,6 +14,7 @@ class MeshRenderer;
 class SkinnedMeshRenderer;
 class Light;
 class Camera;
+class ParticleSystem;
 
 class GraphicsWorld final : public EngineSystem {
  public:
@@ -24,6 +25,7 @@ class GraphicsWorld final : public EngineSystem {
   const std::vector<SkinnedMeshRenderer*>& skinnedRenderers() const { return skinnedRenderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
 
   RenderSettings& settings() { return settings_; }
   const RenderSettings& settings() const { return settings_; }
@@ -42,6 +44,7 @@ class GraphicsWorld final : public EngineSystem {
   friend class SkinnedMeshRenderer;
   friend class Light;
   friend class Camera;
+  friend class ParticleSystem;
   template <class T>
   static void Add(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -55,6 +58,7 @@ class GraphicsWorld final : public EngineSystem {
   std::vector<SkinnedMeshRenderer*> skinnedRenderers_;
   std::vector<Light*> lights_;
   std::vector<Camera*> cameras_;
+  std::vector<ParticleSystem*> particleSystems_;
   RenderSettings settings_;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;

@@ -1,5 +1,7 @@
 #include "engine/render/DesktopInput.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@ void DesktopInput::SetWindowSize(int width, int height) {
 void DesktopInput::BeginFrame() {
   actions_.clear();
   pointers_.clear();
+  anyPress_ = false;
   mouseDelta_ = {0.0f, 0.0f};
 }
 
@@ -29,14 +32,19 @@ void DesktopInput::Handle(const SDL_Event& e) {
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
       if (auto key = MoveKeyFor(e.key.keysym.scancode)) keys_[static_cast<int>(*key)] = down;
-      if (down && !e.key.repeat)
+      if (down && !e.key.repeat) {
+        anyPress_ = true;
         if (auto action = ActionForKey(e.key.keysym.scancode)) actions_.push_back(*action);
+        if (auto action = NavigationForKey(e.key.keysym.scancode)) actions_.push_back(*action);
+      }
+      lastDevice_ = 0;
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // Touches arrive as finger events too; their mouse copies would press twice.
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      lastDevice_ = 0;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (e.button.button == SDL_BUTTON_RIGHT) lookHeld_ = down;
       if (e.button.button == SDL_BUTTON_LEFT)
@@ -60,6 +68,7 @@ void DesktopInput::Handle(const SDL_Event& e) {
       const auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                         : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                  : PointerEvent::Kind::Move;
+      lastDevice_ = 2;
       // Finger positions are 0..1 of the window, so they map straight onto drawable pixels.
       pointers_.push_back({kind, static_cast<std::int64_t>(e.tfinger.fingerId),
                            {e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)}});
@@ -81,6 +90,8 @@ void DesktopInput::Handle(const SDL_Event& e) {
         }
       break;
     case SDL_CONTROLLERAXISMOTION:
+      // A stick resting near its centre still reports small moves; only a real push counts.
+      if (std::abs(e.caxis.value) > 8000) lastDevice_ = 1;
       switch (e.caxis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX: axes_[0] = e.caxis.value; break;
         case SDL_CONTROLLER_AXIS_LEFTY: axes_[1] = e.caxis.value; break;
@@ -92,8 +103,12 @@ void DesktopInput::Handle(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (IsSprintControllerButton(e.cbutton.button)) stickSprint_ = e.type == SDL_CONTROLLERBUTTONDOWN;
-      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+      if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        anyPress_ = true;
         if (auto action = ActionForControllerButton(e.cbutton.button)) actions_.push_back(*action);
+        if (auto action = NavigationForControllerButton(e.cbutton.button)) actions_.push_back(*action);
+      }
+      lastDevice_ = 1;
       break;
     default:
       break;

@@ -43,8 +43,14 @@ class DesktopInput {
   // Look-pad axes "H" and "Y" for a frame of `frameSeconds`, from the mouse and the right stick.
   Vector2 look(float frameSeconds) const;
   const std::vector<InputAction>& actions() const { return actions_; }
+  // Whether any key or controller button went down this frame ("press any key to continue").
+  bool anyPress() const { return anyPress_; }
   // Mouse moves (pressed or hovering, while not looking) and finger moves, in arrival order.
   const std::vector<PointerEvent>& pointers() const { return pointers_; }
+
+  // The kind of device used last: 0 keyboard or mouse, 1 game controller, 2 a finger (the values
+  // of engine::InputDeviceKind).
+  int lastDevice() const { return lastDevice_; }
 
   // True while the mouse should be in relative mode (right button held, or captured by the app).
   bool wantsRelativeMouse() const { return lookHeld_ || captured_; }
@@ -62,6 +68,8 @@ class DesktopInput {
   Vector2 mouseDelta_{0.0f};
   bool lookHeld_ = false;
   bool captured_ = false;
+  int lastDevice_ = 0;
+  bool anyPress_ = false;
   std::vector<InputAction> actions_;
   std::vector<PointerEvent> pointers_;
   std::vector<_SDL_GameController*> controllers_;

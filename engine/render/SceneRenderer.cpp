@@ -12,6 +12,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ScreenEffects.h"
+#include "engine/render/ParticleRenderer.h"
 
 namespace engine {
 
@@ -216,7 +217,8 @@ struct DrawItem {
 SceneRenderer::SceneRenderer()
     : lit_(std::make_unique<GlProgram>(kLitVertex, kLitFragment, "lit")),
       post_(std::make_unique<GlProgram>(kPostVertex, kPostFragment, "post")),
-      outline_(std::make_unique<GlProgram>(kOutlineVertex, kOutlineFragment, "outline")) {
+      outline_(std::make_unique<GlProgram>(kOutlineVertex, kOutlineFragment, "outline")),
+      particles_(std::make_unique<ParticleRenderer>()) {
   glGenVertexArrays(1, &fullscreenVao_);
 }
 
@@ -232,7 +234,7 @@ SceneRenderer::~SceneRenderer() {
   if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
 }
 
-bool SceneRenderer::ok() const { return lit_->ok() && post_->ok() && outline_->ok(); }
+bool SceneRenderer::ok() const { return lit_->ok() && post_->ok() && outline_->ok() && particles_->ok(); }
 
 const SceneRenderer::GpuMesh* SceneRenderer::Upload(const SharedMesh& mesh) {
   if (!mesh || mesh->indices.empty()) return nullptr;
@@ -480,6 +482,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     glDepthMask(GL_FALSE);
     for (const auto& item : blended) draw(item);
     stats_.blended = static_cast<int>(blended.size());
+    stats_.drawCalls += particles_->Draw(world, viewProj, camera->transform().right(), camera->transform().up());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

@@ -14,6 +14,7 @@ namespace engine {
 
 class Camera;
 class GraphicsWorld;
+class ParticleRenderer;
 
 // What the last frame drew.
 struct RenderStats {
@@ -57,6 +58,7 @@ class SceneRenderer {
   std::unique_ptr<GlProgram> lit_;
   std::unique_ptr<GlProgram> post_;
   std::unique_ptr<GlProgram> outline_;
+  std::unique_ptr<ParticleRenderer> particles_;
   TextureCache textures_;
   std::unordered_map<const MeshData*, GpuMesh> meshes_;
   unsigned fullscreenVao_ = 0;

@@ -1,5 +1,8 @@
 #include "engine/store/RecordFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/NrbfWriter.h"
@@ -9,10 +12,24 @@ namespace engine {
 RecordFileContent ReadRecordFile(const std::filesystem::path& file) {
   RecordFileContent content;
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return content;
-  content.status = RecordStatus::Damaged;
+  const auto status = std::filesystem::status(file, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return content;
+  content.status = RecordStatus::Unreadable;
+  if (status.type() == std::filesystem::file_type::none) {
+    content.error = ec.message();
+    return content;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    content.error = "not a regular file";
+    return content;
+  }
+  errno = 0;
   const auto bytes = ReadWholeFile(file);
-  if (!bytes) return content;
+  if (!bytes) {
+    content.error = errno != 0 ? std::strerror(errno) : "read error";
+    return content;
+  }
+  content.status = RecordStatus::Damaged;
   auto doc = nrbf::Read(*bytes);
   if (!doc) return content;
   content.status = RecordStatus::Ok;

@@ -1,6 +1,7 @@
 #pragma once
 // Record files: one MS-NRBF object per file, "<name>.dat" in a records directory.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/store/NrbfReader.h"
@@ -10,15 +11,18 @@ namespace engine {
 
 inline constexpr std::string_view kRecordExtension = ".dat";
 
-enum class RecordStatus { Ok, Missing, Damaged };
+// Damaged: read, but not a record. Unreadable: there, but it could not be read at all (no
+// permission, a directory or a pipe by that name, an I/O error): nothing is known of its content.
+enum class RecordStatus { Ok, Missing, Damaged, Unreadable };
 
 struct RecordFileContent {
   RecordStatus status = RecordStatus::Missing;
   nrbf::Document document;  // filled when status is Ok
+  std::string error;        // why, when status is Unreadable
 };
 
 // Reads and decodes one record file. Changes nothing on disk (the caller decides what to do with a
-// damaged file); a file that exists but cannot be read counts as damaged.
+// damaged file).
 RecordFileContent ReadRecordFile(const std::filesystem::path& file);
 
 // Writes the record atomically (see WriteFileAtomically). False, with a warning, on failure;

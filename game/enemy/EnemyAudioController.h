@@ -26,6 +26,8 @@ class EnemyAudioController : public engine::Component {
   // Without sources set by the scene, the first audio source of the object speaks and the
   // second one walks.
   void Awake() override;
+  // Deactivating the object ends the chase voice's wait: the next chase may ask again.
+  void OnDisable() override { _detectDelayUse = false; }
 
   // One-shot on the voice source.
   void Play(const Clip& clip);

@@ -104,8 +104,13 @@ void EnemyController::Activate() {
   _isFreezed = false;
 }
 
-void EnemyController::Deactivate() {
+void EnemyController::Freeze() {
   _isFreezed = true;
+  ++_freezes;
+}
+
+void EnemyController::Deactivate() {
+  Freeze();
   StopAgent();
   if (_enemyAnimations) _enemyAnimations->Idle();
 }
@@ -203,8 +208,12 @@ Vector3 EnemyController::AvaliblePoint(const Vector3& point) const {
 
 void EnemyController::LookAt(bool smooth) {
   if (!_agent) return;
-  Vector3 direction = _agent->steeringTarget() - transform().position();
-  if (engine::SqrLength(direction) == 0.0f) direction = _agent->steeringTarget();
+  const Vector3 direction = _agent->steeringTarget() - transform().position();
+  // Standing on the steering target there is nowhere to look: he keeps his facing.
+  if (engine::SqrLength(direction) == 0.0f) {
+    _isInRotate = false;
+    return;
+  }
   const engine::Quaternion target = engine::Quat::LookRotation(direction);
   _isInRotate = DegreesBetween(transform().forward(), direction) > _angleToWaitRotate;
   if (smooth) {
@@ -229,6 +238,21 @@ void EnemyController::BackToPatroling() {
 // The decision loop
 
 void EnemyController::Update() { DecisionLoop(); }
+
+void EnemyController::OnDisable() {
+  // The door pause would have lifted its own freeze; the wards would have ended; the look-around
+  // would have stood him up again. Left set, any of these would stop the decision loop for good.
+  if (_isOpeningDoor) {
+    _isOpeningDoor = false;
+    if (_freezes == _doorFreeze) Activate();
+  }
+  fearWardUsed = false;
+  if (IdleStance) {
+    IdleStance = false;
+    _lookAroundTimer = {};
+    ResumeAgent();
+  }
+}
 
 void EnemyController::DecisionLoop() {
   if (!_agent || _wayPoints.empty() || !_currentWayPoint || _isFreezed) return;
@@ -383,7 +407,8 @@ void EnemyController::MoveToPlayer() {
 }
 
 void EnemyController::CheckPlayerDeath() {
-  if (!_player) return;
+  // A dead player (the statue's darkness) is not struck again.
+  if (!_player || _player->IsDead()) return;
   const Vector3 playerPosition = PlayerPosition();
   const float distance = engine::Distance(transform().position(), playerPosition);
   if (!engine::Physics::Raycast(_rayPosition, playerPosition - _rayPosition, _deadDistance, _hit, _raycastMask)) return;
@@ -505,7 +530,7 @@ void EnemyController::ButcherKillOnShelter() {
 
 void EnemyController::GetOutOfLocker() {
   FacePlayer();
-  _isFreezed = true;
+  Freeze();
   // The enemy stands still while it pulls the player out.
   StopAgent();
   if (_enemyAnimations) _enemyAnimations->GetOutOfLocker();
@@ -524,7 +549,7 @@ engine::Routine EnemyController::LockerSequence() {
 
 void EnemyController::GetOutOfBad() {
   FacePlayer();
-  _isFreezed = true;
+  Freeze();
   StopAgent();
   if (_enemyAnimations) _enemyAnimations->GetOutOfBad();
   StartRoutine(BedSequence());
@@ -560,11 +585,14 @@ void EnemyController::CheckDoorObstacle() {
   if (!door->IsOpened() && door->HaveInvolvePermission() && !door->HaveLock() && !door->Jamed()) {
     _isOpeningDoor = true;
     door->Involve(false, nullptr);
+    Deactivate();
+    // The pause lifts only its own freeze: a pull-out, a stun or the final scene begun meanwhile
+    // (even later in this same frame) keeps him where it put him.
+    _doorFreeze = _freezes;
     Delay(kDoorPause, [this] {
       _isOpeningDoor = false;
-      Activate();
+      if (_freezes == _doorFreeze) Activate();
     });
-    Deactivate();
     return;
   }
   if (!door->HaveInvolvePermission()) {

@@ -8,6 +8,7 @@
 //
 // Units: metres, seconds, degrees. Every decision runs in Update, once per frame, in the order
 // written in DecisionLoop(); the delays are routines owned by the enemy.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -63,6 +64,8 @@ class EnemyController : public SceneSingelton<EnemyController>, public IEnemyTun
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Deactivating his object ends his routines: what they would have undone is undone here.
+  void OnDisable() override;
   int ExecutionOrder() const override { return kExecutionOrder; }
 
   // Scene set-up (the level builder hands these over).
@@ -190,6 +193,9 @@ class EnemyController : public SceneSingelton<EnemyController>, public IEnemyTun
 
  private:
   void DecisionLoop();
+  // Every freeze (Deactivate, the pull-outs) goes through here, so that a timed unfreeze can tell
+  // whether the freeze it would lift is still the latest one.
+  void Freeze();
   void ShelterCheck();
   void SetCurrentWayPoint(engine::Transform* point);
   HideComponent* PlayerHidenObject() const;
@@ -237,6 +243,8 @@ class EnemyController : public SceneSingelton<EnemyController>, public IEnemyTun
   bool _isOpeningDoor = false;
   bool _havePassiveDestination = false;
   bool _isFreezed = false;
+  std::uint64_t _freezes = 0;    // freezes begun so far
+  std::uint64_t _doorFreeze = 0;  // the freeze of the door pause under way
   bool _isInRotate = false;
   bool _isWatchHiding = false;
   bool _shelterKillChanceDone = false;

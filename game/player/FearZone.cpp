@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/achievements/AchievementsSystem.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/DemonController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/UIController.h"
 
@@ -65,10 +66,12 @@ void FearZone::StopFear() {
 
 engine::Routine FearZone::DeathTimer() {
   co_await engine::Wait(_timeToDeath);
+  auto* player = PlayerController::Instance();
+  // A player who died meanwhile (by the Butcher) is not killed again.
+  if (player && player->IsDead()) co_return;
   if (auto* enemy = EnemyController::Instance()) enemy->Deactivate();
-  if (auto* player = PlayerController::Instance()) player->Death(DeathType::FearStatue);
-  if (!_warnedDemon) engine::Log::Warning("FearZone: the demon of the fear statue is not built yet");
-  _warnedDemon = true;
+  if (player) player->Death(DeathType::FearStatue);
+  if (auto* demon = GetComponent<DemonController>()) demon->CreateDemon();
 }
 
 }  // namespace game

@@ -35,7 +35,6 @@ class FearZone : public engine::Component {
   bool _playerInZone = false;
   engine::EventToken _lampToken;
   MonoHelper _monoHelper;
-  bool _warnedDemon = false;
 };
 
 }  // namespace game

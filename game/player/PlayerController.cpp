@@ -1,5 +1,8 @@
 #include "game/player/PlayerController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
@@ -18,7 +21,7 @@
 #include "game/player/PlayerInteraction.h"
 #include "game/player/PlayerRotate.h"
 #include "game/progress/Keys.h"
-#include "game/ui/OptionsEvents.h"
+#include "game/ui/SensitivityController.h"
 #include "game/ui/SpriteAnimationController.h"
 #include "game/ui/UIController.h"
 #include "game/world/InvolveComponent.h"
@@ -72,16 +75,20 @@ void PlayerController::Awake() {
   LoseLamp();
   TuningTargets::RegisterPlayer(this);
   InitFromConfig();
+  // The look starts at the stored sensitivity; the options panel's changes arrive by the event.
+  // A stored value out of range (written by hand) is brought back into it.
+  const float stored = SensitivityController::SensitivityVolume();
+  OnSensitivityChanged(std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : SensitivityController::kDefaultSensitivity);
 }
 
 void PlayerController::OnEnable() {
-  OptionsEvents::OnSensitivityChanged().Subscribe([this](float v) { OnSensitivityChanged(v); }, this);
+  SensitivityController::OnSensitivityChanged().Subscribe([this](float v) { OnSensitivityChanged(v); }, this);
   // World objects (a dropped plate, a creaking door) make the player's noise through this request.
   PlayerNoize::OnMakeNoize().Subscribe([this](bool vibrate) { MakeNoize(vibrate); }, this);
 }
 
 void PlayerController::OnDisable() {
-  OptionsEvents::OnSensitivityChanged().UnsubscribeOwner(this);
+  SensitivityController::OnSensitivityChanged().UnsubscribeOwner(this);
   PlayerNoize::OnMakeNoize().UnsubscribeOwner(this);
 }
 
@@ -299,6 +306,9 @@ void PlayerController::TeleportToPoint(const engine::Transform& point) {
 }
 
 void PlayerController::Death(DeathType deathType) {
+  // One death per life: a second one (a fear zone's countdown running out after the Butcher's
+  // blow) would show the game over, shake the phone and drop the view again.
+  if (_dead) return;
   if (auto* movement = _movement.get()) movement->SetEnabled(false);
   const bool byStatue = deathType == DeathType::FearStatue;
   auto* hands = _playerAnimations.get();
@@ -309,7 +319,7 @@ void PlayerController::Death(DeathType deathType) {
     ui->EyeAnimation(true, 1.0f, byStatue ? 1.25f : 0.25f);
     ui->GameOver(deathType);
   }
-  if (!_dead) _deathCause = deathType;
+  _deathCause = deathType;
   _dead = true;
   if (engine::Prefs::HasKey(keys::TrapHit) && _achievementsSystem &&
       !_achievementsSystem->GetAchiementCompletness(Achievements::AchievementID::GoGoGo))

@@ -75,7 +75,7 @@ class PlayerController : public SceneSingelton<PlayerController>, public IPlayer
   // 1 between 1 and 4.5 metres of height, 2 above, 0 below.
   int InFloorCount() const;
   bool IsDead() const { return _dead; }
-  // What killed the player first (meaningful once IsDead).
+  // What killed the player (meaningful once IsDead); a player dies once.
   DeathType DeathCause() const { return _deathCause; }
   PlayerAudioController* AudioController() const { return _playerAudioController.get(); }
   PlayerFear* GetPlayerFear() const { return _playerFear.get(); }

@@ -1,6 +1,10 @@
 #include "game/player/PlayerInteraction.h"
 
+#include <utility>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -39,14 +43,21 @@ void PlayerInteraction::AddFoundItem(ItemPtr item) {
   if (item) _foundItems.push_back(std::move(item));
 }
 
+void PlayerInteraction::Tap(const engine::Vector3& origin, const engine::Vector3& direction) {
+  engine::Engine& engine = engine::Engine::Current();
+  _pendingTap = engine::Ray{origin, direction};
+  _pendingTapFrame = engine.time().frameCount + (engine.inFrame() ? 0u : 1u);
+}
+
 void PlayerInteraction::Update() {
+  std::optional<engine::Ray> tap = std::exchange(_pendingTap, std::nullopt);
+  if (tap && _pendingTapFrame != engine::Time::frameCount()) tap.reset();
+
   if (auto* hide = _hideComponent.get(); hide && hide->HidedSome()) return;
 
-  if (_pendingTap) {
-    const engine::Ray tap = *_pendingTap;
-    _pendingTap.reset();
+  if (tap) {
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(tap.origin, tap.direction, _distanceForInteraction, hit, _layerMask))
+    if (engine::Physics::Raycast(tap->origin, tap->direction, _distanceForInteraction, hit, _layerMask))
       if (auto* pickUp = hit.gameObject->GetComponent<PickUpComponent>()) {
         _pickUpComponent = engine::Ref<PickUpComponent>(pickUp);
         _haveInteractObject = true;

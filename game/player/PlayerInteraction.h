@@ -3,6 +3,7 @@
 // take, to use, or to hide in), keeps the items the player has found, carries out the interaction
 // when the player presses the interact button, and reports the story trigger volumes the player
 // walks through.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -41,8 +42,10 @@ class PlayerInteraction : public engine::Component {
   void ChangeInteractionDistance(float dist) { _distanceForInteraction = dist; }
   void EndIteract();
   // A touch on the view along this ray from the camera (the input layer turns the touch point
-  // into the ray); the next probe looks for a pick-up on it.
-  void Tap(const engine::Vector3& origin, const engine::Vector3& direction) { _pendingTap = engine::Ray{origin, direction}; }
+  // into the ray); the probe of the touch's frame looks for a pick-up on it. A touch made
+  // between frames belongs to the next one. A tap that frame's probe does not take (the player
+  // is hidden, or the probe is switched off) is forgotten, never replayed later.
+  void Tap(const engine::Vector3& origin, const engine::Vector3& direction);
 
   PickUpComponent* GetPickUpComponent() const { return _pickUpComponent.get(); }
   InvolveComponent* GetInvolveComponent() const { return _involveComponent.get(); }
@@ -77,6 +80,7 @@ class PlayerInteraction : public engine::Component {
   bool _haveInteractObject = false;
   std::vector<ItemPtr> _foundItems;
   std::optional<engine::Ray> _pendingTap;
+  std::uint64_t _pendingTapFrame = 0;
 };
 
 }  // namespace game

@@ -93,12 +93,14 @@ engine::Routine PlayerRotate::RotateVerticalToRoutine(engine::Vector3 point, std
     co_return;
   }
   const engine::Quaternion cameraTarget = engine::Quat::Euler(PitchOf(point - camera->position()), 0.0f, 0.0f);
+  const engine::Vector3 targetForward = cameraTarget * engine::Vec3::forward;
   for (;;) {
     camera = Camera();
     if (!camera) break;
-    // Measured with the camera's own forward: the body's forward does not move during a head
-    // turn, so a test on it would end at once or never.
-    const float facing = glm::dot(camera->forward(), engine::Normalized(point - camera->position()));
+    // Only the head turns, so the turn ends once the camera has the point's pitch: a point off to
+    // the side of the body is never straight ahead of the camera, and the body's forward does not
+    // move at all, so a test on either would never end (and the look pad would stay dead).
+    const float facing = glm::dot(camera->localRotation() * engine::Vec3::forward, targetForward);
     if (facing >= 0.99f) break;
     camera->SetLocalRotation(engine::Quat::Slerp(camera->localRotation(), cameraTarget, engine::Time::deltaTime() * 4.0f));
     co_await engine::NextFrame();

@@ -18,6 +18,11 @@ bool BinarySave::SaveRecord(const std::filesystem::path& path, const engine::nrb
 bool BinarySave::GetRecord(const std::filesystem::path& path, const RecordDecoder& decode) {
   const auto content = engine::ReadRecordFile(path);
   if (content.status == engine::RecordStatus::Missing) return false;
+  if (content.status == engine::RecordStatus::Unreadable) {
+    // Not known to be damaged: left where it is, for the next run or the player to sort out.
+    engine::Log::Warning("Record file " + path.string() + " cannot be read (" + content.error + "); left as it is");
+    return false;
+  }
   if (content.status == engine::RecordStatus::Ok && decode(content.document.root)) return true;
   if (const auto aside = engine::SetAsideDamagedFile(path))
     engine::Log::Warning("Record file " + path.string() + " is damaged; kept as " + aside->string());

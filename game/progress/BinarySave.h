@@ -35,9 +35,10 @@ class BinarySave {
 
   // Replaces the file atomically: a failed write keeps the previous content (and logs a warning).
   static bool SaveRecord(const std::filesystem::path& path, const engine::nrbf::ClassRecord& record);
-  // A missing file answers false and touches nothing. A file that cannot be decoded, or holds a
-  // record the decoder refuses, is damaged: it is renamed "<file>.damaged-<timestamp>" for
-  // inspection, a warning is logged, and the answer is false, so the caller uses its default.
+  // A missing file answers false and touches nothing. A file that was read but cannot be decoded,
+  // or holds a record the decoder refuses, is damaged: it is renamed "<file>.damaged-<timestamp>"
+  // for inspection, a warning is logged, and the answer is false, so the caller uses its default.
+  // A file that cannot be read at all answers false with a warning and is left alone.
   static bool GetRecord(const std::filesystem::path& path, const RecordDecoder& decode);
 };
 

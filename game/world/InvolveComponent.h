@@ -9,9 +9,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/core/MonoHelper.h"
 #include "game/localization/LocalizatedAudio.h"
-#include "game/world/Item.h"
 #include "game/ui/SpriteAnimationController.h"
+#include "game/world/Item.h"
 
 namespace engine {
 class AudioClip;
@@ -49,6 +50,13 @@ class InvolveComponent : public engine::Component {
  protected:
   void OnInvoledEvent() { OnInvolved.Invoke(); }
   void ResetIcon() { _involveButtonSprite.reset(); }
+
+  // Presents another interactable's requirement as this one's (a main door showing its lock's).
+  void CopyRequirement(const InvolveComponent& from);
+  void SetPermission(bool permission) { _haveInvolvePermission = permission; }
+
+  // The object's collider, animator and sound, bound by every Init.
+  MonoHelper _monoHelper;
 
  private:
   LocalizatedAudio _involveAudio;

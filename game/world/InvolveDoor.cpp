@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/nav/NavDoorway.h"
 #include "game/core/PlayerNoize.h"
+#include "game/world/AnimatedObject.h"
 #include "game/world/InvolveLock.h"
 
 namespace game {
@@ -127,12 +128,10 @@ void InvolveDoor::CloseDoor() {
 }
 
 void InvolveDoor::RunInvolveAnimation() {
-  if (engine::Animation* extra = _animatedObject.get()) extra->Play();
+  if (AnimatedObject* extra = _animatedObject.get()) extra->Play();
 }
 
-void InvolveDoor::SetAnimatedObject(engine::Animation* animation) {
-  _animatedObject = engine::Ref<engine::Animation>(animation);
-}
+void InvolveDoor::SetAnimatedObject(AnimatedObject* animated) { _animatedObject = engine::Ref<AnimatedObject>(animated); }
 
 engine::Routine InvolveDoor::CallLater(float seconds, Callback callback) {
   co_await engine::Wait(seconds);

@@ -24,6 +24,7 @@ class NavDoorway;
 
 namespace game {
 
+class AnimatedObject;
 class InvolveLock;
 
 class InvolveDoor : public InvolveComponent {
@@ -60,7 +61,7 @@ class InvolveDoor : public InvolveComponent {
   void CloseDoor();
   // Plays the door's extra prop animation (a falling plank...), when it has one.
   void RunInvolveAnimation();
-  void SetAnimatedObject(engine::Animation* animation);
+  void SetAnimatedObject(AnimatedObject* animated);
 
   bool IsOpened() const { return _isOpened; }
   bool Jamed() const { return jam; }
@@ -89,7 +90,7 @@ class InvolveDoor : public InvolveComponent {
   engine::Ref<engine::Animation> _swing;
   engine::Ref<engine::AudioSource> _audio;
   engine::Ref<engine::NavDoorway> _doorway;
-  engine::Ref<engine::Animation> _animatedObject;
+  engine::Ref<AnimatedObject> _animatedObject;
   int _passage = -1;  // what the doorway was last told: -1 nothing yet, 0 closed, 1 open
 };
 

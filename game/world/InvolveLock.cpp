@@ -4,8 +4,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "game/core/PlayerNoize.h"
+#include "game/world/PickUpComponent.h"
 
 namespace game {
+
+void InvolveLock::Awake() {
+  PickUpComponent* pickUp = requiredItem.get();
+  Init(pickUp ? pickUp->GetItem() : nullptr);
+}
 
 void InvolveLock::Involve(bool makeNoize, Callback callback) {
   if (!HaveInvolvePermission()) return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/world/InvolveComponent.h"
+#include "game/world/PickUpComponent.h"
 
 namespace engine {
 class AudioClip;
@@ -15,6 +16,8 @@ namespace game {
 
 class InvolveLock : public InvolveComponent {
  public:
+  // Locked to the item of `requiredItem` when one is set, else usable.
+  void Awake() override;
   void Involve(bool makeNoize, Callback callback) override;
 
   const std::string& AnimationTriger() const { return _animationTrigger; }
@@ -23,6 +26,7 @@ class InvolveLock : public InvolveComponent {
   // Scene-bound handlers (the editor's event of the lock).
   engine::Event<> OnInvolve;
   bool removeOnOpen = true;
+  engine::Ref<PickUpComponent> requiredItem;
   std::shared_ptr<const engine::AudioClip> _sound;
 
  private:

@@ -31,9 +31,22 @@ class Item {
   engine::GameObject* GO() const { return _go.get(); }
   const std::shared_ptr<const engine::Sprite>& Icon() const { return _icon; }
   void SetIcon(std::shared_ptr<const engine::Sprite> icon) { _icon = std::move(icon); }
+  // The model the item viewer shows in place of the world object; none for the world object.
+  engine::GameObject* ItemObject() const { return _itemObject.get(); }
+  void SetItemObject(engine::GameObject* model) { _itemObject = engine::Ref<engine::GameObject>(model); }
+  const std::string& DescriptionEn() const { return _descriptionEn; }
+  const std::string& DescriptionRu() const { return _descriptionRu; }
+  void SetDescriptions(std::string en, std::string ru) {
+    _descriptionEn = std::move(en);
+    _descriptionRu = std::move(ru);
+  }
+  void SetItemType(ItemType type) { _itemType = type; }
 
-  // The description of the current language with the fillers put into {0}, {1}, ...
+  // The description of the current language with the fillers put into {0}, {1}, ... A
+  // placeholder without a filler stays as it is, and the first such reading logs an error.
   std::string Description() const;
+  // The highest placeholder number either description uses, plus one (0 for none).
+  int PlaceholderCount() const;
   void AddDescriptionFiller(LocalizatedText text) { descriptionFillers.push_back(std::move(text)); }
 
   std::vector<LocalizatedText> descriptionFillers;
@@ -41,10 +54,12 @@ class Item {
  private:
   std::string _identificator;
   std::shared_ptr<const engine::Sprite> _icon;
+  engine::Ref<engine::GameObject> _itemObject;
   ItemType _itemType = ItemType::Empty;
   engine::Ref<engine::GameObject> _go;
   std::string _descriptionEn;
   std::string _descriptionRu;
+  mutable bool _reportedMissingFiller = false;
 };
 
 using ItemPtr = std::shared_ptr<Item>;

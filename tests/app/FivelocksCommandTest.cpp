@@ -140,7 +140,8 @@ TEST(FivelocksCommand, DataPrintsSettingsAndRecordsAsJson) {
       "DuckAndCover": {"_id": "DuckAndCover", "_progress": 0.5, "_completeProgress": 1.0, "_completed": false},
       "Krampus": {"_id": 5, "_isUse": true},
       "Broken": {"error": "damaged"}
-    }})");
+    },
+    "chapters": ["ChapterOne"]})");
   EXPECT_EQ(json::parse(r.out), expected);
   // Read-only: the damaged record stays where it was, nothing is added.
   EXPECT_TRUE(fs::exists(dir / "GameData" / "Broken.dat"));
@@ -155,7 +156,7 @@ TEST(FivelocksCommand, DataOnAMissingDirectoryPrintsNothingStoredAndCreatesNothi
   TempDir dir;
   const auto r = Fivelocks("data --data-dir " + Quoted(dir / "never"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {}})"));
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {}, "chapters": []})"));
   EXPECT_FALSE(fs::exists(dir / "never"));
 }
 
@@ -167,7 +168,7 @@ TEST(FivelocksCommand, DataOnDamagedSettingsStillPrintsTheRecordsAndMovesNothing
                                       {"ItemInfo", {{"_id", engine::nrbf::EnumValue{"ItemId", 0}}, {"_isUse", false}}}));
   const auto r = Fivelocks("data --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {"Main": {"_id": 0, "_isUse": false}}})"));
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"settings": {}, "records": {"Main": {"_id": 0, "_isUse": false}}, "chapters": []})"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 2);
 }
 
@@ -186,8 +187,8 @@ TEST(FivelocksCommand, AHeadlessRunPlaysTheFirstSceneAndSetsUpTheDataDirectory) 
 
 TEST(FivelocksCommand, ScriptsAnswerTheirStatusAndBadRunsFailClearly) {
   TempDir dir;
-  // The first frame loads the scene; the script's two follow.
-  std::ofstream(dir / "ok.txt") << "frames 2\nexpect frame == 3\nexpect scenes contains PlayableArena\n";
+  // The first frame loads the start scene, which hands over to the main menu; the script's two follow.
+  std::ofstream(dir / "ok.txt") << "frames 2\nexpect frame == 3\nexpect scenes contains MainMenu\n";
   std::ofstream(dir / "expect.txt") << "frames 1\nexpect frame == 5\n";
   std::ofstream(dir / "unknown.txt") << "frames 1\nfly away\n";
   const std::string dataDir = " --data-dir " + Quoted(dir / "data");
@@ -254,16 +255,16 @@ TEST(FivelocksCommand, AStoredStringThatIsNotUtf8StopsNothing) {
   {
     auto backend = engine::SqliteSettingsBackend::Open(dir / "settings.db");
     ASSERT_TRUE(backend);
-    ASSERT_TRUE(backend->Commit({{"SceneNumber", engine::StoredValue{std::string("Game\xC3(Level\xFF")}}}));
+    ASSERT_TRUE(backend->Commit({{"ContinueQuality", engine::StoredValue{std::string("Game\xC3(Level\xFF")}}}));
   }
-  // The dump shows the bad bytes as U+FFFD, and an expect that fails on the value says so.
-  std::ofstream(dir / "show.txt") << "dump -\nexpect settings.SceneNumber == GameLevel\n";
+  // A key the start leaves alone (it writes the scene name itself). The dump shows the bad bytes as U+FFFD, and an expect that fails on the value says so.
+  std::ofstream(dir / "show.txt") << "dump -\nexpect settings.ContinueQuality == Hard\n";
   const auto r = Fivelocks("--headless --script " + Quoted(dir / "show.txt") + " --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(r.status, 1) << "an expect failed; nothing aborted";
-  EXPECT_EQ(json::parse(r.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
+  EXPECT_EQ(json::parse(r.out)["settings"]["ContinueQuality"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
   const auto data = Fivelocks("data --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(data.status, 0);
-  EXPECT_EQ(json::parse(data.out)["settings"]["SceneNumber"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
+  EXPECT_EQ(json::parse(data.out)["settings"]["ContinueQuality"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(ScriptRunnerTest, DumpHasEveryDocumentedMember) {
   EXPECT_EQ(dump["scenes"], Json::parse(R"(["Room", "Hall"])"));
   EXPECT_EQ(dump["settings"], Json::parse(R"({"ChapterOne": 1, "Language": "ru", "Sensitivity": 0.1})"));
   EXPECT_EQ(dump["records"], Json::object());
-  EXPECT_EQ(dump["quest"], Json::parse(R"({"current": null, "number": 0, "tasks": []})"));
+  EXPECT_EQ(dump["quest"], Json::parse(R"({"current": null, "number": 0, "tasks": [], "steps": {}, "found": [], "codes": {}, "chapters": []})"));
   EXPECT_TRUE(dump["player"].is_null());  // no first-person mover in these scenes
   EXPECT_TRUE(dump["enemy"].is_null());
   EXPECT_EQ(dump["ui"], Json::parse(R"({"visible": [], "message": ""})"));

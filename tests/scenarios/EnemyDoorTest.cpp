@@ -49,6 +49,32 @@ TEST_F(EnemyDoorTest, OpensAClosedDoorSilentlyAndStandsASecond) {
   ASSERT_GT(RunUntil([&] { return EnemyPosition().x < 7.0f; }, 10.0f), 0.0f);
 }
 
+// The door pause lifts the freeze it began, and only that one: a stun, the final scene or a
+// script's freeze begun during the second outlasts it.
+TEST_F(EnemyDoorTest, TheDoorPauseLiftsOnlyItsOwnFreeze) {
+  struct Case {
+    const char* what;
+    void (*freeze)(EnemyController&);
+  };
+  const Case cases[] = {
+      {"the fear ward's stun", [](EnemyController& e) { e.Stun(); }},
+      {"the final scene", [](EnemyController& e) { e.SetAngry(nullptr); }},
+      {"a script's freeze", [](EnemyController& e) { e.Deactivate(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    LoadBeforeTheDoor(6.0f);
+    enemy->Activate();
+    ASSERT_GT(RunUntil([&] { return enemy->IsOpeningDoor(); }, 5.0f), 0.0f);
+    Seconds(0.5f);
+    c.freeze(*enemy);
+    Seconds(1.0f);
+    EXPECT_FALSE(enemy->IsOpeningDoor());
+    EXPECT_TRUE(enemy->IsFreezed());
+  }
+}
+
 TEST_F(EnemyDoorTest, GivesUpAtDoorsItMayNotWork) {
   struct Case {
     const char* door;

@@ -132,6 +132,19 @@ TEST_F(EnemyPatrolTest, ASharpTurnAlmostStopsIt) {
   EXPECT_FLOAT_EQ(agent().speed(), enemy->PatrollingSpeed());
 }
 
+TEST_F(EnemyPatrolTest, StandingOnHisSteeringTargetHeKeepsHisFacing) {
+  SceneOptions o = PlayerFarAway();
+  o.frozen = true;
+  Load(o);
+  PlaceEnemy({12.0f, content::TestArena::kGroundY, 4.0f}, 90.0f);
+  ASSERT_EQ(agent().steeringTarget(), EnemyPosition()) << "nowhere to look";
+  for (const bool smooth : {false, true}) {
+    enemy->LookAt(smooth);
+    EXPECT_NEAR(butcher->transform().forward().x, 1.0f, 1e-4f) << (smooth ? "smooth" : "at once");
+    EXPECT_FALSE(enemy->IsInRotate());
+  }
+}
+
 TEST_F(EnemyPatrolTest, MoveToPointWalksThereAndActivates) {
   SceneOptions o = PlayerFarAway();
   o.frozen = true;

@@ -35,7 +35,9 @@ TEST_F(PlayerArenaTest, TheLampIsTakenFromTheTableAndLightsTheWay) {
   auto* button = Named("InteractButton")->GetComponent<engine::Button>();
   EXPECT_EQ(button->Press(), engine::PressResult::Pressed);
   EXPECT_TRUE(player->LampFound);
+  EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "Lamp found action is null!")) << "the arena listens";
   Frames(30);
+  EXPECT_TRUE(ui->_gameScreenUIController->_helpPopup->activeSelf()) << "and says what the lamp is for";
   EXPECT_FALSE(lamp->activeSelf());
   auto* lampButton = Named("LampButton")->GetComponent<engine::Button>();
   EXPECT_EQ(lampButton->Press(), engine::PressResult::Pressed);

@@ -12,12 +12,16 @@ using RegisterFunction = void (*)(KindRegistry&);
 
 void RegisterEngineKinds(KindRegistry& kinds);    // lights, colliders, meshes, sounds, navigation
 void RegisterBuildingKinds(KindRegistry& kinds);  // floors, walls, ramps, doorways, rooms
-void RegisterPlayerKinds(KindRegistry& kinds);    // the player and the arena's walker
+void RegisterPlayerKinds(KindRegistry& kinds);    // the player, the HUD, hiding places, fear zones
+void RegisterEnemyKinds(KindRegistry& kinds);     // the Butcher
+void RegisterWorldKinds(KindRegistry& kinds);     // pick-ups
 
 inline constexpr RegisterFunction kAll[] = {
     RegisterEngineKinds,
     RegisterBuildingKinds,
     RegisterPlayerKinds,
+    RegisterEnemyKinds,
+    RegisterWorldKinds,
 };
 
 }  // namespace content::level::kinds

@@ -122,7 +122,7 @@ TEST(AtomicFile, OnlyOurOwnTemporaryFilesThatNobodyIsWritingAreRemoved) {
   EXPECT_EQ(engine::RemoveStaleTemporaryFiles(dir / "absent"), 0u);
 }
 
-TEST(RecordFile, ReadTellsMissingDamagedAndGoodApart) {
+TEST(RecordFile, ReadTellsMissingDamagedUnreadableAndGoodApart) {
   TempDir dir;
   const auto record = store_tests::Achievement("Legend", 2.0, 10.0, false);
   EXPECT_EQ(engine::ReadRecordFile(dir / "Legend.dat").status, engine::RecordStatus::Missing);
@@ -133,8 +133,10 @@ TEST(RecordFile, ReadTellsMissingDamagedAndGoodApart) {
 
   std::ofstream(dir / "Bad.dat") << "not a record";
   fs::create_directory(dir / "Folder.dat");
-  for (const char* name : {"Bad.dat", "Folder.dat"})
-    EXPECT_EQ(engine::ReadRecordFile(dir / name).status, engine::RecordStatus::Damaged) << name;
+  EXPECT_EQ(engine::ReadRecordFile(dir / "Bad.dat").status, engine::RecordStatus::Damaged);
+  const auto folder = engine::ReadRecordFile(dir / "Folder.dat");
+  EXPECT_EQ(folder.status, engine::RecordStatus::Unreadable) << "never read, so not known to be damaged";
+  EXPECT_EQ(folder.error, "not a regular file");
   // Reading changes nothing on disk.
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"Bad.dat", "Folder.dat", "Legend.dat"}));
 }

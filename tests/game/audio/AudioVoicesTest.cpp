@@ -81,4 +81,38 @@ TEST_F(VoicesTest, RussianLinesComeOnlyFromTheRussianList) {
   }
 }
 
+// A bank that belongs to someone else (a fear zone's gasp on the player's controller) may go
+// while its line rests; the rest then ends with nobody to tell.
+TEST_F(VoicesTest, ABankMayGoWhileItsLineRests) {
+  struct Holder : engine::Component {
+    game::AudioVoices bank;
+  };
+  auto* holder = GameObject::Create("FearZone")->AddComponent<Holder>();
+  holder->bank = Bank(false);
+  audio->Play(holder->bank);
+  ASSERT_TRUE(holder->bank.InDelay());
+  engine::Destroy(&holder->gameObject());
+  Frames(6 * 60);
+  EXPECT_FALSE(source->isPlaying());
+  game::AudioVoices next = Bank(false);
+  audio->Play(next);
+  EXPECT_TRUE(source->isPlaying()) << "the controller speaks on";
+}
+
+// Copies rest on their own; a rest whose routine is stopped (its owner switched off) is over.
+TEST_F(VoicesTest, RestsBelongToTheirBankAndEndWithTheirRoutine) {
+  game::AudioVoices bank = Bank(false);
+  audio->Play(bank);
+  const game::AudioVoices copy = bank;
+  EXPECT_TRUE(copy.InDelay()) << "copied mid-rest";
+  bank.ResetDelay();
+  EXPECT_TRUE(copy.InDelay()) << "a rest of its own";
+
+  source->Stop();
+  audio->Play(bank);
+  ASSERT_TRUE(bank.InDelay());
+  audio->gameObject().SetActive(false);
+  EXPECT_FALSE(bank.InDelay());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/achievements/AchievementsSystem.h"
+#include "game/player/DemonController.h"
 #include "game/player/FearZone.h"
 #include "tests/game/player/PlayerScene.h"
 
@@ -181,6 +182,28 @@ TEST_F(FearZoneTest, LeavingTheZoneStopsTheCountAndTheEffect) {
   rig.controller->SwitchLampState();
   rig.controller->SwitchLampState();
   EXPECT_FALSE(zone->CountdownRunning());
+}
+
+TEST_F(FearZoneTest, TheDemonAppearsBeforeTheDeadPlayerAndIsHeardFromTheZone) {
+  LoadWithZone();
+  auto* demon = zone->gameObject().AddComponent<game::DemonController>();
+  GameObject* figure = GameObject::Create("DemonFigure");
+  figure->SetActive(false);
+  demon->_demonTemplate = engine::Ref<GameObject>(figure);
+  demon->_voice = engine::AudioClip::Silent("growl", 3.0f);
+  demon->_hit = engine::AudioClip::Silent("hit", 0.5f);
+  Walk(10.0f);
+  Frames(185);
+  ASSERT_TRUE(rig.controller->IsDead());
+  ASSERT_NE(demon->Demon(), nullptr);
+  const Vector3 expected = rig.player->transform().position() + rig.player->transform().forward() * 2.6f - Vector3(0.0f, 0.9f, 0.0f);
+  EXPECT_NEAR(engine::Distance(demon->Demon()->transform().position(), expected), 0.0f, 0.05f);
+  EXPECT_TRUE(demon->Demon()->activeSelf());
+  EXPECT_EQ(sound->oneShotCount(), 1) << "the voice plays from the zone's own source";
+  Frames(90);
+  EXPECT_EQ(sound->oneShotCount(), 2) << "the strike follows 1.4 seconds later";
+  Frames(60);
+  EXPECT_EQ(demon->Demon(), nullptr) << "gone after 2 seconds";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The look pad and scripted turns, and the hands that hold the lamp and pick things up.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/game/player/PlayerScene.h"
 
 namespace {
@@ -21,11 +23,12 @@ class LookTest : public PlayerSceneTest {
 
 TEST_F(LookTest, ThePadTurnsTheBodyAndTiltsTheCameraAtTheLookSpeed) {
   Load();
-  Look(60.0f, 0.0f, 10);
-  // 60 per second of axis × 3.25 × (1/60 s) per frame.
-  EXPECT_NEAR(rig.player->transform().localEulerAngles().y, 32.5f, 0.01f);
-  Look(0.0f, -60.0f, 10);
-  EXPECT_NEAR(Pitch(), 32.5f, 0.01f);
+  const float speed = rig.rotate->_rotationSpeed;
+  Look(60.0f, 0.0f, 5);
+  // 60 per second of axis × the look speed × (1/60 s) per frame.
+  EXPECT_NEAR(rig.player->transform().localEulerAngles().y, 5.0f * speed, 0.01f);
+  Look(0.0f, -60.0f, 5);
+  EXPECT_NEAR(Pitch(), 5.0f * speed, 0.01f);
   EXPECT_NEAR(rig.camera->transform().localEulerAngles().y, 0.0f, 0.01f) << "the camera does not yaw on its own";
 }
 
@@ -41,7 +44,8 @@ TEST_P(LookLimit, TheCameraStopsAtItsLastPitchBefore35Degrees) {
   Look(0.0f, GetParam().axis, 30);
   const float pitch = Pitch();
   EXPECT_LE(std::fabs(pitch), 35.0f) << GetParam().name;
-  EXPECT_GT(std::fabs(pitch), 35.0f - GetParam().axis * 3.25f / 60.0f * (GetParam().axis > 0 ? 1.0f : -1.0f) - 0.01f);
+  const float step = std::fabs(GetParam().axis) * rig.rotate->_rotationSpeed / 60.0f;
+  EXPECT_GT(std::fabs(pitch), 35.0f - step - 0.01f);
   Look(0.0f, GetParam().axis, 10);
   EXPECT_FLOAT_EQ(Pitch(), pitch);
 }
@@ -65,22 +69,55 @@ TEST_F(LookTest, AScriptedTurnIgnoresThePadAndCallsBackWhenFacingThePoint) {
   EXPECT_NE(rig.player->transform().localEulerAngles().y, yaw);
 }
 
-TEST_F(LookTest, AHeadTurnTiltsOnlyTheCamera) {
-  Load();
-  int done = 0;
-  // 4 m up at 10 m: about 22 degrees above the horizontal; the turn ends within 8 of it.
-  rig.controller->RotateVerticalTo({0.0f, 1.6f + 4.0f, 10.0f}, [&] { ++done; });
-  Frames(200);
-  EXPECT_EQ(done, 1);
-  EXPECT_LT(Pitch(), -13.0f) << "looks up toward the point";
-  EXPECT_GT(Pitch(), -22.0f);
-  EXPECT_NEAR(rig.player->transform().localEulerAngles().y, 0.0f, 0.01f);
+// The head turns up or down toward the point and the turn ends once its pitch is reached, even
+// when the point lies well to the side of where the body faces.
+TEST_F(LookTest, AHeadTurnTiltsOnlyTheCameraAndEndsWhereverThePointLies) {
+  struct Case {
+    const char* what;
+    Vector3 point;
+  };
+  // Each 4 m up at 10 m: about 22 degrees above the horizontal; the turn ends within 8 of it.
+  const Case cases[] = {
+      {"straight ahead", {0.0f, 1.6f + 4.0f, 10.0f}},
+      {"30 degrees aside", {5.0f, 1.6f + 4.0f, 8.66f}},
+      {"behind the shoulder", {-9.8f, 1.6f + 4.0f, -2.0f}},
+  };
+  for (const Case& c : cases) {
+    Load();
+    int done = 0;
+    rig.controller->RotateVerticalTo(c.point, [&] { ++done; });
+    Frames(200);
+    EXPECT_EQ(done, 1) << c.what;
+    EXPECT_FALSE(rig.rotate->IsRotatingTo()) << c.what << ": the look pad is free again";
+    EXPECT_LT(Pitch(), -13.0f) << c.what << ": looks up";
+    EXPECT_GT(Pitch(), -22.0f) << c.what;
+    EXPECT_NEAR(rig.player->transform().localEulerAngles().y, 0.0f, 0.01f) << c.what << ": the body stays";
+    Restart();
+  }
 }
 
-TEST_F(LookTest, TheOptionsSensitivitySetsTheLookSpeed) {
-  Load();
-  game::OptionsEvents::OnSensitivityChanged().Invoke(0.5f);
-  EXPECT_FLOAT_EQ(rig.rotate->_rotationSpeed, 5.0f);
+// The look speed is the sensitivity × 10: the stored one (0.5 when none) from the start, then
+// every change the options make.
+TEST_F(LookTest, TheStoredSensitivitySetsTheLookSpeedFromTheStartAndOnChange) {
+  struct Case {
+    const char* what;
+    std::optional<float> stored;
+    float speed;
+  };
+  const Case cases[] = {
+      {"nothing stored", std::nullopt, 5.0f},
+      {"0.2 stored", 0.2f, 2.0f},
+      {"out of range stored", 3.0f, 10.0f},
+  };
+  for (const Case& c : cases) {
+    if (c.stored) engine::Prefs::SetFloat(game::keys::SensitivityVolume, *c.stored);
+    Load();
+    EXPECT_FLOAT_EQ(rig.rotate->_rotationSpeed, c.speed) << c.what;
+    game::SensitivityController::SetSensitivity(0.8f);
+    EXPECT_FLOAT_EQ(rig.rotate->_rotationSpeed, 8.0f) << c.what;
+    EXPECT_FLOAT_EQ(game::SensitivityController::SensitivityVolume(), 0.8f) << c.what;
+    Restart();
+  }
 }
 
 class HandsTest : public PlayerSceneTest {};

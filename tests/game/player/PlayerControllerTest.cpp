@@ -2,6 +2,8 @@
 // noise of a sprint and the death sequence.
 #include <gtest/gtest.h>
 
+#include "game/ui/ButtonPicture.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/store/SettingsStore.h"
@@ -9,6 +11,7 @@
 #include "game/core/ComplexityController.h"
 #include "game/core/TuningTargets.h"
 #include "game/progress/Keys.h"
+#include "game/player/FearZone.h"
 #include "game/quests/EventTrigger.h"
 #include "game/world/InvolveComponent.h"
 #include "game/world/PickUpComponent.h"
@@ -187,10 +190,10 @@ TEST_F(PlayerControllerTest, TheLampButtonSwitchesTheLampAndItsPicture) {
   rig.controller->OnLampStateChanged.Subscribe([&](bool on) { states.push_back(on); });
   rig.screen->OnLampButton();
   EXPECT_TRUE(rig.controller->LampActivated());
-  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "LampOn");
+  EXPECT_EQ(game::ButtonPicture(rig.lampButton)->sprite->name, "LampOn");
   rig.screen->OnLampButton();
   EXPECT_FALSE(rig.controller->LampActivated());
-  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "LampOff");
+  EXPECT_EQ(game::ButtonPicture(rig.lampButton)->sprite->name, "LampOff");
   EXPECT_EQ(states, (std::vector<bool>{true, false}));
 }
 
@@ -291,13 +294,35 @@ INSTANTIATE_TEST_SUITE_P(Types, DeathSequence,
                                          DeathCase{"Butcher_Locker", game::DeathType::Butcher_Locker, 1, 0.25f}), CaseName());
 
 TEST_F(PlayerControllerTest, DyingAfterTheEnemyHitATrapEarnsGoGoGo) {
-  Load();
-  auto* achievements = game::AchievementsSystem::Instance();
+  for (const bool trapHit : {false, true}) {
+    Load();
+    if (trapHit) engine::Prefs::SetInt(game::keys::TrapHit, 1);
+    rig.controller->Death(game::DeathType::Butcher);
+    EXPECT_EQ(game::AchievementsSystem::Instance()->GetAchiementCompletness(game::Achievements::AchievementID::GoGoGo),
+              trapHit);
+    Restart();
+  }
+}
+
+// However many deaths are under way, the player dies once: the first one decides the cause, and
+// a later one (a fear zone's countdown begun before the blow) neither shakes the phone again nor
+// starts the death sequence over.
+TEST_F(PlayerControllerTest, ADeathEndsEveryPendingDeath) {
+  game::FearZone* zone = nullptr;
+  Load([&] {
+    GameObject* go = Box("DarkCorner", {0.0f, 1.0f, 0.0f}, {4.0f, 3.0f, 4.0f});
+    go->GetComponent<engine::Collider>()->SetIsTrigger(true);
+    zone = go->AddComponent<game::FearZone>();
+  });
+  Frames(2);
+  ASSERT_TRUE(zone->CountdownRunning()) << "the player stands in the dark";
   rig.controller->Death(game::DeathType::Butcher);
-  EXPECT_FALSE(achievements->GetAchiementCompletness(game::Achievements::AchievementID::GoGoGo));
-  engine::Prefs::SetInt(game::keys::TrapHit, 1);
-  rig.controller->Death(game::DeathType::Butcher);
-  EXPECT_TRUE(achievements->GetAchiementCompletness(game::Achievements::AchievementID::GoGoGo));
+  Frames(4 * 60);
+  EXPECT_EQ(rig.controller->DeathCause(), game::DeathType::Butcher);
+  EXPECT_EQ(engine::Device::vibrationCount(), 1u);
+  rig.controller->Death(game::DeathType::Butcher_Locker);
+  EXPECT_EQ(rig.controller->DeathCause(), game::DeathType::Butcher);
+  EXPECT_EQ(engine::Device::vibrationCount(), 1u);
 }
 
 TEST_F(PlayerControllerTest, StoryTriggersAreReportedForThePlayerOnly) {
@@ -392,6 +417,46 @@ TEST_F(TapTest, TappingAPickUpTakesItWhereverTheViewLooks) {
   rig.probe->Tap(eye, far->transform().position() - eye);
   Frames(1);
   EXPECT_EQ(rig.probe->FoundItems().size(), 1u);
+}
+
+// A tap counts in its own frame only: one the probe could not take then is not taken later.
+TEST_F(TapTest, ATapThatCouldNotBeTakenIsForgotten) {
+  struct Case {
+    const char* what;
+    void (*block)(Rig&);
+    void (*unblock)(Rig&);
+  };
+  const Case cases[] = {
+      {"controls off", [](Rig& r) { r.controller->DisableControls(); }, [](Rig& r) { r.controller->EnableControls(); }},
+      {"hidden", [](Rig& r) { r.controller->Interact(); }, [](Rig& r) { r.controller->Interact(); }},
+  };
+  for (const Case& c : cases) {
+    game::PickUpComponent* key = nullptr;
+    game::HideComponent* bed = nullptr;
+    Load([&] {
+      key = Box("SideKey", {1.2f, 1.6f, 1.2f}, {0.3f, 0.3f, 0.3f})
+                ->AddComponent<game::PickUpComponent>(std::make_shared<game::Item>(ItemType::Key));
+      GameObject* go = Box("Bed", {0.0f, 0.3f, 1.5f}, {1.2f, 0.6f, 2.0f});
+      bed = go->AddComponent<game::HideComponent>(game::HidenObjectName::Bad);
+      GameObject* in = GameObject::Create("BedIn", &go->transform());
+      GameObject* out = GameObject::Create("BedOut", &go->transform());
+      out->transform().SetLocalPosition({0.0f, 0.7f, -1.5f});
+      bed->_hideInPoint = in;
+      bed->_HideOutPoint = out;
+    });
+    LookAt(bed->transform().position());
+    Frames(1);
+    ASSERT_EQ(rig.probe->GetHideComponent(), bed) << c.what;
+    c.block(rig);
+    Frames(1);
+    const Vector3 eye = rig.camera->transform().position();
+    rig.probe->Tap(eye, key->transform().position() - eye);
+    Frames(40);
+    c.unblock(rig);
+    Frames(40);
+    EXPECT_TRUE(rig.probe->FoundItems().empty()) << c.what << ": the old tap was replayed";
+    Restart();
+  }
 }
 
 }  // namespace

@@ -35,7 +35,8 @@
 #include "game/player/PlayerRotate.h"
 #include "game/ui/EffectUIController.h"
 #include "game/ui/GameScreenUIController.h"
-#include "game/ui/OptionsEvents.h"
+#include "game/ui/SensitivityController.h"
+#include "game/progress/Keys.h"
 #include "game/ui/UIController.h"
 #include "tests/support/GameSceneFixture.h"
 #include "tests/support/TempDir.h"
@@ -125,6 +126,11 @@ inline Rig BuildRig(const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
 // before the objects wake.
 class PlayerSceneTest : public testing_support::GameSceneTest {
  protected:
+  // A fresh engine, stored settings and data directory, for tables of cases that each load.
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
 
   void Load(std::function<void()> extra = nullptr, const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
     engine::SceneManager::Register("PlayerTest", [this, extra, playerAt](engine::Scene&) {

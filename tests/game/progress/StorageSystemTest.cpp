@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/core/GameObject.h"
@@ -116,6 +119,40 @@ TEST_F(Storage, ADamagedRecordReadsAsNothingAndIsKeptAside) {
     // The game goes on: the next save writes a fresh record.
     ASSERT_TRUE(storage->SaveToFile("Legend", AchievementData{"Legend", 1, 2, false}));
     EXPECT_EQ(storage->GetFromFile<AchievementData>("Legend"), (AchievementData{"Legend", 1, 2, false}));
+  }
+}
+
+// Only a file that was read and failed to decode is damaged. One that cannot be read at all says
+// nothing of the progress in it: it is left where it is, with a warning, and reads as nothing.
+TEST_F(Storage, ARecordThatCannotBeReadIsLeftAlone) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    bool needsUser;  // permissions do not stop root
+  } cases[] = {
+      {"a directory by its name", [](const fs::path& f) { fs::create_directory(f); }, false},
+      {"a named pipe by its name", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false},
+      {"no permission to read it",
+       [](const fs::path& f) {
+         ASSERT_TRUE(game::BinarySave::Save(f, AchievementData{"Legend", 3, 5, false}));
+         fs::permissions(f, fs::perms::none);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsUser && ::geteuid() == 0) continue;
+    for (const auto& e : fs::directory_iterator(GameData())) fs::remove_all(e.path());
+    const fs::path file = GameData() / "Legend.dat";
+    c.make(file);
+    engine::Log::ClearRecent();
+    EXPECT_FALSE(storage->GetFromFile<AchievementData>("Legend").has_value());
+    EXPECT_EQ(Names(GameData()), std::vector<std::string>{"Legend.dat"}) << "nothing renamed aside";
+    ASSERT_FALSE(engine::Log::Recent().empty());
+    const engine::LogLine line = engine::Log::Recent().back();
+    EXPECT_EQ(line.level, engine::LogLevel::Warning);
+    EXPECT_NE(line.text.find("cannot be read"), std::string::npos) << line.text;
+    fs::permissions(file, fs::perms::owner_all);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/ScreenEffects.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
@@ -392,6 +393,28 @@ TEST_F(RenderTest, LongTextWrapsInsideItsRectangleAndSlicedFramesKeepTheirBorder
   EXPECT_LT(Brightness(img, 418, row), 60) << "stretched middle";
   EXPECT_LT(Brightness(img, 500, row), 30);
   EXPECT_GT(Brightness(img, 596, row), 700) << "right border";
+}
+
+
+TEST_F(RenderTest, FireParticlesGlowWhereTheyBurn) {
+  world().settings().fog = false;
+  world().settings().ambientColor = Vec3::zero;
+  GameObject* fire = GameObject::Create("Fire");
+  fire->transform().SetPosition({-0.8f, 1.3f, 3.0f});
+  auto* flames = fire->AddComponent<ParticleSystem>(ParticleSystem::Fire());
+  for (int i = 0; i < 40; ++i) flames->Simulate(1.0f / 60.0f);
+  ASSERT_FALSE(flames->particles().empty());
+  const Vector3 s = camera_->WorldToScreenPoint({-0.8f, 1.6f, 3.0f});
+  PixelBuffer img = Frame();
+  int glowing = 0;
+  for (int dy = -12; dy <= 12; dy += 4)
+    for (int dx = -12; dx <= 12; dx += 4)
+      glowing += Brightness(img, static_cast<int>(s.x) + dx, kH - 1 - static_cast<int>(s.y) + dy) > 150 ? 1 : 0;
+  EXPECT_GT(glowing, 5) << "the flames are drawn where the fire is";
+  EXPECT_LT(Brightness(img, kW - 1 - static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y)), 30) << "and nowhere else";
+  fire->SetActive(false);
+  img = Frame();
+  EXPECT_LT(Brightness(img, static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y)), 30) << "a disabled system is not drawn";
 }
 
 }  // namespace
