@@ -40,6 +40,10 @@ float ViewTurner::Axis::Command(float errorDegrees) {
   } else {
     // A little short of the whole error each frame, so a look that lags does not overshoot.
     lastCommand = std::clamp(0.6f * errorDegrees / gain, -kMaxCommand, kMaxCommand);
+    // A look that refuses a step past its limit stops short of it: ease in, half as far each time
+    // a nudge moved nothing, until the view rests at the limit itself.
+    if (stillFrames > 0 && (errorDegrees > 0.0f) == (stillSide > 0.0f))
+      lastCommand = std::ldexp(lastCommand, -std::min(stillFrames, 30));
   }
   return lastCommand;
 }

@@ -44,7 +44,7 @@ class ViewTurner {
       return stillFrames >= kStillFramesAtLimit && error * stillSide > 0.0f;
     }
     static constexpr int kSilentProbesBeforeUnread = 8;
-    static constexpr int kStillFramesAtLimit = 3;
+    static constexpr int kStillFramesAtLimit = 12;
   };
 
   bool yawOnly_;

@@ -98,7 +98,7 @@ TEST_F(ArenaAutomationTest, LookingAtSomethingBelowTheHeadsReachFacesItWithTheHe
   engine::Vector3 facing = player->forward;
   facing.y = 0.0f;
   EXPECT_LT(engine::Angle(facing, toBed), 1.5f) << "the body faces the bed";
-  EXPECT_NEAR(automation::AnglesOf(player->forward).pitch, -35.0f, 1.0f) << "the head looks down as far as it goes";
+  EXPECT_NEAR(automation::AnglesOf(player->forward).pitch, -35.0f, 0.1f) << "the head looks down as far as it goes";
 }
 
 }  // namespace
