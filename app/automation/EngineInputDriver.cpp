@@ -92,12 +92,12 @@ CommandResult EngineInputDriver::Interact() {
   return pressed;
 }
 
-CommandResult EngineInputDriver::Teleport(std::string_view object) {
+CommandResult EngineInputDriver::Teleport(std::string_view object, const engine::Vector3& offset) {
   engine::GameObject* target = FindNamedObject(object);
   if (!target) return CommandResult::Failed("no object named " + Quoted(object));
   engine::GameObject* rig = Rig();
   if (!rig) return CommandResult::Failed("there is no player to teleport");
-  bindings::TeleportRig(*rig, target->transform().position(), target->transform().rotation());
+  bindings::TeleportRig(*rig, target->transform().position() + offset, target->transform().rotation());
   return CommandResult::Done();
 }
 

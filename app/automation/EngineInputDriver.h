@@ -53,7 +53,7 @@ class EngineInputDriver : public InputDriver {
   CommandResult Set(std::string_view name, const ScriptWord& value) override;
   CommandResult Tap(engine::Vector2 point, const FrameStepper& step) override;
   CommandResult Interact() override;
-  CommandResult Teleport(std::string_view object) override;
+  CommandResult Teleport(std::string_view object, const engine::Vector3& offset) override;
   CommandResult LookAt(std::string_view object, const FrameStepper& step) override;
   CommandResult WalkTo(std::string_view object, float radius, WalkPace pace, const FrameStepper& step) override;
 

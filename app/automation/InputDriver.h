@@ -40,8 +40,8 @@ class InputDriver {
   virtual CommandResult Tap(engine::Vector2 point, const FrameStepper& step) = 0;
   // Presses the interact button, whatever it offers now.
   virtual CommandResult Interact() = 0;
-  // Puts the player at the object's position and rotation.
-  virtual CommandResult Teleport(std::string_view object) = 0;
+  // Puts the player at the object's position (moved by `offset`, world metres) and rotation.
+  virtual CommandResult Teleport(std::string_view object, const engine::Vector3& offset) = 0;
   // Turns the view until it faces the object (within 1 degree), running frames as needed.
   virtual CommandResult LookAt(std::string_view object, const FrameStepper& step) = 0;
   // Walks (or sprints) along a navigation-mesh path until within `radius` metres of the object;

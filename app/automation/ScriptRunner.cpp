@@ -49,7 +49,7 @@ constexpr CommandInfo kCommands[] = {
     {"look", 2, 3, "look H Y [SECONDS]"},
     {"lookat", 1, 1, "lookat OBJECT"},
     {"walkto", 1, 3, "walkto OBJECT [RADIUS] [walk|sprint]"},
-    {"teleport", 1, 1, "teleport OBJECT"},
+    {"teleport", 1, 4, "teleport OBJECT [X Y Z]"},
     {"interact", 0, 0, "interact"},
     {"press", 1, 1, "press NAME"},
     {"set", 2, 2, "set NAME VALUE"},
@@ -191,7 +191,16 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
     }
     return Outcome::From(input_.WalkTo(word(1), static_cast<float>(radius), pace, [this] { return Step(); }));
   }
-  if (command == "teleport") return Outcome::From(input_.Teleport(word(1)));
+  if (command == "teleport") {
+    if (args != 1 && args != 4) return Outcome::Fail("usage: " + std::string(info->usage));
+    engine::Vector3 offset(0.0f);
+    for (std::size_t i = 0; args == 4 && i < 3; ++i) {
+      const auto metres = NumberArg(line, 2 + i, i == 0 ? "X" : i == 1 ? "Y" : "Z", why);
+      if (!metres) return Outcome::Fail(why);
+      offset[static_cast<int>(i)] = static_cast<float>(*metres);
+    }
+    return Outcome::From(input_.Teleport(word(1), offset));
+  }
   if (command == "interact") return Outcome::From(input_.Interact());
   if (command == "press") return Outcome::From(input_.Press(word(1)));
   if (command == "set") return Outcome::From(input_.Set(word(1), line.words[2]));

@@ -3,7 +3,7 @@
 // per frame. The command language is documented with the game (automation.md); in short:
 //   wait SECONDS | wait until PATH OP [VALUE] [timeout SECONDS] | frames N
 //   stick X Y [SECONDS] | look H Y [SECONDS] | lookat OBJECT | walkto OBJECT [RADIUS] [walk|sprint]
-//   teleport OBJECT | interact | press NAME | set NAME VALUE | tap X Y
+//   teleport OBJECT [X Y Z] | interact | press NAME | set NAME VALUE | tap X Y
 //   expect PATH OP [VALUE] | dump FILE|- | screenshot FILE | log TEXT | quit
 // A count of frames (given, or seconds at the step) beyond kMaxFrames is refused, never wrapped.
 #include <cstdint>

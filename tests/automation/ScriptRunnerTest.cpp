@@ -39,7 +39,7 @@ class RecordingInput : public InputDriver {
   CommandResult Set(std::string_view, const ScriptWord&) override { return CommandResult::Done(); }
   CommandResult Tap(engine::Vector2, const FrameStepper&) override { return CommandResult::Done(); }
   CommandResult Interact() override { return CommandResult::Done(); }
-  CommandResult Teleport(std::string_view) override { return CommandResult::Done(); }
+  CommandResult Teleport(std::string_view, const engine::Vector3&) override { return CommandResult::Done(); }
   CommandResult LookAt(std::string_view, const FrameStepper&) override { return CommandResult::Done(); }
   CommandResult WalkTo(std::string_view, float, WalkPace, const FrameStepper&) override {
     return CommandResult::Done();
