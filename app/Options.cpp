@@ -119,19 +119,19 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   cli.add_flag("--headless", o.headless, "Run without a window, in fixed steps of 1/60 s");
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")
                         ->check(WholeNumber(0, std::numeric_limits<int>::max()));
-  auto* sceneOpt = cli.add_option("--scene", scene, "Scene to start (default: PlayableArena; also TestArena)");
+  auto* sceneOpt = cli.add_option("--scene", scene, "Scene to start (default: Start, the way to the main menu; also PlayableArena, TestArena)");
   auto* scriptOpt = cli.add_option("--script", script, "Automation script to play")->check(CLI::ExistingFile);
   cli.add_option("--set", settings,
                  "Store a setting before the game starts: KEY=5 an int, KEY=0.5 a float, KEY=text or "
                  "KEY=\"5\" text (repeatable)")
       ->allow_extra_args(false);
   std::string screenshot;
-  cli.add_option("--width", o.width, "Window width in pixels")
-      ->check(WholeNumber(160, 16384))
-      ->capture_default_str();
-  cli.add_option("--height", o.height, "Window height in pixels")
-      ->check(WholeNumber(120, 16384))
-      ->capture_default_str();
+  auto* widthOpt = cli.add_option("--width", o.width, "Window width in pixels (default: as the game was left)")
+                       ->check(WholeNumber(160, 16384))
+                       ->capture_default_str();
+  auto* heightOpt = cli.add_option("--height", o.height, "Window height in pixels (default: as the game was left)")
+                        ->check(WholeNumber(120, 16384))
+                        ->capture_default_str();
   cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 switches)");
   auto* screenshotOpt = cli.add_option("--screenshot", screenshot,
                                        "Render the frames (--frames, default 1), save the last as a PNG file and exit");
@@ -167,6 +167,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   if (*sceneOpt) o.scene = scene;
   if (*scriptOpt) o.script = script;
   if (*screenshotOpt) o.screenshot = screenshot;
+  o.windowSizeGiven = *widthOpt || *heightOpt;
   for (const std::string& text : settings) {
     std::string why;
     auto setting = ReadSetting(text, why);

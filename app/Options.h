@@ -38,6 +38,7 @@ struct Options {
   std::optional<std::string> script;   // --script: automation script to play
   int width = 1280;                    // --width: window width in pixels
   int height = 720;                    // --height: window height in pixels
+  bool windowSizeGiven = false;        // --width or --height given (else the size the game was left at)
   bool fullscreen = false;             // --fullscreen
   std::optional<std::string> screenshot;  // --screenshot FILE: save the last frame as PNG and exit
   std::vector<std::string> levelFiles;    // check-level FILE...

@@ -8,6 +8,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/store/SqliteSettingsBackend.h"
 #include "game/core/ComplexityController.h"
+#include "game/core/PlayerOptions.h"
 
 #include <type_traits>
 #include <variant>
@@ -95,6 +96,8 @@ std::optional<Runtime> StartUp(const Options& options, std::ostream& err) {
   content::RegisterScenes();
   // Both harder levels are open to the player from the very first start.
   game::ComplexityController::EnsureFirstStartFlags();
+  // The player's own choices for the devices and the window.
+  game::PlayerOptions::Apply();
   return runtime;
 }
 

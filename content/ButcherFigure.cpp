@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "content/ButcherSkins.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -443,6 +444,7 @@ void BuildButcher(GameObject& butcher, const ButcherOptions& options) {
 
   GameObject* model = GameObject::Create("Model", &root->transform());
   if (!options.bodyAssets || !BuildSkinnedBody(&model->transform(), *options.bodyAssets)) BuildBody(&model->transform());
+  DressButcher(*root, *model);
   auto* animator = model->AddComponent<engine::Animator>();
   animator->SetController(ButcherAnimatorController());
   model->AddComponent<game::EnemyAnimations>();

@@ -13,6 +13,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/FirstPersonController.h"
+#include "game/player/CameraOptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -187,6 +188,8 @@ PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& option
   auto* rightAnimator = rightHand->AddComponent<engine::Animator>(PickHandController());
 
   auto* mover = r.player->AddComponent<engine::FirstPersonController>();
+  // The player's field of view and head-bob.
+  r.camera->AddComponent<game::CameraOptions>()->_mover = mover;
   (void)mover;
   auto* probe = r.player->AddComponent<game::PlayerInteraction>();
   probe->_camera = r.camera;

@@ -4,8 +4,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/achievements/Achievement.h"
-#include "game/achievements/AchievementCatalog.h"
 #include "game/achievements/ui/AchievemenItem.h"
 #include "game/achievements/ui/AchievementUI.h"
 
@@ -47,25 +45,9 @@ engine::GameObject* AchievementRow() {
 
 }  // namespace
 
-void BuildAchievementsScene(engine::Scene&) {
-  // The achievements themselves: scene data the service takes when this scene has loaded.
-  engine::GameObject* container = engine::GameObject::Create("Achievements");
-  container->AddComponent<game::AchievementsMonoBehaviourContainer>();
-  for (const game::AchievementDefinition& d : game::AchievementCatalog()) {
-    engine::GameObject* object =
-        engine::GameObject::Create(std::string(game::Achievements::NameOf(d.id)), &container->transform());
-    auto* achievement = object->AddComponent<game::Achievement>();
-    game::AchievementModel& m = achievement->model();
-    m._id = d.id;
-    m._idAndroid = std::string(d.idAndroid);
-    m._completeProgress = d.completeProgress;
-    m._name = game::LocalizatedText(std::string(d.nameRu), std::string(d.nameEn));
-    m._description = game::LocalizatedText(std::string(d.descriptionRu), std::string(d.descriptionEn));
-    m._icon = engine::Sprite::Create(m.IdIos(), engine::Texture::FromFile(game::AchievementIconPath(d.id)));
-  }
-
+void BuildAchievementList(engine::GameObject& canvasObject) {
   // Above the main menu it is loaded over.
-  engine::Canvas* canvas = MenuCanvas("AchievementsCanvas", 50);
+  engine::Canvas* canvas = MenuCanvas(canvasObject, 50);
   engine::RectTransform& screen = Fill("AchievementList", &canvas->transform());
   Solid(screen, palette::kShade);
   auto* list = screen.gameObject().AddComponent<game::AchievementUI>();

@@ -9,9 +9,9 @@ namespace content::menu {
 
 using engine::TextAnchor;
 
-void BuildLoadingScene(engine::Scene&) {
+void BuildLoadingScreen(engine::GameObject& canvasObject) {
   // Above the game level's screens, which load underneath it.
-  engine::Canvas* canvas = MenuCanvas("LoadingCanvas", 100);
+  engine::Canvas* canvas = MenuCanvas(canvasObject, 100);
   engine::RectTransform& screen = Fill("LoadingScreen", &canvas->transform());
   Solid(screen, engine::Color::Black());
   auto* group = screen.gameObject().AddComponent<engine::CanvasGroup>();
@@ -49,7 +49,7 @@ void BuildLoadingScene(engine::Scene&) {
   ui->_tapTxt = tapText;
   ui->_tapLocalizated = words::TapToContinue();
 
-  auto* controller = engine::GameObject::Create("LoadingController")->AddComponent<game::LoadingController>();
+  auto* controller = engine::GameObject::Create("LoadingController", &canvas->transform())->AddComponent<game::LoadingController>();
   controller->_uiController = ui;
   controller->GhostModeText = &ghost.gameObject();
 }

@@ -3,9 +3,12 @@
 #include "content/menu/MenuScenes.h"
 #include "content/menu/Texts.h"
 #include "engine/audio/AudioSource.h"
+#include "game/progress/Progress.h"
+#include "game/ui/menu/ChapterButtonFace.h"
 #include "game/ui/menu/FearWardFirstPopup.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
+#include "game/services/RatingSystem.h"
 #include "game/ui/menu/StoryController.h"
 
 namespace content::menu {
@@ -45,10 +48,73 @@ std::vector<game::StoryPage> StoryPages() {
   };
 }
 
+// The chapter panel: continue, a new game, a start from any chapter, the ghost mode.
+game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* story) {
+  engine::RectTransform& shade = Fill("ChapterPanel", root);
+  Solid(shade, palette::kShade);
+  auto* progress = shade.gameObject().AddComponent<game::Progress>();
+  engine::RectTransform& panel = Box("ChapterPanelFrame", &shade.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 960.0f});
+  Frame(panel);
+  engine::RectTransform& title = Box("ChapterPanelTitle", &panel.transform(), {0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 90.0f});
+  AddLocalizedText(title, words::Play(), 72, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
+
+  float y = -140.0f;
+  const Vector2 size{700.0f, 72.0f};
+  auto line = [&](const char* name, const game::LocalizatedText& w) {
+    auto parts = TextButton(name, &panel.transform(), {0.5f, 1.0f}, {0.0f, y}, size, w, nullptr, 46);
+    Follow(parts.label, w);
+    y -= size.y + 8.0f;
+    return parts;
+  };
+  auto chapter = [&](const char* name, const game::LocalizatedText& w, game::ChapterNumber number, bool markReached) {
+    auto parts = line(name, w);
+    auto* button = parts.button->gameObject().AddComponent<game::RestartChapterBtn>();
+    button->_chapter = number;
+    button->_btn = parts.button;
+    auto* face = parts.button->gameObject().AddComponent<game::ChapterButtonFace>();
+    face->_button = button;
+    face->_label = parts.label;
+    engine::RectTransform& wait = Box(std::string(name) + "Waiting", &parts.button->transform(), {1.0f, 0.5f},
+                                      {-10.0f, 0.0f}, {60.0f, 60.0f});
+    AddText(wait, "...", 40, TextAnchor::MiddleRight, palette::kDim, TypewriterFont())->raycastTarget = false;
+    face->_waitingMark = &wait.gameObject();
+    if (markReached) {
+      engine::RectTransform& mark = Box(std::string(name) + "Reached", &parts.button->transform(), {1.0f, 0.5f},
+                                        {-80.0f, 0.0f}, {220.0f, 60.0f});
+      AddLocalizedText(mark, words::Reached(), 30, TextAnchor::MiddleRight, palette::kBlood)->raycastTarget = false;
+      face->_reachedMark = &mark.gameObject();
+    }
+    return button;
+  };
+  progress->_chapterBtns.push_back(chapter("ContinueButton", words::ContinueGame(), game::ChapterNumber::Continue, false));
+  progress->_newGameBtn = line("NewGameButton", words::NewGame()).button;
+  progress->_chapterOneBtn = chapter("ChapterOneButton", words::Chapter(0), game::ChapterNumber::One, false);
+  // Chapter one is always there to start: the panel never changes its look.
+  progress->_chapterOneBtn->ForceActivateBtn();
+  const game::ChapterNumber later[] = {game::ChapterNumber::Two, game::ChapterNumber::Three, game::ChapterNumber::Fourth,
+                                       game::ChapterNumber::Five};
+  const char* names[] = {"ChapterTwoButton", "ChapterThreeButton", "ChapterFourButton", "ChapterFiveButton"};
+  for (int i = 0; i < 4; ++i) progress->_chapterBtns.push_back(chapter(names[i], words::Chapter(i + 1), later[i], true));
+  progress->_ghostModeBtn = line("GhostModeButton", words::GhostModeButton()).button;
+  auto back = TextButton("ChapterPanelBackButton", &panel.transform(), {0.5f, 0.0f}, {0.0f, 30.0f}, {380.0f, 80.0f},
+                         words::Back(), nullptr, 50, TextAnchor::MiddleCenter);
+  Follow(back.label, words::Back());
+  progress->_exitBtn = back.button;
+  progress->_playStory = [story = engine::Ref<game::StoryController>(story)](std::function<void()> then) {
+    if (auto* s = story.get()) {
+      s->PlayStory(std::move(then));
+    } else if (then) {
+      then();
+    }
+  };
+  shade.gameObject().SetActive(false);
+  return progress;
+}
+
 }  // namespace
 
-void BuildMainMenuScene(engine::Scene&, const MenuSceneOptions& options) {
-  engine::Canvas* canvas = MenuCanvas("MenuCanvas", 0);
+void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& options) {
+  engine::Canvas* canvas = MenuCanvas(canvasObject, 0);
   engine::Transform* root = &canvas->transform();
   Vignette(Fill("Backdrop", root));
 
@@ -100,6 +166,18 @@ void BuildMainMenuScene(engine::Scene&, const MenuSceneOptions& options) {
     image->sprite = engine::Sprite::Create("DifficultyTile", engine::Texture::Solid(4, 4, 150, 140, 135, 90));
   controller->_selectedComplexityColor = engine::Color{0.85f, 0.16f, 0.1f, 1.0f};
 
+  // The corner of the menu: the game's links and the rating prompt.
+  auto privacyLink = TextButton("PrivacyLinkButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -60.0f}, {420.0f, 60.0f},
+                                words::PrivacyTitle(), nullptr, 34, TextAnchor::MiddleRight);
+  Follow(privacyLink.label, words::PrivacyTitle());
+  auto website = TextButton("WebsiteButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -125.0f}, {420.0f, 60.0f},
+                            words::Website(), nullptr, 34, TextAnchor::MiddleRight);
+  Follow(website.label, words::Website());
+  auto* link = website.button->gameObject().AddComponent<game::UrlButton>();
+  link->siteUrl = options.website;
+  link->button = website.button;
+  BuildRatingPrompt(&menu.transform(), options);
+
   controller->_optionsUiController = BuildOptionsPanel(*root, options);
 
   // The story covers everything while it plays.
@@ -118,6 +196,9 @@ void BuildMainMenuScene(engine::Scene&, const MenuSceneOptions& options) {
   story->_pages = StoryPages();
   storyScreen.gameObject().SetActive(false);
   controller->_storyController = story;
+  // Under the story, which covers it when a first new game starts.
+  controller->_progress = ChapterPanel(root, story);
+  storyScreen.transform().SetSiblingIndex(root->childCount() - 1);
 
   // First-visit popups, the fear-ward introduction under the privacy notice.
   engine::RectTransform& wardPanel = Popup("FearWardIntro", root, words::FearWardTitle(), words::FearWardBody());
@@ -138,6 +219,8 @@ void BuildMainMenuScene(engine::Scene&, const MenuSceneOptions& options) {
                           {440.0f, 84.0f}, words::Later(), nullptr, 50, TextAnchor::MiddleCenter);
   Follow(later.label, words::Later());
   privacy->gotIt = accept.button;
+  auto* policy = privacyLink.button->gameObject().AddComponent<game::PolicyBtn>();
+  policy->popup = &privacy->gameObject();
   privacy->_closeBtn = later.button;
   privacy->gameObject().SetActive(false);
   controller->privatePolicyPopup = privacy;

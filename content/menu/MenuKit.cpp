@@ -76,12 +76,11 @@ std::shared_ptr<const engine::Font> TypewriterFont() {
 
 std::shared_ptr<const engine::Font> PlainFont() { return engine::Font::Default(); }
 
-engine::Canvas* MenuCanvas(const std::string& name, int sortingOrder) {
-  engine::GameObject* object = engine::GameObject::Create(name);
-  auto* canvas = object->AddComponent<engine::Canvas>();
+engine::Canvas* MenuCanvas(engine::GameObject& object, int sortingOrder) {
+  auto* canvas = object.AddComponent<engine::Canvas>();
   canvas->sortingOrder = sortingOrder;
   canvas->matchWidthOrHeight = 0.5f;
-  engine::RectTransform::Of(*object);
+  engine::RectTransform::Of(object);
   return canvas;
 }
 

@@ -36,8 +36,8 @@ inline constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.72f};      // behind p
 std::shared_ptr<const engine::Font> TypewriterFont();
 std::shared_ptr<const engine::Font> PlainFont();
 
-// A screen-sized canvas, drawn above lower sorting orders.
-engine::Canvas* MenuCanvas(const std::string& name, int sortingOrder);
+// Makes `object` a screen-sized canvas, drawn above lower sorting orders.
+engine::Canvas* MenuCanvas(engine::GameObject& object, int sortingOrder);
 
 // A rectangle placed by anchors: `anchor` is both the anchor point and the pivot.
 engine::RectTransform& Box(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,

@@ -29,6 +29,19 @@ inline LocalizatedText Brightness() { return {"Яркость", "Brightness"}; }
 inline LocalizatedText Sensitivity() { return {"Чувствительность", "Look sensitivity"}; }
 inline LocalizatedText Language() { return {"Язык", "Language"}; }
 inline LocalizatedText LanguageName() { return {"Русский", "English"}; }
+inline LocalizatedText GameTab() { return {"Игра", "Game"}; }
+inline LocalizatedText SoundTab() { return {"Звук", "Sound"}; }
+inline LocalizatedText DisplayTab() { return {"Экран", "Display"}; }
+inline LocalizatedText InvertLook() { return {"Инверсия взгляда", "Invert look"}; }
+inline LocalizatedText ToggleSprint() { return {"Бег нажатием", "Toggle sprint"}; }
+inline LocalizatedText FieldOfView() { return {"Угол обзора", "Field of view"}; }
+inline LocalizatedText HeadBob() { return {"Покачивание головы", "Head-bob"}; }
+inline LocalizatedText Subtitles() { return {"Субтитры", "Subtitles"}; }
+inline LocalizatedText MusicVolume() { return {"Громкость музыки", "Music volume"}; }
+inline LocalizatedText SoundsVolume() { return {"Громкость звуков", "Sound volume"}; }
+inline LocalizatedText FullScreen() { return {"Во весь экран", "Full screen"}; }
+inline LocalizatedText Resolution() { return {"Разрешение", "Resolution"}; }
+inline LocalizatedText AutoResolution() { return {"Разрешение само", "Automatic resolution"}; }
 
 inline LocalizatedText PrivacyTitle() { return {"Конфиденциальность", "Privacy"}; }
 inline LocalizatedText PrivacyBody() {
@@ -37,6 +50,7 @@ inline LocalizatedText PrivacyBody() {
           "The game keeps its settings and progress on this computer only. It sends nothing over the network, "
           "shows no advertising and collects nothing about you."};
 }
+inline LocalizatedText Website() { return {"Сайт игры", "The game's site"}; }
 inline LocalizatedText Accept() { return {"Понятно", "I understand"}; }
 inline LocalizatedText Later() { return {"Позже", "Later"}; }
 
@@ -58,5 +72,16 @@ inline LocalizatedText GhostMode() {
           "Ghost mode: the Butcher neither sees nor hears you. Nothing is saved."};
 }
 inline LocalizatedText Close() { return {"Закрыть", "Close"}; }
+
+inline LocalizatedText ContinueGame() { return {"Продолжить", "Continue"}; }
+inline LocalizatedText NewGame() { return {"Новая игра", "New game"}; }
+inline LocalizatedText Chapter(int n) {
+  static const char* ru[] = {"Глава первая", "Глава вторая", "Глава третья", "Глава четвёртая", "Глава пятая"};
+  static const char* en[] = {"Chapter one", "Chapter two", "Chapter three", "Chapter four", "Chapter five"};
+  return {ru[n], en[n]};
+}
+inline LocalizatedText GhostModeButton() { return {"Режим призрака", "Ghost mode"}; }
+inline LocalizatedText Reached() { return {"пройдена", "reached"}; }
+inline LocalizatedText Difficulty() { return {"Сложность", "Difficulty"}; }
 
 }  // namespace content::menu::words

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DisplaySettings.h"
 
 namespace engine {
 
@@ -31,7 +32,10 @@ void DesktopInput::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
-      if (auto key = MoveKeyFor(e.key.keysym.scancode)) keys_[static_cast<int>(*key)] = down;
+      if (auto key = MoveKeyFor(e.key.keysym.scancode)) {
+        keys_[static_cast<int>(*key)] = down;
+        if (*key == MoveKey::Sprint && down && !e.key.repeat) sprintLatched_ = !sprintLatched_;
+      }
       if (down && !e.key.repeat) {
         anyPress_ = true;
         if (auto action = ActionForKey(e.key.keysym.scancode)) actions_.push_back(*action);
@@ -102,7 +106,10 @@ void DesktopInput::Handle(const SDL_Event& e) {
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (IsSprintControllerButton(e.cbutton.button)) stickSprint_ = e.type == SDL_CONTROLLERBUTTONDOWN;
+      if (IsSprintControllerButton(e.cbutton.button)) {
+        stickSprint_ = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (stickSprint_) sprintLatched_ = !sprintLatched_;
+      }
       if (e.type == SDL_CONTROLLERBUTTONDOWN) {
         anyPress_ = true;
         if (auto action = ActionForControllerButton(e.cbutton.button)) actions_.push_back(*action);
@@ -115,15 +122,31 @@ void DesktopInput::Handle(const SDL_Event& e) {
   }
 }
 
+int DesktopInput::Rumble(float strength, int milliseconds) {
+  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+  int rumbled = 0;
+  for (SDL_GameController* c : controllers_) {
+    if (!SDL_GameControllerHasRumble(c)) continue;
+    if (SDL_GameControllerRumble(c, level, level, static_cast<Uint32>(std::max(milliseconds, 0))) == 0) ++rumbled;
+  }
+  return rumbled;
+}
+
 Vector2 DesktopInput::move() const {
-  const Vector2 keys = MoveFromKeys(keys_[0], keys_[1], keys_[2], keys_[3], keys_[4]);
+  // Sprint held, or switched on and off by its key or button.
+  const bool toggles = InputPreferences::sprintToggles();
+  const bool keySprint = toggles ? sprintLatched_ : keys_[4];
+  const bool padSprint = toggles ? sprintLatched_ : stickSprint_;
+  const Vector2 keys = MoveFromKeys(keys_[0], keys_[1], keys_[2], keys_[3], keySprint);
   Vector2 stick = StickFromAxes(axes_[0], axes_[1]);
-  if (stickSprint_ && glm::length(stick) > 0.0f) stick = glm::normalize(stick);
+  if (padSprint && glm::length(stick) > 0.0f) stick = glm::normalize(stick);
   return glm::length(stick) > glm::length(keys) ? stick : keys;
 }
 
 Vector2 DesktopInput::look(float frameSeconds) const {
-  return LookFromMouse(mouseDelta_.x, mouseDelta_.y, frameSeconds) + StickFromAxes(axes_[2], axes_[3]) * kStickLook;
+  Vector2 look = LookFromMouse(mouseDelta_.x, mouseDelta_.y, frameSeconds) + StickFromAxes(axes_[2], axes_[3]) * kStickLook;
+  if (InputPreferences::invertLook()) look.y = -look.y;
+  return look;
 }
 
 }  // namespace engine

@@ -53,7 +53,8 @@ Pointer* PointersController::CreatePointer(engine::GameObject* target) {
     marker->transform().SetLocalRotation(rotation);
     marker->SetActive(true);
   } else {
-    marker = engine::GameObject::Create("Pointer", &transform());
+    // A plain marker still needs a rectangle to be placed on the canvas.
+    marker = &engine::RectTransform::Create("Pointer", &transform()).gameObject();
   }
   auto* pointer = marker->GetComponent<Pointer>();
   if (!pointer) pointer = marker->AddComponent<Pointer>();

@@ -15,7 +15,8 @@ void InventoryItem::Init(ItemPtr item) {
       if (auto* icon = child->gameObject().GetComponent<engine::Image>()) picture = icon;
   _img = engine::Ref<engine::Image>(picture);
   _item = std::move(item);
-  if (auto* image = _img.get()) image->sprite = _item ? _item->Icon() : nullptr;
+  // An item without an icon of its own keeps the slot's picture.
+  if (auto* image = _img.get(); image && _item && _item->Icon()) image->sprite = _item->Icon();
   if (auto* button = _btn.get()) {
     button->onClick.UnsubscribeOwner(this);
     button->onClick.Subscribe([this] { Click(); }, this);

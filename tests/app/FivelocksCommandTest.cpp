@@ -232,18 +232,36 @@ TEST(FivelocksCommand, CheckLevelListsEveryProblemOfEveryFileAndExitsOne) {
   std::ofstream(bad) << "{\"objects\": [\n  {\"name\": \"A\", \"components\": {\"Ligth\": {}}},\n  {\"name\": \"A\"}\n]}";
   EXPECT_EQ(Fivelocks("check-level " + Quoted(good)).status, 0);
 
-  const std::string command = "'" FIVELOCKS_EXECUTABLE "' check-level " + Quoted(good) + " " + Quoted(bad) + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const auto checked = Fivelocks("check-level " + Quoted(good) + " " + Quoted(bad));
+  const std::string out = checked.out + checked.err;
+  EXPECT_EQ(checked.status, 1);
   EXPECT_NE(out.find(bad.string() + ":2:32: A: unknown kind \"Ligth\""), std::string::npos) << out;
   EXPECT_NE(out.find(bad.string() + ":3:12: A: another object is named \"A\""), std::string::npos) << out;
   EXPECT_NE(out.find("2 level files checked, 1 with problems"), std::string::npos) << out;
+}
+
+TEST(FivelocksCommand, CheckLevelNamesTheSceneDataMistakesByTheirObjects) {
+  TempDir dir;
+  const fs::path level = dir.path() / "quest.json";
+  std::ofstream(level) << R"({"objects": [
+    {"name": "Code", "components": {"CodeGenerator": {"digits": 4}}},
+    {"name": "Keypad", "components": {"Keypad": {}, "CodeSetuper": {"keypad": "Keypad", "generator": "Code"}}},
+    {"name": "Notes", "children": [{"name": "Torn", "components": {
+      "BoxCollider": {"size": [0.2, 0.2, 0.2]},
+      "PickUp": {"item": "PartKeyNote", "description": {"en": "{0} and {1}", "ru": "{0} и {1}"}},
+      "PickupCodeFetcher": {"generator": "Code", "start": 2, "length": 3}}}]},
+    {"name": "Chapter", "components": {"Chapter": {"id": "ChapterOne",
+      "steps": [{"name": "Key", "kind": "PickUp"}]}}}
+  ]})";
+  const auto checked = Fivelocks("check-level " + Quoted(level));
+  const std::string out = checked.out + checked.err;
+  EXPECT_EQ(checked.status, 1);
+  const std::string file = level.string() + ": ";
+  for (const std::string line : {"Keypad: keypad Keypad takes 6 digits but the code of Code has 4",
+                                 "Notes/Torn: PickupCodeFetcher takes digits 2 to 4 of the 4-digit code of Code",
+                                 "Notes/Torn: the item's description has 2 placeholders but 1 fillers",
+                                 "Chapter: step Key (PickUp) is missing SceneObject"})
+    EXPECT_NE(out.find(file + line), std::string::npos) << line << "\n" << out;
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include <functional>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "game/world/ItemDataController.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace enemy_test {
 namespace {
@@ -63,6 +66,30 @@ TEST(ButcherFigureTest, ClipsMoveJointsThatExistAndTheStepsAreHeard) {
   }
   for (const char* attack : {"AttackBackhand", "AttackDownward"})
     EXPECT_GT(content::ButcherClip(attack)->length(), game::EnemyAnimations::kAttackLanding) << attack;
+}
+
+class ButcherSkinTest : public testing_support::GameSceneTest {};
+
+// The skin chosen in the shop is what he wears: its pieces hang from his body and his clothes take
+// its colours; without a choice he is the plain butcher.
+TEST_F(ButcherSkinTest, HeWearsTheSkinInUse) {
+  auto colourOf = [](GameObject* butcher, const char* part) {
+    return butcher->transform().Find("Model/Body/" + std::string(part))->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial()->color();
+  };
+  GameObject* plain = content::BuildButcher({});
+  EXPECT_NE(plain->transform().Find("Model/Body/SkinMain"), nullptr);
+  EXPECT_EQ(plain->transform().Find("Model/Body/SkinEvilClown"), nullptr);
+  const engine::Vector4 plainShirt = colourOf(plain, "Torso");
+
+  auto clown = std::make_shared<game::ItemInfo>(game::ItemInfo{game::ItemId::EvilClown, false});
+  game::ItemDataController::UseItem(clown);
+  GameObject* dressed = content::BuildButcher({});
+  engine::Transform* skin = dressed->transform().Find("Model/Body/SkinEvilClown");
+  ASSERT_NE(skin, nullptr);
+  EXPECT_TRUE(skin->gameObject().activeInHierarchy());
+  EXPECT_NE(skin->Find("ClownNose"), nullptr);
+  EXPECT_NE(colourOf(dressed, "Torso"), plainShirt) << "his shirt takes the skin's colour";
+  EXPECT_EQ(colourOf(plain, "Torso"), plainShirt) << "another Butcher keeps his own";
 }
 
 // The most a vertex is off from where its bones should carry it, over a whole part.

@@ -7,6 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DisplaySettings.h"
+#include "game/audio/AudioController.h"
 #include "engine/ui/InputAxes.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
@@ -15,6 +18,7 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PlayerData.h"
 #include "game/scenes/LodingScreenUIController.h"
+#include "game/services/RatingSystem.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/SensitivityController.h"
 #include "tests/support/GameSceneFixture.h"
@@ -126,6 +130,40 @@ TEST_F(MenuScenesTest, OptionsApplyAtOnceAndAreStored) {
   EXPECT_EQ(engine::Prefs::GetString(keys::SceneNumber), "MainMenu") << "where the options were closed";
 }
 
+TEST_F(MenuScenesTest, OurOwnOptionsReachTheDevicesTheWindowAndTheSound) {
+  Start();
+  Press("OptionsButton");
+  Widget<engine::Toggle>("InvertLookToggle")->SetIsOn(true);
+  Widget<engine::Toggle>("SprintToggle")->SetIsOn(true);
+  EXPECT_TRUE(engine::InputPreferences::invertLook());
+  EXPECT_TRUE(engine::InputPreferences::sprintToggles());
+  Widget<engine::Slider>("FieldOfViewSlider")->SetValue(87.4f);
+  EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(keys::FieldOfView), 87.0f) << "whole degrees";
+  EXPECT_EQ(Widget<engine::Text>("FieldOfViewValue")->text, "87\xC2\xB0");
+
+  Press("DisplayTab");
+  EXPECT_FALSE(Shown("GamePage"));
+  EXPECT_TRUE(Shown("DisplayPage"));
+  EXPECT_TRUE(Widget<engine::Toggle>("AutoResolutionToggle")->isOn()) << "the scale adapts unless fixed";
+  Widget<engine::Slider>("ResolutionSlider")->SetValue(75.0f);
+  EXPECT_EQ(engine::DisplaySettings::renderScale(), 0.75f);
+  EXPECT_FALSE(Widget<engine::Toggle>("AutoResolutionToggle")->isOn());
+  Widget<engine::Toggle>("AutoResolutionToggle")->SetIsOn(true);
+  EXPECT_FALSE(engine::DisplaySettings::renderScale());
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::RenderScale));
+  Widget<engine::Toggle>("FullScreenToggle")->SetIsOn(true);
+  EXPECT_TRUE(engine::DisplaySettings::fullscreen());
+
+  Press("SoundTab");
+  Widget<engine::Slider>("SoundsVolumeSlider")->SetValue(10.0f);
+  EXPECT_EQ(engine::Prefs::GetFloat(keys::SoundsVolume), 10.0f);
+  EXPECT_NEAR(game::AudioController::Instance()->soundSource()->EffectiveGain(), 0.5f, 1e-4f);
+
+  engine::InputPreferences::SetInvertLook(false);
+  engine::InputPreferences::SetSprintToggles(false);
+  engine::DisplaySettings::SetFullscreen(false);
+}
+
 TEST_F(MenuScenesTest, ALockedLevelShowsItsLockAndIgnoresPresses) {
   game::ComplexityController::EnsureFirstStartFlags();
   game::ComplexityController::SetHardUnlocked(false);
@@ -143,6 +181,7 @@ TEST_F(MenuScenesTest, TheLoadingScreenHoldsTheLevelUntilThePlayerTaps) {
   engine::Prefs::SetInt(keys::StoryWatched, 0);
   Start();
   Press("StartButton");
+  Press("NewGameButton");
   Frames(1);
   ASSERT_TRUE(Loaded("Loading"));
   EXPECT_FALSE(Loaded("MainMenu"));
@@ -177,13 +216,94 @@ TEST_F(MenuScenesTest, TheLoadingScreenHoldsTheLevelUntilThePlayerTaps) {
 }
 
 TEST_F(MenuScenesTest, InGhostModeTheLoadingScreenSaysSo) {
-  content::RegisterScenes();
-  engine::SceneManager::LoadScene(content::kFirstScene);
-  Frames(3);
-  game::EnemyBehaviourController::instance()->SetCurrentState(game::ButcherBehaviourEnum::Ghost);
-  engine::SceneManager::LoadScene("Loading");
+  Start();
+  Press("StartButton");
+  Press("GhostModeButton");
   Frames(2);
+  EXPECT_EQ(game::EnemyBehaviourController::instance()->CurrentState(), game::ButcherBehaviourEnum::Ghost);
   EXPECT_TRUE(Shown("GhostModeText"));
+}
+
+TEST_F(MenuScenesTest, AFirstNewGameTellsTheStoryFirstAndASkippedStoryGoesOnAtOnce) {
+  Start();
+  Press("StartButton");
+  ASSERT_TRUE(Shown("ChapterPanel"));
+  Press("NewGameButton");
+  EXPECT_TRUE(Shown("Story"));
+  EXPECT_FALSE(Shown("MainMenu"));
+  EXPECT_TRUE(engine::Prefs::HasKey(keys::StoryWatched));
+  EXPECT_FALSE(Widget<engine::Text>("StoryPage")->text.empty());
+  Frames(60);
+  EXPECT_TRUE(Loaded("MainMenu")) << "the story runs its pages";
+  Press("SkipStoryButton");
+  Frames(2);
+  EXPECT_TRUE(Loaded("Loading"));
+}
+
+TEST_F(MenuScenesTest, ChapterOneStartsAFreshRunFromThePanel) {
+  engine::Prefs::SetString(keys::ChapterTwo, keys::ChapterDone);
+  Start();
+  Press("StartButton");
+  Press("ChapterOneButton");
+  Frames(1);
+  EXPECT_TRUE(Loaded("Loading"));
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterTwo)) << "the run starts over";
+}
+
+TEST_F(MenuScenesTest, TheChapterPanelMarksTheChaptersReachedAtTheChosenLevel) {
+  engine::Prefs::SetString(keys::Reached(keys::ChapterOne, game::GameQuality::Hard), keys::ReachedValue);
+  game::ComplexityController::EnsureFirstStartFlags();
+  game::ComplexityController::SetComplexity(game::GameQuality::Normal);
+  Start();
+  Press("StartButton");
+  EXPECT_FALSE(Shown("ChapterTwoButtonReached"));
+  Press("HardButton");
+  EXPECT_TRUE(Shown("ChapterTwoButtonReached"));
+  EXPECT_FALSE(Shown("ChapterThreeButtonReached"));
+  // A level chosen while the panel is up leaves its reached chapters waiting for a while.
+  EXPECT_TRUE(Shown("ChapterTwoButtonWaiting"));
+  EXPECT_EQ(Widget<engine::Button>("ChapterTwoButton")->Press(), engine::PressResult::NotInteractable);
+  Frames(5 * 60);
+  Press("ChapterTwoButton");
+  Frames(1);
+  EXPECT_TRUE(Loaded("Loading"));
+  EXPECT_EQ(engine::Prefs::GetString(keys::ChapterOne), keys::ChapterDone);
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterTwo));
+}
+
+TEST_F(MenuScenesTest, TheRatingPromptComesFromTheSecondStartAndAGoodRatingOpensTheStorePage) {
+  std::vector<std::string> opened;
+  engine::Application::SetUrlLauncher([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Start();
+  EXPECT_EQ(engine::Prefs::GetInt(keys::HasPlayed), 1);
+  EXPECT_FALSE(Shown("RateUs")) << "a first start asks nothing";
+
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  ASSERT_TRUE(Shown("RateUs"));
+  auto* rating = Widget<game::RatingSystem>("RatingStars");
+  Press("Star5");  // the rating it starts at: nothing happens
+  Press("Star2");
+  EXPECT_EQ(rating->rating(), 2);
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::HasRated));
+  EXPECT_TRUE(opened.empty());
+  Frames(20);
+  EXPECT_EQ(Named("Star3")->transform().GetChild(0)->localScale().x, 0.0f) << "two stars lit";
+  EXPECT_EQ(Named("Star2")->transform().GetChild(0)->localScale().x, 1.0f);
+  Press("Star4");
+  EXPECT_EQ(engine::Prefs::GetInt(keys::HasRated), 1);
+  EXPECT_FALSE(Shown("RateUs"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+  EXPECT_TRUE(engine::Log::Contains("4 stars"));
+
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  EXPECT_FALSE(Shown("RateUs")) << "rated once, never asked again";
+  engine::Application::SetUrlLauncher(nullptr);
 }
 
 }  // namespace

@@ -117,7 +117,13 @@ void MainMenuUIController::LocalizationUpdate() {
   if (auto* options = _optionsUiController.get()) options->LocalisationUpdate();
 }
 
-void MainMenuUIController::PlayBtnClick() { StartGame(); }
+void MainMenuUIController::PlayBtnClick() {
+  if (auto* progress = _progress.get()) {
+    progress->Show();
+  } else {
+    StartGame();
+  }
+}
 
 void MainMenuUIController::StartGameLevel() { LoadGameLevel(); }
 
@@ -171,7 +177,11 @@ void MainMenuUIController::ChangeGameQualityToInsane() {
   ChangeGameQuality(GameQuality::Insane);
 }
 
-void MainMenuUIController::ChangeGameQuality(GameQuality quality) { ComplexityController::SetComplexity(quality); }
+void MainMenuUIController::ChangeGameQuality(GameQuality quality) {
+  ComplexityController::SetComplexity(quality);
+  // The chapter panel shows what was reached at the level chosen now.
+  if (auto* progress = _progress.get()) progress->OnQualityChanged();
+}
 
 void MainMenuUIController::UpdateQualitys() {
   switch (ComplexityController::Complexity()) {

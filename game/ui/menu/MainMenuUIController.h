@@ -21,6 +21,7 @@
 namespace game {
 
 class AchievementsSystem;
+class Progress;
 
 class MainMenuUIController : public engine::Component {
  public:
@@ -75,6 +76,7 @@ class MainMenuUIController : public engine::Component {
   LocalizedLabel _insaneLocalizated;
   engine::Ref<OptionsUIController> _optionsUiController;
   engine::Ref<StoryController> _storyController;
+  engine::Ref<Progress> _progress;
   engine::Ref<FearWardFirstPopup> fearwardFirstPopup;
   engine::Ref<PrivatePolicyPopup> privatePolicyPopup;
   std::shared_ptr<const engine::AudioClip> _buttonClick;
