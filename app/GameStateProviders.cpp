@@ -2,18 +2,26 @@
 
 #include "app/automation/StateProviders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/FirstPersonController.h"
 #include "game/core/Enums.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerFear.h"
 #include "game/player/PlayerInteraction.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "game/progress/Keys.h"
+#include "game/progress/PlayerData.h"
 #include "game/quests/QuestSystem.h"
 #include "game/world/NumbericCodeGenerator.h"
 #include "game/ui/GameScreenUIController.h"
+#include "game/ui/InputPrompt.h"
+#include "game/ui/Subtitles.h"
 #include "game/ui/UIController.h"
+#include "game/world/InvolveDoor.h"
 
 namespace app {
 
@@ -41,6 +49,8 @@ std::optional<automation::PlayerState> Player() {
     for (const auto& item : ui->InventoryItems()) s.inventory.push_back(ItemName(item));
   if (auto* probe = player->Interaction())
     for (const auto& item : probe->FoundItems()) s.found.push_back(ItemName(item));
+  if (auto* fear = player->GetPlayerFear()) s.fear = std::string(game::NameOf(fear->CurrentFearState()));
+  if (player->IsDead()) s.deathCause = std::string(game::NameOf(player->DeathCause()));
   return s;
 }
 
@@ -81,18 +91,54 @@ std::optional<automation::EnemyState> Enemy() {
   s.frozen = enemy->IsFreezed();
   s.searching = enemy->HavePassiveDestination();
   s.idle = enemy->IdleStance;
+  s.forward = enemy->transform().forward();
+  s.reactionPause = enemy->DelayDetecting();
+  if (engine::Transform* point = enemy->CurrentWayPoint()) s.routePoint = point->gameObject().name();
+  s.sawHiding = enemy->IsWatchHiding();
+  if (s.sawHiding) s.sawHidingFrom = enemy->WatchingDistance();
   return s;
+}
+
+std::vector<automation::DoorState> Doors() {
+  std::vector<automation::DoorState> doors;
+  for (game::InvolveDoor* door : engine::SceneManager::FindObjectsOfType<game::InvolveDoor>(true)) {
+    automation::DoorState s;
+    s.name = door->gameObject().name();
+    s.open = door->IsOpened();
+    s.locked = !door->HaveInvolvePermission() || door->HaveLock();
+    s.jammed = door->IsJammed();
+    doors.push_back(std::move(s));
+  }
+  return doors;
 }
 
 std::optional<automation::UiState> Ui() {
   auto* ui = game::UIController::Instance();
-  auto* screen = ui ? ui->_gameScreenUIController.get() : nullptr;
-  if (!screen) return std::nullopt;
+  if (!ui) return std::nullopt;
   automation::UiState s;
-  if (screen->IsShown()) s.visible.push_back("GameScreen");
-  if (screen->_helpPopup && screen->_helpPopup->activeInHierarchy() && screen->_popupText) s.message = screen->_popupText->text;
-  if (screen->_massageText && screen->_massageText->gameObject().activeInHierarchy()) s.message = screen->_massageText->text;
+  s.visible = ui->VisiblePanels();
+  s.message = ui->ShownMessage();
   return s;
+}
+
+// What the in-game screens show beyond the documented `ui` member: the journal's lines, the
+// fear-ward count, the caption on screen and the interact button's prompt.
+void Hud(nlohmann::ordered_json& members) {
+  auto* ui = game::UIController::Instance();
+  if (!ui) return;
+  nlohmann::ordered_json hud;
+  hud["tasks"] = nlohmann::ordered_json::array();
+  if (auto* tasks = ui->_taskUIController.get())
+    for (const std::string& line : tasks->Lines()) hud["tasks"].push_back(line);
+  if (auto* data = game::PlayerData::Instance()) hud["fearWards"] = data->FearWardCount();
+  auto* subtitles = engine::SceneManager::FindObjectOfType<game::SubtitleController>();
+  hud["subtitle"] = subtitles ? subtitles->Shown() : std::string();
+  std::string prompt;
+  if (auto* screen = ui->_gameScreenUIController.get())
+    if (auto* button = screen->_interactButton.get(); button && button->gameObject().activeInHierarchy())
+      if (auto* p = button->GetComponentInChildren<game::InputPrompt>(true); p && p->_text) prompt = p->_text->text;
+  hud["prompt"] = prompt;
+  members["hud"] = std::move(hud);
 }
 
 }  // namespace
@@ -101,7 +147,9 @@ void RegisterGameStateProviders() {
   automation::StateProviders::SetQuest(Quest);
   automation::StateProviders::SetPlayer(Player);
   automation::StateProviders::SetEnemy(Enemy);
+  automation::StateProviders::SetDoors(Doors);
   automation::StateProviders::SetUi(Ui);
+  automation::StateProviders::AddExtra(Hud);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "engine/render/InputMap.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputAxes.h"
+#include "engine/ui/InputDevice.h"
 
 namespace app {
 
@@ -19,7 +20,10 @@ void FeedInput(const engine::DesktopInput& input, bool presses, float lookSecond
       }
     }
     for (engine::InputAction action : input.actions()) engine::InputAxes::Set(engine::InputActionName(action), 1.0f);
+    if (input.anyPress()) engine::InputAxes::Set("AnyKey", 1.0f);
   }
+  // Prompts name the keys of the device in hand.
+  engine::InputDevice::SetLastUsed(static_cast<engine::InputDeviceKind>(input.lastDevice()));
   const engine::Vector2 move = input.move();
   engine::InputAxes::Set("Horizontal", move.x);
   engine::InputAxes::Set("Vertical", move.y);

@@ -2,7 +2,8 @@
 // What the window's devices did, handed to the game before a step: pointers to the UI's event
 // system, the movement stick to "Horizontal"/"Vertical", the look to "H"/"Y", and each game action
 // as a one-frame axis of its name ("Interact", "Lamp", "Journal", "Options"), which the HUD's
-// buttons answer. Only in builds with a window.
+// buttons answer; "AnyKey" when any key or controller button went down. Only in builds with a
+// window.
 #ifdef FIVELOCKS_HAS_WINDOW
 #include "engine/render/DesktopInput.h"
 

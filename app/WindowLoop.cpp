@@ -18,6 +18,11 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/DisplaySettings.h"
+#include "engine/store/SettingsStore.h"
+#include "game/progress/Keys.h"
+#include "game/core/PlayerOptions.h"
 #include "engine/render/DesktopInput.h"
 #include "engine/sounddevice/OpenAlAudioBackend.h"
 #include "engine/render/SceneRenderer.h"
@@ -131,13 +136,60 @@ int RunScriptWindowed(Runtime& runtime, const Options& options, std::ostream& ou
   return RunScript(runtime, options, out, err, hooks);
 }
 
+namespace {
+
+// The window the player left: its size (unless the command line names one) and full screen.
+engine::WindowOptions RememberedWindow(const Options& options, bool screenshotRun) {
+  engine::WindowOptions w{.title = "Five Locks", .width = options.width, .height = options.height};
+  const int width = engine::Prefs::GetInt(game::keys::WindowWidth, 0);
+  const int height = engine::Prefs::GetInt(game::keys::WindowHeight, 0);
+  if (!options.windowSizeGiven && !screenshotRun && width >= 160 && height >= 120) {
+    w.width = width;
+    w.height = height;
+  }
+  w.fullscreen = !screenshotRun && (options.fullscreen || game::PlayerOptions::FullScreen());
+  return w;
+}
+
+// Follows the player's display choices: full screen as the options (or F11) say, and the
+// window's size remembered while it is not full screen.
+class DisplayFollower {
+ public:
+  DisplayFollower(engine::Window& window, bool remember) : window_(window), remember_(remember) {
+    engine::DisplaySettings::SetFullscreen(window.fullscreen());
+  }
+  void Frame() {
+    const bool wanted = engine::DisplaySettings::fullscreen();
+    if (wanted != window_.fullscreen()) window_.SetFullscreen(wanted);
+    if (!remember_ || window_.fullscreen()) return;
+    const float ratio = window_.pixelRatio();
+    const engine::WindowSize size{static_cast<int>(static_cast<float>(window_.drawableWidth()) / ratio + 0.5f),
+                                  static_cast<int>(static_cast<float>(window_.drawableHeight()) / ratio + 0.5f)};
+    if (size == last_) return;
+    last_ = size;
+    engine::DisplaySettings::SetWindowSize(size);
+    engine::Prefs::SetInt(game::keys::WindowWidth, size.width);
+    engine::Prefs::SetInt(game::keys::WindowHeight, size.height);
+  }
+  // F11: the choice is the player's, kept for the next start.
+  void Toggle() { game::PlayerOptions::SetFullScreen(!window_.fullscreen()); }
+
+ private:
+  engine::Window& window_;
+  bool remember_;
+  engine::WindowSize last_;
+};
+
+}  // namespace
+
 int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
   engine::Engine& engine = *runtime.engine;
   const bool screenshotRun = options.screenshot.has_value();
+  const engine::WindowOptions remembered = RememberedWindow(options, screenshotRun);
   auto view = OpenView(engine, {.title = "Five Locks",
-                                .width = options.width,
-                                .height = options.height,
-                                .fullscreen = options.fullscreen && !screenshotRun,
+                                .width = remembered.width,
+                                .height = remembered.height,
+                                .fullscreen = remembered.fullscreen,
                                 .hidden = screenshotRun,
                                 .vsync = !screenshotRun},
                        err);
@@ -155,7 +207,14 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
   // With nothing to play there is nothing to show, unless frames or a picture were asked for.
   if (stop && !options.frames && !screenshotRun) return 0;
 
+  DisplayFollower display(*window, !screenshotRun);
   engine::DesktopInput input;
+  // The game's vibration (a death, a noisy fumble) is felt through a pad that can rumble.
+  const engine::EventToken rumble = engine::Device::onVibrate().Subscribe([&input] { input.Rumble(); });
+  struct Unsubscribe {
+    engine::EventToken token;
+    ~Unsubscribe() { engine::Device::onVibrate().Unsubscribe(token); }
+  } unsubscribe{rumble};
   engine::GraphicsWorld& world = engine.System<engine::GraphicsWorld>();
   // The game runs in fixed steps of 1/60 s, as headless and in the tests; every drawn frame shows
   // the latest step. A screenshot run takes one step per drawn frame, so the same frames give the
@@ -172,6 +231,7 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
     input.SetWindowSize(w, h);
     input.SetPixelRatio(window->pixelRatio());
     window->SetMouseCaptured(input.wantsRelativeMouse());
+    display.Frame();
     if (engine.quitRequested()) break;
 
     const auto now = std::chrono::steady_clock::now();
@@ -184,7 +244,7 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
     bool shoot = false;
     if (steps > 0) {
       for (engine::InputAction action : input.actions()) {
-        if (action == engine::InputAction::FullScreen) window->ToggleFullscreen();
+        if (action == engine::InputAction::FullScreen) display.Toggle();
         if (action == engine::InputAction::Screenshot) shoot = true;
         if (action == engine::InputAction::Reload) content::ReloadActiveLevel();
       }

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "content/ButcherSkins.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -11,6 +12,9 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ModelLoader.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -113,6 +117,69 @@ void BuildBody(Transform* model) {
   Part("CleaverHandle", &cleaver->transform(), engine::Mesh::Cylinder(0.022f, 0.16f), p.wood, {0.0f, 0.0f, 0.0f});
   Part("CleaverBlade", &cleaver->transform(), engine::Mesh::Box({0.02f, 0.26f, 0.16f}), p.steel, {0.0f, -0.2f, 0.05f});
   Part("CleaverBloodEdge", &cleaver->transform(), engine::Mesh::Box({0.022f, 0.1f, 0.02f}), p.blood, {0.0f, -0.26f, 0.13f});
+}
+
+// The skinned body: the joints the clips move stand where the file's nodes put them (fitted to
+// the body it holds); the body's parts bend with them. Eyes and cleaver are made here.
+const char* const kJointPaths[] = {"Body", "Body/ShoulderL", "Body/ShoulderR", "Body/ShoulderR/ElbowR",
+                                   "Body/ShoulderR/ElbowR/Hand", "Body/EyeL", "Body/EyeR", "HipL",
+                                   "HipL/KneeL", "HipR", "HipR/KneeR"};
+
+// The node's path from the model's root, by names ("Body/ShoulderR").
+std::string NodePath(const engine::Model& body, int node) {
+  std::string path = body.nodes[node].name;
+  for (int p = body.nodes[node].parent; p >= 0; p = body.nodes[p].parent) path = body.nodes[p].name + "/" + path;
+  return path;
+}
+
+bool BuildSkinnedBody(Transform* model, const std::filesystem::path& assets) {
+  const engine::SharedModel body = engine::LoadModelCached("models/butcher.glb", assets);
+  if (!body) return false;
+  int meshNode = -1;
+  for (std::size_t i = 0; i < body->nodes.size(); ++i)
+    if (body->nodes[i].skin >= 0 && !body->nodes[i].parts.empty()) meshNode = static_cast<int>(i);
+  std::map<std::string, int> nodeOf;
+  for (std::size_t i = 0; i < body->nodes.size(); ++i) nodeOf[NodePath(*body, static_cast<int>(i))] = static_cast<int>(i);
+  for (const char* path : kJointPaths) {
+    if (!nodeOf.count(path) || meshNode < 0) {
+      engine::Log::Warning(std::string("butcher: models/butcher.glb has no joint ") + path + "; built of primitives");
+      return false;
+    }
+  }
+  const Palette p;
+  std::map<int, Transform*> joints;
+  for (const char* path : kJointPaths) {
+    const int n = nodeOf[path];
+    const int parent = body->nodes[n].parent;
+    Transform* under = parent >= 0 ? joints.at(parent) : model;
+    joints[n] = &Node(body->nodes[n].name, under, body->nodes[n].position)->transform();
+  }
+  for (const char* eye : {"Body/EyeL", "Body/EyeR"})
+    Part(std::string(eye).substr(5) + "Glow", joints[nodeOf[eye]], engine::Mesh::Sphere(0.011f, 6, 10), p.eyes, {});
+  Transform* hand = joints[nodeOf["Body/ShoulderR/ElbowR/Hand"]];
+  GameObject* cleaver = Node("Cleaver", hand, {0.0f, -0.09f, 0.03f}, {90.0f, 0.0f, 0.0f});
+  Part("CleaverHandle", &cleaver->transform(), engine::Mesh::Cylinder(0.02f, 0.14f), p.wood, {0.0f, 0.0f, 0.0f});
+  Part("CleaverBlade", &cleaver->transform(), engine::Mesh::Box({0.012f, 0.24f, 0.15f}), p.steel, {0.0f, -0.19f, 0.045f});
+  Part("CleaverBloodEdge", &cleaver->transform(), engine::Mesh::Box({0.014f, 0.09f, 0.02f}), p.blood, {0.0f, -0.24f, 0.115f});
+
+  const engine::ModelNode& mesh = body->nodes[meshNode];
+  const engine::ModelSkin& skin = body->skins[mesh.skin];
+  std::vector<engine::Ref<Transform>> bones;
+  for (int j : skin.joints) {
+    const auto it = joints.find(j);
+    bones.emplace_back(it == joints.end() ? nullptr : it->second);
+  }
+  GameObject* holder = GameObject::Create("BodyMesh", model);
+  for (int part : mesh.parts) {
+    const engine::ModelPart& piece = body->parts[part];
+    const engine::SharedMaterial material =
+        piece.material >= 0 ? body->materials[piece.material] : engine::Material::Create("ButcherBody");
+    GameObject* go = GameObject::Create(material->name(), &holder->transform());
+    auto* renderer = go->AddComponent<engine::SkinnedMeshRenderer>(piece.mesh, material);
+    renderer->bones = bones;
+    renderer->bindPoses = skin.inverseBindMatrices;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,7 +443,8 @@ void BuildButcher(GameObject& butcher, const ButcherOptions& options) {
   audio->_attackPlayerVoices = Voices(s.attackEn, s.attackRu);
 
   GameObject* model = GameObject::Create("Model", &root->transform());
-  BuildBody(&model->transform());
+  if (!options.bodyAssets || !BuildSkinnedBody(&model->transform(), *options.bodyAssets)) BuildBody(&model->transform());
+  DressButcher(*root, *model);
   auto* animator = model->AddComponent<engine::Animator>();
   animator->SetController(ButcherAnimatorController());
   model->AddComponent<game::EnemyAnimations>();

@@ -9,12 +9,14 @@
 //   Butcher            tag "Enemy"; EnemyController, NavMeshAgent, EnemyAudioController,
 //                      two AudioSources (voice, footsteps), CapsuleCollider, Rigidbody
 //     Model            EnemyAnimations, Animator, EnemyAnimationEvent
-//       Body           torso, belly, apron, head, shoulders
+//       Body           torso, belly, apron, head, shoulders; EyeL, EyeR
 //         ShoulderL    arm; ShoulderR holds ElbowR → Hand → Cleaver
 //       HipL, HipR     legs with KneeL / KneeR
+//       BodyMesh       the skinned body's parts (Shirt, Hands, …), when he has one
 // Units: metres, seconds, degrees. He stands about 2.1 m tall on his object's origin.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,10 @@ struct ButcherOptions {
   std::vector<engine::Transform*> route;  // the patrol points
   int raycastMask = ~(1 << 2);            // every layer but "Ignore Raycast"
   ButcherSounds sounds = ButcherSounds::Silent();
+  // Where models/butcher.glb is: with it he is a skinned human body (each body part its own
+  // material: Shirt, Hands, Trousers, Boots, Face, Hair, Cap, Apron); without it, or when the file
+  // cannot be read, the figure of primitive parts. The joints, names and clips are the same.
+  std::optional<std::filesystem::path> bodyAssets;
 };
 
 // The animation controller of the Butcher's model (shared by every Butcher).

@@ -1,5 +1,6 @@
 #include "content/PlayerRig.h"
 
+#include "content/GameUi.h"
 #include "content/PlayerCamera.h"
 #include "content/WorldTap.h"
 #include "engine/anim/AnimationClip.h"
@@ -12,6 +13,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/FirstPersonController.h"
+#include "game/player/CameraOptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -28,6 +30,8 @@
 #include "game/ui/EffectUIController.h"
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/SpriteAnimationController.h"
+#include "game/ui/PointersController.h"
+#include "game/ui/Subtitles.h"
 #include "game/ui/UIController.h"
 
 namespace content {
@@ -112,59 +116,6 @@ void Visual(GameObject* go, engine::SharedMesh mesh, engine::SharedMaterial mate
   go->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material))->castShadows = false;
 }
 
-// --- HUD pieces ---
-
-std::shared_ptr<const engine::Sprite> Picture(const std::string& name, std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                                              std::uint8_t a = 220) {
-  return engine::Sprite::Create(name, engine::Texture::Solid(4, 4, r, g, b, a));
-}
-
-engine::RectTransform& Widget(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                              Vector2 size) {
-  engine::RectTransform& rect = engine::RectTransform::Create(name, parent);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.pivot = anchor;
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  return rect;
-}
-
-engine::Text* Label(engine::RectTransform& parent, const std::string& text, int size) {
-  engine::RectTransform& rect = engine::RectTransform::Create(parent.gameObject().name() + "Label", &parent.transform());
-  rect.Stretch();
-  auto* label = rect.gameObject().AddComponent<engine::Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->raycastTarget = false;
-  return label;
-}
-
-engine::Button* ButtonWidget(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                             Vector2 size, std::shared_ptr<const engine::Sprite> picture, const std::string& text) {
-  engine::RectTransform& rect = Widget(name, parent, anchor, position, size);
-  rect.gameObject().AddComponent<engine::Image>()->sprite = std::move(picture);
-  auto* button = rect.gameObject().AddComponent<engine::Button>();
-  if (!text.empty()) Label(rect, text, 28);
-  return button;
-}
-
-engine::Animator* PulseAnimator(GameObject* go, const char* trigger, const char* otherTrigger = nullptr) {
-  auto c = std::make_shared<engine::AnimatorController>();
-  c->AddTrigger(trigger);
-  // A second trigger the widget is sent, which plays nothing of its own.
-  if (otherTrigger) c->AddTrigger(otherTrigger);
-  auto pulse = std::make_shared<engine::AnimationClip>(std::string(trigger) + "Pulse", 0.3f);
-  pulse->AddScaleKey("", 0.0f, {1.4f, 1.4f, 1.0f});
-  pulse->AddScaleKey("", 0.3f, {1.0f, 1.0f, 1.0f});
-  c->AddState("Idle");
-  c->AddState("Pulse", pulse);
-  c->AddAnyStateTransition("Pulse").If(trigger);
-  auto* animator = go->AddComponent<engine::Animator>(std::move(c));
-  animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-  return animator;
-}
-
 }  // namespace
 
 PlayerSounds PlayerSounds::Silent() {
@@ -238,6 +189,8 @@ PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& option
   auto* rightAnimator = rightHand->AddComponent<engine::Animator>(PickHandController());
 
   auto* mover = r.player->AddComponent<engine::FirstPersonController>();
+  // The player's field of view and head-bob.
+  r.camera->AddComponent<game::CameraOptions>()->_mover = mover;
   (void)mover;
   auto* probe = r.player->AddComponent<game::PlayerInteraction>();
   probe->_camera = r.camera;
@@ -277,107 +230,31 @@ HudParts HudOf(game::UIController& ui) {
   h.ui = &ui;
   h.screen = ui._gameScreenUIController.get();
   h.effects = ui._effectUIController.get();
-  if (h.screen)
+  if (h.screen) {
     if (engine::Transform* pad = h.screen->transform().Find("LookPad")) h.lookPad = &pad->gameObject();
+    if (engine::Transform* canvas = h.screen->transform().parent()) {
+      if (engine::Transform* s = canvas->Find("Subtitles")) h.subtitles = s->gameObject().GetComponent<game::SubtitleController>();
+      if (engine::Transform* p = canvas->Find("Pointers")) h.pointers = p->gameObject().GetComponent<game::PointersController>();
+    }
+  }
   return h;
 }
 
 namespace {
 
-// The HUD with its UIController on `hubObject`, or on a new root made after the Canvas.
-HudParts MakeHud(GameObject* hubObject, bool freezeOnStart) {
-  HudParts h;
-  GameObject* canvasObject = GameObject::Create("Canvas");
-  canvasObject->AddComponent<engine::Canvas>();
-  engine::RectTransform::Of(*canvasObject);
-  engine::RectTransform& screenRect = engine::RectTransform::Create("GameScreen", &canvasObject->transform());
-  screenRect.Stretch();
-  GameObject* screenObject = &screenRect.gameObject();
-  h.screen = screenObject->AddComponent<game::GameScreenUIController>();
-  engine::Transform* screen = &screenObject->transform();
-
-  // The look pad covers the right half; widgets drawn after it sit on top of it.
-  engine::RectTransform& pad = Widget("LookPad", screen, {1.0f, 0.0f}, {0.0f, 0.0f}, {960.0f, 1080.0f});
-  pad.gameObject().AddComponent<engine::Image>()->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
-  pad.gameObject().AddComponent<engine::LookPad>();
-  h.lookPad = &pad.gameObject();
-
-  engine::RectTransform& stick = Widget("MoveStick", screen, {0.0f, 0.0f}, {80.0f, 80.0f}, {320.0f, 320.0f});
-  stick.gameObject().AddComponent<engine::Image>()->sprite = Picture("StickBase", 255, 255, 255, 40);
-  auto* joystick = stick.gameObject().AddComponent<engine::Joystick>();
-  engine::RectTransform& handle = Widget("MoveStickHandle", &stick.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
-  handle.pivot = {0.5f, 0.5f};
-  handle.gameObject().AddComponent<engine::Image>()->sprite = Picture("StickHandle", 255, 255, 255, 90);
-  handle.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
-  joystick->SetHandle(&handle);
-
-  h.screen->_pickUpBtnImg = Picture("PickUp", 90, 160, 90);
-  h.screen->_actionBtnImg = Picture("Use", 200, 160, 60);
-  h.screen->_hideBtnImg = Picture("Hide", 80, 110, 190);
-  h.screen->_unHideBtnImg = Picture("Leave", 150, 90, 190);
-  h.screen->_lampEnableImg = Picture("LampOff", 90, 80, 60);
-  h.screen->_lampDisableImg = Picture("LampOn", 250, 210, 120);
-  // Each button also answers its action key or pad button (the window's one-frame axes).
-  h.screen->_interactButton =
-      ButtonWidget("InteractButton", screen, {1.0f, 0.0f}, {-120.0f, 260.0f}, {200.0f, 200.0f}, h.screen->_actionBtnImg, "");
-  h.screen->_interactButton->actionAxis = "Interact";
-  h.screen->_lampButton =
-      ButtonWidget("LampButton", screen, {1.0f, 0.0f}, {-360.0f, 100.0f}, {150.0f, 150.0f}, h.screen->_lampEnableImg, "Lamp");
-  h.screen->_lampButton->actionAxis = "Lamp";
-  h.screen->_openTaskMangerButton = ButtonWidget("JournalButton", screen, {1.0f, 1.0f}, {-200.0f, -50.0f}, {120.0f, 90.0f},
-                                                 Picture("Journal", 70, 60, 50, 200), "Tasks");
-  h.screen->_openTaskMangerButton->actionAxis = "Journal";
-  h.screen->_optionsButton = ButtonWidget("OptionsButton", screen, {1.0f, 1.0f}, {-50.0f, -50.0f}, {120.0f, 90.0f},
-                                          Picture("Options", 70, 60, 50, 200), "Menu");
-  h.screen->_optionsButton->actionAxis = "Options";
-
-  engine::RectTransform& noise = Widget("NoiseIndicator", screen, {0.0f, 1.0f}, {60.0f, -60.0f}, {90.0f, 90.0f});
-  noise.gameObject().AddComponent<engine::Image>()->sprite = Picture("Noise", 220, 60, 50, 160);
-  noise.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
-  h.screen->_noizeIndicator = PulseAnimator(&noise.gameObject(), "Noize");
-
-  engine::RectTransform& dot = Widget("UIDot", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {12.0f, 12.0f});
-  dot.gameObject().AddComponent<engine::Image>()->sprite = Picture("Dot", 255, 255, 255, 200);
-  dot.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
-  h.screen->_uiDot = PulseAnimator(&dot.gameObject(), "Increasing", "Decreasing");
-
-  engine::RectTransform& necessary = Widget("Necessary", screen, {0.5f, 0.5f}, {0.0f, 160.0f}, {160.0f, 160.0f});
-  necessary.gameObject().AddComponent<engine::Image>()->raycastTarget = false;
-  h.screen->_necessary = necessary.gameObject().AddComponent<game::SpriteAnimationController>();
-
-  engine::RectTransform& help = Widget("HelpPopup", screen, {0.5f, 1.0f}, {0.0f, -140.0f}, {900.0f, 120.0f});
-  help.gameObject().AddComponent<engine::Image>()->sprite = Picture("HelpBack", 0, 0, 0, 150);
-  h.screen->_helpPopup = &help.gameObject();
-  h.screen->_popupText = Label(help, "", 30);
-  help.gameObject().SetActive(false);
-
-  engine::RectTransform& message = Widget("Message", screen, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 80.0f});
-  auto* messageText = message.gameObject().AddComponent<engine::Text>();
-  messageText->fontSize = 40;
-  messageText->alignment = engine::TextAnchor::MiddleCenter;
-  messageText->raycastTarget = false;
-  h.screen->_massageText = messageText;
-  h.screen->_moveControle = &stick.gameObject();
-  h.screen->_screen = screenObject;
-
-  GameObject* hub = hubObject ? hubObject : GameObject::Create("UIController");
-  h.ui = hub->AddComponent<game::UIController>();
-  h.ui->_freezeOnStart = freezeOnStart;
-  h.ui->_gameScreenUIController = h.screen;
-  h.effects = hub->AddComponent<game::EffectUIController>();
-  h.ui->_effectUIController = h.effects;
-  return h;
-}
+HudParts PartsOf(const GameUiParts& ui) { return {ui.ui, ui.screen, ui.effects, ui.lookPad, ui.subtitles, ui.pointers}; }
 
 }  // namespace
 
-HudParts BuildHud(bool freezeOnStart) { return MakeHud(nullptr, freezeOnStart); }
+HudParts BuildHud(bool freezeOnStart) { return PartsOf(BuildGameUi(nullptr, freezeOnStart)); }
 
-HudParts BuildHud(GameObject& hub, bool freezeOnStart) { return MakeHud(&hub, freezeOnStart); }
+HudParts BuildHud(GameObject& hub, bool freezeOnStart) { return PartsOf(BuildGameUi(&hub, freezeOnStart)); }
 
 void ConnectHud(const HudParts& hud, const PlayerRigParts& player) {
   if (hud.effects) hud.effects->_noiseAndGrain = player.effects;
   if (hud.lookPad && player.camera && player.player) AddWorldTap(*hud.lookPad, *player.camera, *player.player);
+  if (hud.subtitles) hud.subtitles->_camera = player.camera;
+  if (hud.pointers) hud.pointers->_camera = player.camera;
 }
 
 }  // namespace content

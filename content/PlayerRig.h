@@ -9,11 +9,7 @@
 //                  "MainCamera", ScreenEffects; its Animator plays the death fall
 //       LeftHand   holds Lamp (with LampLight, a spot light along the view); Animator ("Activate")
 //       RightHand  the picking hand; Animator ("PickUp")
-// HUD tree: Canvas → GameScreen (GameScreenUIController) with InteractButton, LampButton,
-// JournalButton, OptionsButton (each also pressed by its action key: the one-frame axes
-// "Interact", "Lamp", "Journal", "Options"), MoveStick (Joystick), LookPad, NoiseIndicator, UIDot,
-// Necessary, HelpPopup, Message; and
-// UIController with EffectUIController on its own object.
+// HUD tree: the level's whole interface, see GameUi.h.
 // Units: metres. The body's origin is 1 m above the floor it stands on.
 #include <filesystem>
 #include <memory>
@@ -31,6 +27,8 @@ namespace game {
 class EffectUIController;
 class GameScreenUIController;
 class PlayerController;
+class PointersController;
+class SubtitleController;
 class UIController;
 }  // namespace game
 
@@ -68,6 +66,8 @@ struct HudParts {
   game::GameScreenUIController* screen = nullptr;
   game::EffectUIController* effects = nullptr;
   engine::GameObject* lookPad = nullptr;
+  game::SubtitleController* subtitles = nullptr;
+  game::PointersController* pointers = nullptr;
 };
 
 PlayerRigParts BuildPlayerRig(const PlayerRigOptions& options);

@@ -60,6 +60,7 @@ void BuildShowroom(engine::Scene&, const std::filesystem::path& assetDirectory) 
   ButcherOptions butcher;
   butcher.position = {width * 0.5f, 0.0f, 2.5f};
   butcher.yawDegrees = 180.0f;
+  butcher.bodyAssets = assetDirectory;
   BuildButcher(butcher);
 
   for (int i = 0; i < 4; ++i) {

@@ -2,8 +2,9 @@
 # Makes the game's sounds, voice lines and font copy under assets/. The results are committed, so
 # players and builders need none of these tools; run this again after changing a line below.
 #
-# Needs (only here, not to build or play): espeak-ng, sox, libsox-fmt-all, fonts-dejavu-core.
-#   sudo apt-get install espeak-ng sox libsox-fmt-all fonts-dejavu-core
+# Needs (only here, not to build or play): espeak-ng, sox, libsox-fmt-all, fonts-dejavu-core,
+# fonts-gnutypewriter.
+#   sudo apt-get install espeak-ng sox libsox-fmt-all fonts-dejavu-core fonts-gnutypewriter
 #
 # Usage: tools/make-assets.sh [ASSET_DIR]     (default: assets/ next to this script's folder)
 #
@@ -137,6 +138,11 @@ cp "$font" "$work/fonts/DejaVuSans.ttf"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$work/fonts/DejaVuSans.LICENSE" 2>/dev/null ||
   echo "DejaVu fonts: Bitstream Vera license, see https://dejavu-fonts.github.io/License.html" \
     >"$work/fonts/DejaVuSans.LICENSE"
+# The typewriter face of titles, menus and notes (OFL 1.1, with Cyrillic).
+typewriter=/usr/share/fonts/truetype/gnutypewriter/GNUTypewriter.ttf
+[ -f "$typewriter" ] || { echo "make-assets: $typewriter is missing (install fonts-gnutypewriter)" >&2; exit 1; }
+cp "$typewriter" "$work/fonts/GNUTypewriter.ttf"
+cp /usr/share/doc/fonts-gnutypewriter/copyright "$work/fonts/GNUTypewriter.LICENSE"
 
 rm -f "$work"/*.wav
 mkdir -p "$out"

@@ -43,7 +43,7 @@ std::optional<SoundSpec> FieldType<std::shared_ptr<const engine::AudioClip>>::Re
 bool FieldType<std::shared_ptr<const engine::AudioClip>>::Resolve(const SoundSpec& sound,
                                                                   std::shared_ptr<const engine::AudioClip>& out,
                                                                   BuildContext& build) {
-  if (sound.path.empty()) {
+  if (sound.path.empty() || build.checking()) {
     out = engine::AudioClip::Silent(sound.name.empty() ? "silence" : sound.name, sound.silentSeconds);
     return true;
   }

@@ -54,6 +54,9 @@ struct ObjectPath {
 struct AssetFile {
   std::string path;      // as written
   std::string absolute;  // filled when resolved
+  // Where it was written, for problems found while building (a file that cannot be read).
+  std::uint16_t source = 0;
+  std::uint32_t offset = 0;
 };
 
 // What reading needs of the level being read.
@@ -91,6 +94,22 @@ class BuildContext {
   virtual std::string NameOfType(std::type_index type) const = 0;
   // Whether figures load their sounds from the assets folder (else silent placeholders).
   virtual bool sounds() const = 0;
+  // True while values are only being looked at, before any scene is built: references stay
+  // empty and no file is loaded.
+  virtual bool checking() const { return false; }
+};
+
+// Resolves plain values only, for checks of a kind's fields while the level is read.
+class CheckingContext final : public BuildContext {
+ public:
+  engine::GameObject* Resolve(const ObjectPath&) override { return nullptr; }
+  void Problem(std::uint16_t, std::uint32_t, std::string) override {}
+  bool trying() const override { return true; }
+  std::shared_ptr<engine::Material> MaterialNamed(std::string_view) override { return nullptr; }
+  std::filesystem::path AssetPath(const std::string& relative) const override { return relative; }
+  std::string NameOfType(std::type_index type) const override { return type.name(); }
+  bool sounds() const override { return false; }
+  bool checking() const override { return true; }
 };
 
 template <class T, class Enable = void>
@@ -360,19 +379,19 @@ struct FieldType<std::shared_ptr<engine::Material>> {
 
 template <>
 struct FieldType<AssetFile> {
-  using Parsed = std::string;
+  using Parsed = AssetFile;
   static std::string Describe() { return "a file under assets/"; }
-  static std::optional<std::string> Read(const Node& n, ReadContext& read) {
+  static std::optional<AssetFile> Read(const Node& n, ReadContext& read) {
     if (!n.isString()) {
       read.Problem(n, "expected " + Describe() + ", found " + std::string(WhatIs(n.type)));
       return std::nullopt;
     }
     if (!read.CheckAsset(n, n.text)) return std::nullopt;
-    return n.text;
+    return AssetFile{n.text, {}, read.file(), n.offset};
   }
-  static bool Resolve(const std::string& path, AssetFile& out, BuildContext& build) {
-    out.path = path;
-    out.absolute = build.AssetPath(path).string();
+  static bool Resolve(const AssetFile& parsed, AssetFile& out, BuildContext& build) {
+    out = parsed;
+    out.absolute = build.AssetPath(parsed.path).string();
     return true;
   }
 };

@@ -200,10 +200,17 @@ class ComponentKind final : public Kind {
   Maker make_;
 };
 
+// A problem a kind's own check finds in its fields: the field it is about, and what is wrong.
+struct FieldProblem {
+  std::string field;
+  std::string message;
+};
+
 template <class S>
 class FigureKind final : public Kind {
  public:
   using Builder = std::function<void(engine::GameObject&, const S&, BuildContext&)>;
+  using Checker = std::function<std::vector<FieldProblem>(const S&)>;
 
   FigureKind(std::string name, std::string summary) : Kind(std::move(name), std::move(summary), typeid(S), Sort::Figure) {}
 
@@ -221,6 +228,12 @@ class FigureKind final : public Kind {
     build_ = std::move(build);
     return *this;
   }
+  // Checks the values together (an opening past the end of its wall) while the level is read;
+  // references are empty then.
+  FigureKind& Check(Checker check) {
+    check_ = std::move(check);
+    return *this;
+  }
   FigureKind& Children(std::vector<std::string> paths) {
     children_ = std::move(paths);
     return *this;
@@ -235,6 +248,14 @@ class FigureKind final : public Kind {
   std::unique_ptr<PreparedComponent> Read(const std::vector<FieldLayer>& layers, ReadContext& read) const override {
     auto fields = ReadRecord(fields_, layers, read, "kind " + name());
     if (!fields) return nullptr;
+    if (check_) {
+      S spec{};
+      CheckingContext looking;
+      for (const auto& apply : *fields) apply(spec, looking);
+      const std::vector<FieldProblem> problems = check_(spec);
+      for (const FieldProblem& p : problems) Report(layers, p, read);
+      if (!problems.empty()) return nullptr;
+    }
     return std::make_unique<Prepared>(*this, std::move(*fields));
   }
 
@@ -258,8 +279,23 @@ class FigureKind final : public Kind {
     std::vector<Apply<S>> fields_;
   };
 
+  // At the field where it was last written, else at the kind's own entry.
+  static void Report(const std::vector<FieldLayer>& layers, const FieldProblem& p, ReadContext& read) {
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+      if (const Member* m = it->node->FindMember(p.field)) {
+        const std::uint16_t previous = read.SwitchFile(it->file);
+        read.Problem(m->value, "\"" + p.field + "\": " + p.message);
+        read.SwitchFile(previous);
+        return;
+      }
+    const std::uint16_t previous = read.SwitchFile(layers.back().file);
+    read.Problem(*layers.back().node, p.message);
+    read.SwitchFile(previous);
+  }
+
   Record<S> fields_;
   Builder build_;
+  Checker check_;
 };
 
 }  // namespace content::level

@@ -23,6 +23,7 @@ const Record<MaterialSpec>& MaterialRecord() {
 std::shared_ptr<engine::Material> MakeMaterial(const std::string& name, const MaterialSpec& spec) {
   auto m = engine::Material::Create(name, spec.color);
   if (!spec.texture.path.empty()) m->SetTexture(spec.texture.path);
+  if (!spec.normalMap.path.empty()) m->SetNormalMap(spec.normalMap.path);
   m->SetTextureScale(spec.scale);
   m->SetSmoothness(spec.smoothness);
   if (spec.emission != engine::Vector3(0.0f)) m->SetEmission(spec.emission, spec.emissionIntensity);

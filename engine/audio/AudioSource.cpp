@@ -65,7 +65,10 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 
 float AudioSource::EffectiveGain() const {
   if (mute) return 0.0f;
-  const float group = outputAudioMixerGroup ? outputAudioMixerGroup->effectiveGain() : 1.0f;
+  const AudioMixerGroup* output = outputAudioMixerGroup.get();
+  if (!output)
+    if (const AudioSystem* system = AudioSystem::Find()) output = system->defaultOutput().get();
+  const float group = output ? output->effectiveGain() : 1.0f;
   return std::max(0.0f, volume) * group;
 }
 

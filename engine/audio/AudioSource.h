@@ -30,6 +30,7 @@ class AudioSource : public Component {
   bool mute = false;
   bool playOnAwake = false;  // play the clip each time the source becomes active and enabled
   bool ignoreListenerPause = false;
+  // Null: heard through the audio system's default output, if it has one.
   std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
   float spatialBlend = 0.0f;  // 0 2D, 1 3D
   float minDistance = 1.0f;
@@ -53,7 +54,7 @@ class AudioSource : public Component {
   float time() const;
   void SetTime(float seconds);
 
-  // volume × mute × the mixer chain's gain.
+  // volume × mute × the gain of the mixer chain it is heard through.
   float EffectiveGain() const;
 
   void OnEnable() override;

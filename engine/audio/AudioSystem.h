@@ -19,6 +19,7 @@ namespace engine {
 
 class AudioListener;
 class AudioMixer;
+class AudioMixerGroup;
 class AudioSource;
 class SilentAudioBackend;
 
@@ -42,6 +43,11 @@ class AudioSystem : public EngineSystem {
   void SetListenerVolume(float volume);
   float listenerVolume() const { return listenerVolume_; }
 
+  // Where a source without a mixer group of its own is heard (the game's sound-effects group, so
+  // switching effects off silences every one of them); null: straight to the listener.
+  void SetDefaultOutput(std::shared_ptr<AudioMixerGroup> group) { defaultOutput_ = std::move(group); }
+  const std::shared_ptr<AudioMixerGroup>& defaultOutput() const { return defaultOutput_; }
+
   // Mixers by resource path ("Mixers/Music"), registered by the content that makes them.
   void RegisterMixer(std::string path, std::shared_ptr<AudioMixer> mixer);
   std::shared_ptr<AudioMixer> FindMixer(std::string_view path) const;
@@ -63,6 +69,7 @@ class AudioSystem : public EngineSystem {
   std::vector<AudioSource*> sources_;
   std::vector<AudioListener*> listeners_;
   std::vector<std::pair<std::string, std::shared_ptr<AudioMixer>>> mixers_;
+  std::shared_ptr<AudioMixerGroup> defaultOutput_;
   bool paused_ = false;
   float listenerVolume_ = 1.0f;
 };

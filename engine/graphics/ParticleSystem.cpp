@@ -12,7 +12,23 @@ namespace engine {
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Component(other), settings(other.settings), playOnEnable(other.playOnEnable), seed(other.seed) {}
 
-ParticleSettings ParticleSystem::Fire() { return {}; }
+ParticleSettings ParticleSystem::Fire() {
+  ParticleSettings s;
+  s.rate = 70.0f;
+  s.lifetimeMin = 0.45f;
+  s.lifetimeMax = 0.9f;
+  s.speedMin = 0.5f;
+  s.speedMax = 1.1f;
+  s.spread = 18.0f;
+  s.emitBox = {0.35f, 0.05f, 0.25f};
+  s.gravity = {0.0f, 0.6f, 0.0f};  // hot air rises faster as it goes
+  s.drag = 0.4f;
+  s.sizeStart = 0.28f;
+  s.sizeEnd = 0.06f;
+  s.colorStart = {1.0f, 0.72f, 0.28f, 0.85f};
+  s.colorEnd = {0.85f, 0.12f, 0.02f, 0.0f};
+  return s;
+}
 
 ParticleSettings ParticleSystem::Acid() {
   ParticleSettings s;

@@ -1,10 +1,13 @@
 #include "engine/render/DesktopInput.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DisplaySettings.h"
 
 namespace engine {
 
@@ -20,6 +23,7 @@ void DesktopInput::SetWindowSize(int width, int height) {
 void DesktopInput::BeginFrame() {
   actions_.clear();
   pointers_.clear();
+  anyPress_ = false;
   mouseDelta_ = {0.0f, 0.0f};
 }
 
@@ -28,15 +32,23 @@ void DesktopInput::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
-      if (auto key = MoveKeyFor(e.key.keysym.scancode)) keys_[static_cast<int>(*key)] = down;
-      if (down && !e.key.repeat)
+      if (auto key = MoveKeyFor(e.key.keysym.scancode)) {
+        keys_[static_cast<int>(*key)] = down;
+        if (*key == MoveKey::Sprint && down && !e.key.repeat) sprintLatched_ = !sprintLatched_;
+      }
+      if (down && !e.key.repeat) {
+        anyPress_ = true;
         if (auto action = ActionForKey(e.key.keysym.scancode)) actions_.push_back(*action);
+        if (auto action = NavigationForKey(e.key.keysym.scancode)) actions_.push_back(*action);
+      }
+      lastDevice_ = 0;
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // Touches arrive as finger events too; their mouse copies would press twice.
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      lastDevice_ = 0;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (e.button.button == SDL_BUTTON_RIGHT) lookHeld_ = down;
       if (e.button.button == SDL_BUTTON_LEFT)
@@ -60,6 +72,7 @@ void DesktopInput::Handle(const SDL_Event& e) {
       const auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                         : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                  : PointerEvent::Kind::Move;
+      lastDevice_ = 2;
       // Finger positions are 0..1 of the window, so they map straight onto drawable pixels.
       pointers_.push_back({kind, static_cast<std::int64_t>(e.tfinger.fingerId),
                            {e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)}});
@@ -81,6 +94,8 @@ void DesktopInput::Handle(const SDL_Event& e) {
         }
       break;
     case SDL_CONTROLLERAXISMOTION:
+      // A stick resting near its centre still reports small moves; only a real push counts.
+      if (std::abs(e.caxis.value) > 8000) lastDevice_ = 1;
       switch (e.caxis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX: axes_[0] = e.caxis.value; break;
         case SDL_CONTROLLER_AXIS_LEFTY: axes_[1] = e.caxis.value; break;
@@ -91,24 +106,47 @@ void DesktopInput::Handle(const SDL_Event& e) {
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (IsSprintControllerButton(e.cbutton.button)) stickSprint_ = e.type == SDL_CONTROLLERBUTTONDOWN;
-      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+      if (IsSprintControllerButton(e.cbutton.button)) {
+        stickSprint_ = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (stickSprint_) sprintLatched_ = !sprintLatched_;
+      }
+      if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        anyPress_ = true;
         if (auto action = ActionForControllerButton(e.cbutton.button)) actions_.push_back(*action);
+        if (auto action = NavigationForControllerButton(e.cbutton.button)) actions_.push_back(*action);
+      }
+      lastDevice_ = 1;
       break;
     default:
       break;
   }
 }
 
+int DesktopInput::Rumble(float strength, int milliseconds) {
+  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+  int rumbled = 0;
+  for (SDL_GameController* c : controllers_) {
+    if (!SDL_GameControllerHasRumble(c)) continue;
+    if (SDL_GameControllerRumble(c, level, level, static_cast<Uint32>(std::max(milliseconds, 0))) == 0) ++rumbled;
+  }
+  return rumbled;
+}
+
 Vector2 DesktopInput::move() const {
-  const Vector2 keys = MoveFromKeys(keys_[0], keys_[1], keys_[2], keys_[3], keys_[4]);
+  // Sprint held, or switched on and off by its key or button.
+  const bool toggles = InputPreferences::sprintToggles();
+  const bool keySprint = toggles ? sprintLatched_ : keys_[4];
+  const bool padSprint = toggles ? sprintLatched_ : stickSprint_;
+  const Vector2 keys = MoveFromKeys(keys_[0], keys_[1], keys_[2], keys_[3], keySprint);
   Vector2 stick = StickFromAxes(axes_[0], axes_[1]);
-  if (stickSprint_ && glm::length(stick) > 0.0f) stick = glm::normalize(stick);
+  if (padSprint && glm::length(stick) > 0.0f) stick = glm::normalize(stick);
   return glm::length(stick) > glm::length(keys) ? stick : keys;
 }
 
 Vector2 DesktopInput::look(float frameSeconds) const {
-  return LookFromMouse(mouseDelta_.x, mouseDelta_.y, frameSeconds) + StickFromAxes(axes_[2], axes_[3]) * kStickLook;
+  Vector2 look = LookFromMouse(mouseDelta_.x, mouseDelta_.y, frameSeconds) + StickFromAxes(axes_[2], axes_[3]) * kStickLook;
+  if (InputPreferences::invertLook()) look.y = -look.y;
+  return look;
 }
 
 }  // namespace engine

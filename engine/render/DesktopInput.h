@@ -38,13 +38,25 @@ class DesktopInput {
   // Forgets this frame's presses, pointer events and mouse motion (held keys stay held).
   void BeginFrame();
 
-  // The movement stick from keys or the controller's left stick, whichever is pushed further.
+  // The movement stick from keys or the controller's left stick, whichever is pushed further;
+  // sprint held or toggled as InputPreferences say.
   Vector2 move() const;
-  // Look-pad axes "H" and "Y" for a frame of `frameSeconds`, from the mouse and the right stick.
+  // Look-pad axes "H" and "Y" for a frame of `frameSeconds`, from the mouse and the right stick
+  // (up and down swapped when InputPreferences invert the look).
   Vector2 look(float frameSeconds) const;
   const std::vector<InputAction>& actions() const { return actions_; }
+  // Whether any key or controller button went down this frame ("press any key to continue").
+  bool anyPress() const { return anyPress_; }
   // Mouse moves (pressed or hovering, while not looking) and finger moves, in arrival order.
   const std::vector<PointerEvent>& pointers() const { return pointers_; }
+
+  // One short rumble on every connected controller that can rumble (a phone's vibration);
+  // nothing without one. Answers how many rumbled.
+  int Rumble(float strength = 0.8f, int milliseconds = 400);
+
+  // The kind of device used last: 0 keyboard or mouse, 1 game controller, 2 a finger (the values
+  // of engine::InputDeviceKind).
+  int lastDevice() const { return lastDevice_; }
 
   // True while the mouse should be in relative mode (right button held, or captured by the app).
   bool wantsRelativeMouse() const { return lookHeld_ || captured_; }
@@ -58,10 +70,13 @@ class DesktopInput {
   float pixelRatio_ = 1.0f;
   bool keys_[5] = {};
   bool stickSprint_ = false;
+  bool sprintLatched_ = false;  // sprinting switched on, when sprint toggles
   std::int16_t axes_[4] = {};  // left x, left y, right x, right y
   Vector2 mouseDelta_{0.0f};
   bool lookHeld_ = false;
   bool captured_ = false;
+  int lastDevice_ = 0;
+  bool anyPress_ = false;
   std::vector<InputAction> actions_;
   std::vector<PointerEvent> pointers_;
   std::vector<_SDL_GameController*> controllers_;

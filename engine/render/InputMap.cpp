@@ -16,6 +16,12 @@ const char* InputActionName(InputAction action) {
     case InputAction::FullScreen: return "FullScreen";
     case InputAction::Screenshot: return "Screenshot";
     case InputAction::Reload: return "Reload";
+    case InputAction::FearWard: return "FearWard";
+    case InputAction::NavigateUp: return "UiUp";
+    case InputAction::NavigateDown: return "UiDown";
+    case InputAction::NavigateLeft: return "UiLeft";
+    case InputAction::NavigateRight: return "UiRight";
+    case InputAction::Submit: return "Submit";
   }
   return "?";
 }
@@ -30,6 +36,7 @@ std::optional<InputAction> ActionForKey(int scancode) {
     case SDL_SCANCODE_F11: return InputAction::FullScreen;
     case SDL_SCANCODE_F12: return InputAction::Screenshot;
     case SDL_SCANCODE_F5: return InputAction::Reload;
+    case SDL_SCANCODE_Q: return InputAction::FearWard;
     default: return std::nullopt;
   }
 }
@@ -57,6 +64,7 @@ std::optional<InputAction> ActionForControllerButton(int button) {
     case SDL_CONTROLLER_BUTTON_X:
     case SDL_CONTROLLER_BUTTON_BACK: return InputAction::Journal;
     case SDL_CONTROLLER_BUTTON_START: return InputAction::Options;
+    case SDL_CONTROLLER_BUTTON_B: return InputAction::FearWard;
     default: return std::nullopt;
   }
 }
@@ -83,6 +91,29 @@ Vector2 LookFromMouse(float dxPixels, float dyPixels, float frameSeconds) {
   if (frameSeconds <= 0.0f) return {0.0f, 0.0f};
   // Screen y grows downwards; pushing the mouse away looks up, as "Y" > 0 does.
   return Vector2{dxPixels, -dyPixels} * (kMouseLookPerPixel / frameSeconds);
+}
+
+std::optional<InputAction> NavigationForKey(int scancode) {
+  switch (scancode) {
+    case SDL_SCANCODE_UP: return InputAction::NavigateUp;
+    case SDL_SCANCODE_DOWN: return InputAction::NavigateDown;
+    case SDL_SCANCODE_LEFT: return InputAction::NavigateLeft;
+    case SDL_SCANCODE_RIGHT: return InputAction::NavigateRight;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return InputAction::Submit;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<InputAction> NavigationForControllerButton(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return InputAction::NavigateUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return InputAction::NavigateDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return InputAction::NavigateLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return InputAction::NavigateRight;
+    case SDL_CONTROLLER_BUTTON_A: return InputAction::Submit;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace engine

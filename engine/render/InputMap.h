@@ -7,10 +7,11 @@
 //   W A S D or the arrow keys   move (walking pace; hold Shift to sprint at full deflection)
 //   mouse with the right button held   look around (or all the time while the mouse is captured)
 //   left mouse button, touch     press the on-screen buttons, drag the movement stick and look pad
-//   E interact   F lamp   J or Tab journal   Esc options   F11 full screen   F12 screenshot
+//   E interact   F lamp   J or Tab journal   Esc options   Q fear ward   F11 full screen   F12 screenshot
+//   arrows and Enter: the focus of a covering panel
 // Game controller:
 //   left stick move (L3 sprints)   right stick look   A interact   Y lamp   X or Back journal
-//   Start options
+//   Start options   B fear ward   d-pad and A: the focus of a covering panel
 #include <cstdint>
 #include <optional>
 
@@ -19,7 +20,11 @@
 namespace engine {
 
 // Reload: read what is being played from disk again (F5, for whoever edits a level while playing).
-enum class InputAction { Interact, Lamp, Journal, Options, FullScreen, Screenshot, Reload };
+enum class InputAction {
+  Interact, Lamp, Journal, Options, FullScreen, Screenshot, Reload,
+  // The fear ward (Q, pad B) and the focus of a covering panel: arrows or d-pad, Enter or pad A.
+  FearWard, NavigateUp, NavigateDown, NavigateLeft, NavigateRight, Submit,
+};
 enum class MoveKey { Forward, Back, Left, Right, Sprint };
 
 const char* InputActionName(InputAction action);  // "Interact", "Lamp", …
@@ -27,6 +32,10 @@ const char* InputActionName(InputAction action);  // "Interact", "Lamp", …
 std::optional<InputAction> ActionForKey(int scancode);
 std::optional<MoveKey> MoveKeyFor(int scancode);
 std::optional<InputAction> ActionForControllerButton(int button);
+// The second meaning of a key or pad button, for the focus of a covering panel (the arrows also
+// walk, the pad's A also interacts).
+std::optional<InputAction> NavigationForKey(int scancode);
+std::optional<InputAction> NavigationForControllerButton(int button);
 bool IsSprintControllerButton(int button);
 
 // Deflection of the movement stick that walking with keys gives; sprinting gives 1.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <vector>
 
 #include "engine/render/FontAtlas.h"
 #include "engine/render/TextureCache.h"
@@ -11,7 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModelView.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -267,6 +270,69 @@ void DrawTextGraphic(UiRenderer& ui, const Text& text, float scale, const Vector
   }
 }
 
+// A 3D object in a UI rectangle: its triangles turned by the view's yaw and pitch, fitted to the
+// rectangle (orthographic), flat-lit from the front left and drawn far to near. Enough for the
+// small things the item viewer shows; it needs no depth buffer, so it sits among the UI's quads.
+void DrawModel(UiRenderer& ui, const ModelView& view, float scale, const Vector4& tint) {
+  GameObject* root = view.model.get();
+  if (!root) return;
+  const Rect cr = view.GetCanvasRect();
+  const Rect r{cr.min * scale, cr.max * scale};
+  const Matrix4 toRoot = glm::inverse(root->transform().localToWorldMatrix());
+  const Quaternion turn = Quat::Euler(view.pitchDegrees, view.yawDegrees, 0.0f);
+  struct Tri {
+    Vector3 p[3];
+    Vector4 color;
+    float depth;
+  };
+  std::vector<Tri> tris;
+  Vector3 lo(1e9f), hi(-1e9f);
+  const Vector3 light = glm::normalize(Vector3(-0.4f, 0.5f, 0.8f));
+  for (MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>(true)) {
+    const SharedMesh& mesh = renderer->mesh();
+    if (!mesh || mesh->positions.empty()) continue;
+    const Matrix4 m = toRoot * renderer->transform().localToWorldMatrix();
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+    const Vector4 base = renderer->sharedMaterial() ? renderer->sharedMaterial()->color() : Vector4(0.8f, 0.8f, 0.8f, 1.0f);
+    const bool normals = mesh->normals.size() == mesh->positions.size();
+    for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+      Tri t;
+      Vector3 n(0.0f);
+      for (int k = 0; k < 3; ++k) {
+        const std::uint32_t index = mesh->indices[i + static_cast<std::size_t>(k)];
+        if (index >= mesh->positions.size()) continue;
+        t.p[k] = turn * Vector3(m * Vector4(mesh->positions[index], 1.0f));
+        if (normals) n += turn * (normalMatrix * mesh->normals[index]);
+        lo = glm::min(lo, t.p[k]);
+        hi = glm::max(hi, t.p[k]);
+      }
+      if (!normals) n = glm::cross(t.p[1] - t.p[0], t.p[2] - t.p[0]);
+      if (glm::length(n) < 1e-8f) continue;
+      n = glm::normalize(n);
+      if (n.z <= 0.0f) continue;  // facing away from the viewer
+      const float shade = 0.35f + 0.65f * std::max(0.0f, glm::dot(n, light));
+      t.color = Vector4(Vector3(base) * shade, 1.0f) * tint;
+      t.depth = (t.p[0].z + t.p[1].z + t.p[2].z) / 3.0f;
+      tris.push_back(t);
+    }
+  }
+  if (tris.empty()) return;
+  const Vector3 centre = (lo + hi) * 0.5f;
+  const float radius = std::max(glm::length(hi - lo) * 0.5f, 1e-4f);
+  const float fit = 0.48f * std::min(r.width(), r.height()) / radius;
+  std::sort(tris.begin(), tris.end(), [](const Tri& a, const Tri& b) { return a.depth < b.depth; });
+  const GlTexture& white = ui.textures().Get(std::shared_ptr<const Texture>());
+  const Vector2 middle = r.center();
+  for (const Tri& t : tris) {
+    Vector2 p[3], uv[3];
+    for (int k = 0; k < 3; ++k) {
+      p[k] = middle + Vector2(t.p[k].x - centre.x, t.p[k].y - centre.y) * fit;
+      uv[k] = Vector2(0.5f);
+    }
+    ui.DrawTriangle(white.id, p, uv, t.color);
+  }
+}
+
 }  // namespace
 
 void DrawUi(UiRenderer& ui, int width, int height) {
@@ -295,6 +361,8 @@ void DrawUi(UiRenderer& ui, int width, int height) {
                1.0f - raw->uvRect.min.y, raw->uvRect.max.x, 1.0f - raw->uvRect.max.y, c);
       } else if (auto* txt = dynamic_cast<Text*>(g)) {
         DrawTextGraphic(ui, *txt, scale, c);
+      } else if (auto* model = dynamic_cast<ModelView*>(g)) {
+        DrawModel(ui, *model, scale, c);
       }
     }
   }

@@ -2,7 +2,8 @@
 // A widget that raises onClick when clicked (pressed and released on it) while interactable.
 // It may also name a one-frame input axis (an action key or pad button, see InputAxes.h): a frame
 // in which that axis is not 0 presses the button, as a finger on it would, so the press is refused
-// while the button is hidden or not interactable.
+// while the button is hidden or not interactable, or while a panel outside it covers the screen
+// (ModalScope.h).
 #include <string>
 
 #include "engine/core/Event.h"

@@ -1,25 +1,31 @@
 #pragma once
-// The one service through which the game reports achievement progress. Every achievement keeps
-// its progress (clamped to its threshold) in a record file of its own, named by its id, written
-// through the StorageSystem at each change. Progress only grows; a completed achievement ignores
-// further reports. The game level's reports count only while the enemy plays in its normal mode
-// (ghost runs earn nothing).
+// The one service through which the game reports achievement progress, for the whole run. It
+// keeps each achievement's progress (clamped to its threshold) in a record file of its own, named
+// by its id; progress only grows, and a completed achievement ignores further reports. Reports
+// by AchievementID count only while the enemy plays in its normal mode (ghost runs earn nothing);
+// reports by name and every query work in any mode.
 //
-// The list screen and the game-service account come later; this service keeps the records.
-#include <map>
-#include <string>
+// Start-up (when the service is made, and again by each visit to the main menu): unless the
+// "Achievements" scene is loaded already, a new controller is installed and that scene is loaded
+// on top of whatever is there; once it is in, the installed controller takes its achievements,
+// loads their records and the game-service account's progress, and builds the list screen.
+#include <memory>
 #include <string_view>
 
+#include "game/achievements/IAchievementsController.h"
 #include "game/core/CrossSceneSingelton.h"
 #include "game/core/Enums.h"
 
 namespace game {
 
-class StorageSystem;
+class AchievementsDefauldController;
 
 class AchievementsSystem : public CrossSceneSingelton<AchievementsSystem> {
  public:
   using AchievementID = Achievements::AchievementID;
+
+  void Awake() override;
+  void StartUp();
 
   void SetCompleted(AchievementID id);
   void ChangeCompletness(AchievementID id, double progress);
@@ -35,27 +41,18 @@ class AchievementsSystem : public CrossSceneSingelton<AchievementsSystem> {
   void ShownUI();
   void HideUI();
 
-  // The threshold of an achievement (1 unless it counts something).
-  static double CompleteProgressOf(AchievementID id);
+  IAchievementsController* controller() const { return _achievementsController.get(); }
+  // The installed controller when it is the game's usual one (the list screen and the dump read it).
+  AchievementsDefauldController* defaultController() const;
+
+  // Replaces the controller (tests).
+  void Install(std::shared_ptr<IAchievementsController> controller) { _achievementsController = std::move(controller); }
 
  private:
-  struct Achievement {
-    std::string id;
-    double progress = 0.0;
-    double completeProgress = 1.0;
-    bool completed = false;
-    void SetProgress(double value);
-  };
-
   static bool EarnsAchievements();
-  // The achievement with this name, its stored record read on first use; null for an unknown name.
-  Achievement* Find(std::string_view id);
-  void Save(const Achievement& achievement);
-  StorageSystem* Storage();
-  void WarnNoScreen();
+  IAchievementsController& Controller();
 
-  std::map<std::string, Achievement, std::less<>> _achievements;
-  bool _warnedUI = false;
+  std::shared_ptr<IAchievementsController> _achievementsController;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "game/core/EngineGeneration.h"
 #include "game/localization/Localization.h"
 
 namespace game {
@@ -29,6 +30,16 @@ AudioVoices& AudioVoices::operator=(const AudioVoices& other) {
 
 const std::vector<AudioVoices::Clip>& AudioVoices::Voices() const { return IsEnglish() ? _voicesEn : _voicesRu; }
 
+engine::Event<const engine::AudioClip&, const engine::AudioSource&>& AudioVoices::OnLineStarted() {
+  static engine::Event<const engine::AudioClip&, const engine::AudioSource&> event;
+  static std::uint64_t generation = 0;
+  if (generation != CurrentEngineGeneration()) {
+    generation = CurrentEngineGeneration();
+    event.Clear();
+  }
+  return event;
+}
+
 engine::Routine AudioVoices::Play(engine::AudioSource& source) {
   // The bank is only read before the first wait; after it the bank may be gone, so the rest is
   // held on its own.
@@ -41,6 +52,7 @@ engine::Routine AudioVoices::Play(engine::AudioSource& source) {
     rest->prevRandom = engine::Random::Range(0, static_cast<int>(voices.size()));
     source.SetClip(voices[static_cast<std::size_t>(rest->prevRandom)]);
     source.Play();
+    if (const auto& clip = voices[static_cast<std::size_t>(rest->prevRandom)]) OnLineStarted().Invoke(*clip, source);
   }
   rest->inDelay = true;
   // The rest ends however the routine ends: waited out, or stopped with its owner.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ class AudioVoices {
   // The lines of the current language.
   const std::vector<Clip>& Voices() const;
   int PrevRandom() const { return _rest->prevRandom; }
+
+  // Raised whenever a bank puts a line on a source (the subtitles listen). Subscribers belong
+  // to one engine run.
+  static engine::Event<const engine::AudioClip&, const engine::AudioSource&>& OnLineStarted();
 
   // Pause after a line, seconds.
   float _minTimeDelay = 2.0f;

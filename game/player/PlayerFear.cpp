@@ -20,6 +20,11 @@ constexpr float kLightStepsTime = 10.0f;    // seconds unhidden after coming nea
 
 PlayerController* PlayerFear::Player() const { return GetComponent<PlayerController>(); }
 
+bool PlayerFear::PlayerDead() const {
+  const PlayerController* player = Player();
+  return player && player->IsDead();
+}
+
 // The level's enemy, asked each time: it may be replaced or gone.
 EnemyController* PlayerFear::Enemy() const { return EnemyController::Instance(); }
 
@@ -77,7 +82,8 @@ void PlayerFear::FearChangeState() {
 
 void PlayerFear::CheckDetectTime() {
   auto* enemy = Enemy();
-  if (!enemy || !enemy->IsDetectPlayer()) {
+  // A dead player survives nothing more: the death screen may stay up in his sight for long.
+  if (!enemy || !enemy->IsDetectPlayer() || PlayerDead()) {
     _detectTimer = 0.0f;
     return;
   }
@@ -93,6 +99,11 @@ void PlayerFear::CheckDistanceToEnemy() {
   auto* achievements = AchievementsSystem::Instance();
   if (achievements && achievements->GetAchiementCompletness(AchievementID::LightSteps)) return;
   auto* player = Player();
+  if (PlayerDead()) {
+    _nearEnemy = false;
+    _hideTimer = 0.0f;
+    return;
+  }
   _hided = player && player->HidenObject() != nullptr;
   if (DistanceToEnemy() < kNearEnemyDistance && !_nearEnemy) {
     _hideTimer = 0.0f;

@@ -34,6 +34,7 @@ class PlayerFear : public engine::Component {
   void ChangeState(FearState state);
   float DistanceToEnemy() const;
   bool SameFloor() const;
+  bool PlayerDead() const;
   PlayerController* Player() const;
   EnemyController* Enemy() const;
 

@@ -88,6 +88,24 @@ inline constexpr std::string_view EnglishLocalization = "EnglishLocalization";
 inline constexpr std::string_view Yes = "Yes";
 inline constexpr std::string_view No = "No";
 
+// Options of our own beyond the original's. On/off options follow the convention above.
+// Sprinting: "ON" toggles it with a press, absent or "OFF" sprints while held.
+inline constexpr std::string_view SprintToggle = "Controls.SprintToggle";
+inline constexpr std::string_view InvertLook = "Controls.InvertLook";  // on/off, off when absent
+// A rebound action: the key's SDL scancode or the pad button's number, by the action's name
+// ("Controls.Key.Interact", "Controls.Pad.Lamp"); absent keeps the default binding.
+inline std::string KeyBinding(std::string_view action) { return "Controls.Key." + std::string(action); }
+inline std::string PadBinding(std::string_view action) { return "Controls.Pad." + std::string(action); }
+inline constexpr std::string_view FieldOfView = "View.FieldOfView";  // float, degrees, 60…100
+// On/off, on when absent: captions for the voice lines.
+inline constexpr std::string_view SubtitlesEnabled = "SubtitlesEnabled";
+inline constexpr std::string_view HeadBob = "View.HeadBob";          // on/off
+inline constexpr std::string_view FullScreen = "Display.FullScreen";  // on/off, off when absent
+// float 0.5…1 of the window; absent: the renderer adapts the scale to hold the frame rate.
+inline constexpr std::string_view RenderScale = "Display.RenderScale";
+inline constexpr std::string_view WindowWidth = "Display.WindowWidth";  // int, pixels
+inline constexpr std::string_view WindowHeight = "Display.WindowHeight";
+
 // Rating prompt and outside links.
 inline constexpr std::string_view ShowRateUs = "ShowRateUs";
 inline constexpr std::string_view Rated = "Rated";

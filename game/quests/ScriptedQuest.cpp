@@ -85,6 +85,32 @@ ScriptedStep* ScriptedQuest::FindStep(const std::string& name) {
   return nullptr;
 }
 
+std::vector<std::string> ScriptedQuest::Problems() {
+  std::vector<std::string> out;
+  auto check = [&](const std::vector<QuestReaction>& reactions, const std::string& where) {
+    for (const QuestReaction& r : reactions) {
+      using K = QuestReaction::Kind;
+      if ((r.kind == K::AddTask || r.kind == K::DeleteTask) &&
+          (r.task < 0 || static_cast<std::size_t>(r.task) >= _taskTexts.size()))
+        out.push_back(where + ": no task line " + std::to_string(r.task));
+      if (r.kind == K::Activate && (!FindStep(r.step) || !FindStep(r.step)->part))
+        out.push_back(where + ": no step " + r.step + " to activate");
+      if (r.kind == K::Achievement && !AchievementNamed(r.text)) out.push_back(where + ": no achievement named " + r.text);
+    }
+  };
+  MakeParts();
+  check(_onInit, "onInit");
+  check(_onStarting, "onStarting");
+  check(_onEndQuest, "onEndQuest");
+  for (ScriptedStep& step : _steps) {
+    for (const auto* list : {&step.onPickUp, &step.onInvolve, &step.onEnter, &step.onExit}) check(*list, "step " + step.name);
+    if (step.kind == ScriptedStep::Kind::Watch && !step.involve) out.push_back("step " + step.name + " (Watch) is missing involve");
+    if (step.kind == ScriptedStep::Kind::DoorKey && step.involve && !dynamic_cast<InvolveDoor*>(step.involve.get()))
+      out.push_back("step " + step.name + " (DoorKey): " + step.involve->gameObject().name() + " is not a door");
+  }
+  return out;
+}
+
 void ScriptedQuest::Init() {
   MakeParts();
   for (ScriptedStep& step : _steps) {

@@ -92,6 +92,8 @@ class ScriptedQuest : public Quest {
   std::vector<std::pair<std::string, QuestPart*>> Steps() override;
 
   void Run(const std::vector<QuestReaction>& reactions);
+  // Mistakes of the chapter's data: reactions naming a step or a task line it does not have.
+  std::vector<std::string> Problems();
   ScriptedStep* FindStep(const std::string& name);
 
   // Scene data.

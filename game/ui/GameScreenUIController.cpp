@@ -5,7 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Log.h"
 #include "game/core/EnemyBehaviourController.h"
+#include "game/enemy/EnemyController.h"
+#include "game/progress/PlayerData.h"
+#include "game/ui/ButtonPicture.h"
+#include "game/ui/FadeImage.h"
+#include "game/ui/InputPrompt.h"
+#include "game/ui/QuestLink.h"
 #include "game/ui/SpriteAnimationController.h"
 
 namespace game {
@@ -22,12 +29,16 @@ void GameScreenUIController::Awake() {
   SetActive(_necessary.get(), false);
   HideInteractButton();
   SetActive(_massageText.get(), false);
+  if (auto* b = fearWardButton.get()) b->onClick.Subscribe([this] { UseFearWard(); }, this);
+  UpdateFearWardCount();
   HideSaveIndecator();
+  SetActive(noEnemyText.get(), false);
 }
 
 void GameScreenUIController::OnDestroy() {
   // The buttons may outlive the HUD component; their handlers must not call into it.
-  for (auto* b : {_interactButton.get(), _openTaskMangerButton.get(), _lampButton.get(), _optionsButton.get()})
+  for (auto* b : {_interactButton.get(), _openTaskMangerButton.get(), _lampButton.get(), _optionsButton.get(),
+                  fearWardButton.get()})
     if (b) b->onClick.UnsubscribeOwner(this);
 }
 
@@ -52,7 +63,16 @@ void GameScreenUIController::ShownInteractButton(SpritePtr sprite) {
   auto* button = _interactButton.get();
   if (!button) return;
   button->gameObject().SetActive(true);
-  if (auto* image = button->GetComponent<engine::Image>()) image->sprite = sprite;
+  if (auto* image = ButtonPicture(button)) image->sprite = sprite;
+  if (auto* prompt = button->GetComponentInChildren<InputPrompt>(true)) {
+    // The words under the button follow its picture.
+    LocalizatedText verb;
+    if (sprite == _pickUpBtnImg) verb = LocalizatedText("Взять", "Take");
+    else if (sprite == _hideBtnImg) verb = LocalizatedText("Спрятаться", "Hide");
+    else if (sprite == _unHideBtnImg) verb = LocalizatedText("Выйти", "Leave");
+    else verb = LocalizatedText("Использовать", "Use");
+    prompt->SetVerb(verb);
+  }
   _interactSprite = std::move(sprite);
 }
 
@@ -67,7 +87,7 @@ void GameScreenUIController::HideLampButton() { SetActive(_lampButton.get(), fal
 void GameScreenUIController::ChangeLightButton(bool enable) {
   auto* button = _lampButton.get();
   if (!button) return;
-  if (auto* image = button->GetComponent<engine::Image>()) image->sprite = enable ? _lampDisableImg : _lampEnableImg;
+  if (auto* image = ButtonPicture(button)) image->sprite = enable ? _lampDisableImg : _lampEnableImg;
 }
 
 // The dot opens once and closes once, however often it is asked: repeated calls would restart
@@ -113,7 +133,10 @@ engine::Routine GameScreenUIController::ShownMassageDelayed(float displayTime, s
   if (!message) co_return;
   message->gameObject().SetActive(true);
   message->text = text;
+  auto* fade = message->GetComponent<FadeImage>();
+  if (fade) fade->In(1.0f);
   co_await engine::Wait(displayTime);
+  if ((fade = _massageText ? _massageText->GetComponent<FadeImage>() : nullptr)) fade->Out(1.0f);
   co_await engine::Wait(1.5);
   if ((message = _massageText.get())) message->gameObject().SetActive(false);
 }
@@ -160,6 +183,64 @@ void GameScreenUIController::HideSaveIndecator() {
   StopRoutine(_saveIndecatorCorutine);
   SetActive(_saveIndecator.get(), false);
   SetActive(_saveGhostIndecator.get(), false);
+}
+
+void GameScreenUIController::UpdateFearWardCount() {
+  auto* data = PlayerData::Instance();
+  if (auto* t = fearWardCount.get(); t && data) t->text = std::to_string(data->FearWardCount());
+}
+
+void GameScreenUIController::ShowFearWard() {
+  SetActive(fearWardButton.get(), true);
+  UpdateFearWardCount();
+}
+
+void GameScreenUIController::SetFearWardAlpha(float alpha) {
+  auto* button = fearWardButton.get();
+  if (!button) return;
+  if (auto* image = ButtonPicture(button)) image->color = image->color.WithAlpha(alpha);
+}
+
+void GameScreenUIController::UseFearWard() {
+  auto* data = PlayerData::Instance();
+  if (!data) return;
+  if (!data->FearWardUsed()) data->SetFearWardUsed(true);
+  const std::int32_t count = data->FearWardCount();
+  if (QuestLink::CurrentQuestId() == "ChapterOne" && count >= 1) {
+    NoEnemyTextShow();
+    return;
+  }
+  if (count < 1) return;
+  data->SetFearWardCount(count - 1);
+  UpdateFearWardCount();
+  StartRoutine(FearWardDelay(5.0f));
+}
+
+engine::Routine GameScreenUIController::FearWardDelay(float duration) {
+  SetFearWardAlpha(0.5f);
+  if (auto* b = fearWardButton.get()) b->SetInteractable(false);
+  _fearWardBlocked = true;
+  if (auto* enemy = EnemyController::Instance()) enemy->Stun();
+  co_await engine::Wait(duration);
+  if (auto* enemy = EnemyController::Instance()) enemy->UnStun();
+  SetFearWardAlpha(1.0f);
+  if (auto* b = fearWardButton.get()) b->SetInteractable(true);
+  _fearWardBlocked = false;
+}
+
+engine::Routine GameScreenUIController::FearWardLock() {
+  SetFearWardAlpha(0.5f);
+  co_await engine::NextFrame();
+  co_await engine::Until([] { return QuestLink::CurrentQuestId() != "ChapterOne"; });
+  SetFearWardAlpha(1.0f);
+}
+
+void GameScreenUIController::NoEnemyTextShow() { StartRoutine(NoEnemyText()); }
+
+engine::Routine GameScreenUIController::NoEnemyText() {
+  SetActive(noEnemyText.get(), true);
+  co_await engine::Wait(2.0);
+  SetActive(noEnemyText.get(), false);
 }
 
 }  // namespace game

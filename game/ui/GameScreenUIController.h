@@ -64,6 +64,18 @@ class GameScreenUIController : public engine::Component {
   void ShowSaveIndecator(bool autoDeactivate, float time);
   void HideSaveIndecator();
 
+  // Fear wards: the count shown on the button is the stored one, written when the HUD is made,
+  // after each spent ward and by these two.
+  void ShowFearWard();
+  void UpdateFearWardCount();
+  void HideFearWard() {}
+  // The fear-ward button: stuns the Butcher for 5 s of game time (not in chapter one).
+  void UseFearWard();
+  // Dims the fear-ward button for as long as chapter one runs; the UI controller runs it.
+  engine::Routine FearWardLock();
+  void NoEnemyTextShow();
+  bool FearWardBlocked() const { return _fearWardBlocked; }
+
   // Button handlers: each raises its event.
   void OpenOptions() { OnOptionsButtonClick.Invoke(); }
   void OpenQuestManager() { OnTaskMangeButtonClick.Invoke(); }
@@ -77,6 +89,8 @@ class GameScreenUIController : public engine::Component {
 
   // Scene references, set by the level's builder.
   engine::Ref<engine::Button> _interactButton;
+  engine::Ref<engine::Button> fearWardButton;
+  engine::Ref<engine::Text> fearWardCount;
   engine::Ref<engine::Button> _lampButton;
   engine::Ref<engine::Button> _optionsButton;
   engine::Ref<engine::Button> _openTaskMangerButton;
@@ -84,12 +98,14 @@ class GameScreenUIController : public engine::Component {
   engine::Ref<engine::Animator> _uiDot;
   engine::Ref<SpriteAnimationController> _necessary;
   engine::Ref<engine::GameObject> _moveControle;
+  engine::Ref<engine::GameObject> _rotateControle;
   engine::Ref<engine::Text> _saveIndecator;
   engine::Ref<engine::Text> _saveGhostIndecator;
   engine::Ref<engine::GameObject> _helpPopup;
   engine::Ref<engine::Text> _popupText;
   engine::Ref<engine::Text> _massageText;
   engine::Ref<engine::GameObject> _screen;
+  engine::Ref<engine::Text> noEnemyText;
   SpritePtr _lampEnableImg, _lampDisableImg;
   SpritePtr _pickUpBtnImg, _actionBtnImg, _hideBtnImg, _unHideBtnImg;
 
@@ -101,6 +117,9 @@ class GameScreenUIController : public engine::Component {
   engine::Routine ShownMassageDelayed(float displayTime, std::string text, float preDelay);
   engine::Routine ShownNecessaryDelayed(float time);
   engine::Routine HideSaveIndecatorAfter(float time);
+  engine::Routine FearWardDelay(float duration);
+  engine::Routine NoEnemyText();
+  void SetFearWardAlpha(float alpha);
   void WireLampButton();
   static void SetActive(engine::Component* widget, bool active);
 
@@ -110,6 +129,7 @@ class GameScreenUIController : public engine::Component {
   SpritePtr _interactSprite;
   int _noizePulses = 0;
   bool _dotOpened = false;
+  bool _fearWardBlocked = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/ui/UIController.h"
 #include "game/world/InvolveComponent.h"
+#include "game/world/InvolveDoor.h"
 #include "game/world/PickUpComponent.h"
 
 namespace game {
@@ -35,8 +36,13 @@ void CodeLock::Try() {
     auto* ui = UIController::Instance();
     if (PickUpComponent* note = _FullNote.get(); note && ui) ui->DellInventoryItem(note->GetItem());
     OnSuccess.Invoke();
-    for (const auto& target : _openOnSuccess)
-      if (InvolveComponent* involve = target.get()) involve->Involve(true, nullptr);
+    for (const auto& target : _openOnSuccess) {
+      InvolveComponent* involve = target.get();
+      if (!involve) continue;
+      // A door held shut until its code is typed is freed first.
+      if (auto* door = dynamic_cast<InvolveDoor*>(involve)) door->Wedge();
+      involve->Involve(true, nullptr);
+    }
     isOpen = true;
   } else {
     OnFailure.Invoke();

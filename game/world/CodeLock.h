@@ -44,7 +44,7 @@ class CodeLock : public engine::Component {
   bool isOpen = false;
   int maxCharacters = 6;
   engine::Ref<engine::Text> codeText;
-  // What a correct entry uses (a door swings open: its loud use).
+  // What a correct entry uses, loudly: a door (jammed until then, or not) is freed and swings open.
   std::vector<engine::Ref<InvolveComponent>> _openOnSuccess;
 
  private:

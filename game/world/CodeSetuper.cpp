@@ -15,13 +15,13 @@ void CodeSetuper::Start() {
   }
   const std::string& code = source->GeneratedCode();
   lock->SetPassword(LocalizatedText(code, code));
-  // An entry is checked only at the keypad's length: a keypad longer than its code could never
-  // open. Such a keypad checks entries at the code's length instead.
+  // An entry is checked only at the keypad's length: a keypad longer or shorter than its code
+  // could never open. Such a keypad checks entries at the code's length instead.
   if (lock->maxCharacters != static_cast<int>(code.size())) {
     engine::Log::Error("Keypad " + lock->gameObject().name() + " takes " + std::to_string(lock->maxCharacters) +
                        " digits but its code from " + source->gameObject().name() + " has " +
                        std::to_string(code.size()));
-    if (lock->maxCharacters > static_cast<int>(code.size())) lock->maxCharacters = static_cast<int>(code.size());
+    lock->maxCharacters = static_cast<int>(code.size());
   }
 }
 

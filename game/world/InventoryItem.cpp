@@ -1,14 +1,22 @@
 #include "game/world/InventoryItem.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
 void InventoryItem::Init(ItemPtr item) {
   _btn = engine::Ref<engine::Button>(GetComponent<engine::Button>());
-  _img = engine::Ref<engine::Image>(GetComponent<engine::Image>());
+  // A round slot shows the icon on its "Icon" child and keeps its own face.
+  engine::Image* picture = GetComponent<engine::Image>();
+  for (engine::Transform* child : transform().children())
+    if (child->gameObject().name() == "Icon")
+      if (auto* icon = child->gameObject().GetComponent<engine::Image>()) picture = icon;
+  _img = engine::Ref<engine::Image>(picture);
   _item = std::move(item);
-  if (auto* image = _img.get()) image->sprite = _item ? _item->Icon() : nullptr;
+  // An item without an icon of its own keeps the slot's picture.
+  if (auto* image = _img.get(); image && _item && _item->Icon()) image->sprite = _item->Icon();
   if (auto* button = _btn.get()) {
     button->onClick.UnsubscribeOwner(this);
     button->onClick.Subscribe([this] { Click(); }, this);
@@ -21,6 +29,8 @@ void InventoryItem::Init(ItemPtr item, engine::Transform& parent) {
     badge->transform().SetLocalScale(engine::Vector3(1.0f));
     badge->transform().SetLocalPosition(engine::Vector3(40.0f, 40.0f, 0.0f));
     badge->transform().SetLocalRotation(engine::Quat::identity);
+    // On the canvas a position is the rectangle's.
+    if (auto* rect = badge->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {40.0f, 40.0f};
     badge->SetActive(true);
     _notificationSceneObject = engine::Ref<engine::GameObject>(badge);
   }

@@ -11,9 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/DesktopInput.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/UIController.h"
+
+#include <algorithm>
 #include "tests/support/GameSceneFixture.h"
 
 namespace {
@@ -75,10 +79,23 @@ TEST_F(WindowInputTest, ActionKeysPressTheHudsButtons) {
   Press(SDL_SCANCODE_F);
   EXPECT_FALSE(player->LampActivated()) << "and puts it out";
 
+  auto shown = [](const char* panel) {
+    const auto panels = game::UIController::Instance()->VisiblePanels();
+    return std::find(panels.begin(), panels.end(), panel) != panels.end();
+  };
   Press(SDL_SCANCODE_J);
-  EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "UIController: ShownTaskManager has no panel yet (not built yet)")) << "J opens the journal";
+  EXPECT_TRUE(shown("TaskList")) << "J opens the journal";
   Press(SDL_SCANCODE_ESCAPE);
-  EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "UIController: ShownOptions has no panel yet (not built yet)")) << "Esc opens the options";
+  EXPECT_FALSE(shown("TaskList")) << "Esc closes the journal, and only that";
+  EXPECT_FALSE(shown("Options"));
+  Press(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(shown("Options")) << "Esc opens the pause";
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  // The focus goes to the first button, Resume; Enter presses it.
+  Press(SDL_SCANCODE_DOWN);
+  Press(SDL_SCANCODE_RETURN);
+  EXPECT_FALSE(shown("Options")) << "the arrows and Enter reach the pause's buttons";
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace

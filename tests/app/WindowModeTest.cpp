@@ -92,9 +92,11 @@ TEST(WindowMode, TheArenaShowsItsLampLitRoomAndItsTouchControlsWhereTheyBelong) 
   ASSERT_EQ(pic.width, 640);
   ASSERT_EQ(pic.height, 360);
   // The walker stands at the spawn facing the first room's north wall with the lamp on: the wall
-  // in the lamp's pool is lit, the open sky above the walls is black.
-  EXPECT_GT(pic.brightness(330, 240), 150) << "the lamp-lit wall below the middle";
-  EXPECT_LT(pic.brightness(320, 40), 30) << "nothing above the walls";
+  // in the lamp's pool is lit, the wall beyond it dark, and above the walls is the ceiling, not
+  // a black void.
+  EXPECT_GT(pic.brightness(330, 200), 120) << "the lamp-lit wall below the middle";
+  EXPECT_GT(pic.brightness(330, 200), 2 * pic.brightness(560, 200)) << "the wall outside the lamp's pool";
+  EXPECT_GT(pic.brightness(320, 40), 60) << "the ceiling above the walls";
   // The HUD is drawn from a 1920x1080 reference at a third: the white dot in the middle, and the
   // stick's knob centred at canvas (260, 260) from the bottom left.
   EXPECT_GT(pic.brightness(320, 180), 600) << "the crosshair";

@@ -56,6 +56,18 @@ TEST(AssetScriptsTest, TheTextureGeneratorMakesTheCommittedTexturesAgain) {
   for (const std::string& name : made) EXPECT_TRUE(Bytes(out / name) == Bytes(committed / name)) << name << " differs";
 }
 
+TEST(AssetScriptsTest, TheAchievementIconsAreMadeAgainAsCommitted) {
+  if (!HavePythonImaging()) GTEST_SKIP() << "needs /usr/bin/python3 with numpy and Pillow";
+  testing_support::TempDir out;
+  const fs::path script = SourceDir() / "tools/make-achievement-icons.py";
+  ASSERT_EQ(RunCommand("/usr/bin/python3 " + Quoted(script) + " " + Quoted(out.path()) + " >/dev/null"), 0);
+  const fs::path made = out / "ui/achievements";
+  const fs::path committed = SourceDir() / "assets/ui/achievements";
+  EXPECT_EQ(Names(made), Names(committed));
+  EXPECT_EQ(Names(made).size(), 25u) << "one icon per achievement";
+  for (const std::string& name : Names(made)) EXPECT_TRUE(Bytes(made / name) == Bytes(committed / name)) << name << " differs";
+}
+
 TEST(AssetScriptsTest, TheFurnitureImportMakesTheCommittedModelsAgain) {
   if (!HavePythonImaging()) GTEST_SKIP() << "needs /usr/bin/python3 with numpy and Pillow";
   const fs::path script = SourceDir() / "tools/models/import_furniture.py";

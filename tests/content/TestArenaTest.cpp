@@ -46,7 +46,8 @@ TEST_F(TestArenaTest, SolidPiecesCollideAndTheTriggerZoneIsATrigger) {
                                20.0f, hit));
   EXPECT_EQ(hit.gameObject->name(), "Leaf");
   ASSERT_TRUE(Physics::Raycast(At("Patrol4") + Vector3(0, 1, 0), Vec3::down, 5.0f, hit));
-  EXPECT_EQ(hit.gameObject->name(), "UpperRoom_Floor");
+  EXPECT_EQ(hit.gameObject->name(), "Floor");
+  EXPECT_EQ(hit.gameObject->transform().parent()->gameObject().name(), "UpperRoom");
   EXPECT_NEAR(hit.point.y, content::TestArena::kUpperY, 1e-3f);
   auto* zone = GameObject::Find("TriggerZone")->GetComponent<Collider>();
   ASSERT_NE(zone, nullptr);

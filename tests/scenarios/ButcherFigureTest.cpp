@@ -4,7 +4,16 @@
 
 #include <map>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
 #include "engine/anim/AnimationClip.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "game/world/ItemDataController.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace enemy_test {
 namespace {
@@ -24,17 +33,29 @@ TEST(ButcherFigureTest, TheAnimatorKnowsEveryNameTheEnemyUses) {
   }
 }
 
+std::filesystem::path Assets() {
+  const char* source = std::getenv("FIVELOCKS_SOURCE_DIR");
+  return std::filesystem::path(source ? source : ".") / "assets";
+}
+
 TEST(ButcherFigureTest, ClipsMoveJointsThatExistAndTheStepsAreHeard) {
-  engine::Engine engine(engine::EngineOptions{.seed = 1});
-  GameObject* butcher = content::BuildButcher({});
-  engine::Transform* model = butcher->transform().Find("Model");
-  ASSERT_NE(model, nullptr);
-  EXPECT_NE(model->Find("Body/ShoulderR/ElbowR/Hand/Cleaver"), nullptr);
-  EXPECT_EQ(butcher->tag(), "Enemy");
-  for (const auto& state : content::ButcherAnimatorController()->states()) {
-    ASSERT_NE(state.clip, nullptr) << state.name;
-    for (const auto& track : state.clip->tracks())
-      EXPECT_NE(model->Find(track.path), nullptr) << state.name << " moves " << track.path;
+  // Built of primitives, and as the skinned body of the committed model: the same joints.
+  for (const bool skinned : {false, true}) {
+    SCOPED_TRACE(skinned ? "skinned body" : "primitive body");
+    engine::Engine engine(engine::EngineOptions{.seed = 1});
+    content::ButcherOptions options;
+    if (skinned) options.bodyAssets = Assets();
+    GameObject* butcher = content::BuildButcher(options);
+    engine::Transform* model = butcher->transform().Find("Model");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Find("BodyMesh") != nullptr, skinned);
+    EXPECT_NE(model->Find("Body/ShoulderR/ElbowR/Hand/Cleaver"), nullptr);
+    EXPECT_EQ(butcher->tag(), "Enemy");
+    for (const auto& state : content::ButcherAnimatorController()->states()) {
+      ASSERT_NE(state.clip, nullptr) << state.name;
+      for (const auto& track : state.clip->tracks())
+        EXPECT_NE(model->Find(track.path), nullptr) << state.name << " moves " << track.path;
+    }
   }
   const std::map<std::string, std::vector<std::string>> steps = {{"Patrol", {"LeftFoodWalk", "RightFoodWalk"}},
                                                                  {"Run", {"LeftFoodRun", "RightFoodRun"}}};
@@ -45,6 +66,89 @@ TEST(ButcherFigureTest, ClipsMoveJointsThatExistAndTheStepsAreHeard) {
   }
   for (const char* attack : {"AttackBackhand", "AttackDownward"})
     EXPECT_GT(content::ButcherClip(attack)->length(), game::EnemyAnimations::kAttackLanding) << attack;
+}
+
+class ButcherSkinTest : public testing_support::GameSceneTest {};
+
+// The skin chosen in the shop is what he wears: its pieces hang from his body and his clothes take
+// its colours; without a choice he is the plain butcher.
+TEST_F(ButcherSkinTest, HeWearsTheSkinInUse) {
+  auto colourOf = [](GameObject* butcher, const char* part) {
+    return butcher->transform().Find("Model/Body/" + std::string(part))->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial()->color();
+  };
+  GameObject* plain = content::BuildButcher({});
+  EXPECT_NE(plain->transform().Find("Model/Body/SkinMain"), nullptr);
+  EXPECT_EQ(plain->transform().Find("Model/Body/SkinEvilClown"), nullptr);
+  const engine::Vector4 plainShirt = colourOf(plain, "Torso");
+
+  auto clown = std::make_shared<game::ItemInfo>(game::ItemInfo{game::ItemId::EvilClown, false});
+  game::ItemDataController::UseItem(clown);
+  GameObject* dressed = content::BuildButcher({});
+  engine::Transform* skin = dressed->transform().Find("Model/Body/SkinEvilClown");
+  ASSERT_NE(skin, nullptr);
+  EXPECT_TRUE(skin->gameObject().activeInHierarchy());
+  EXPECT_NE(skin->Find("ClownNose"), nullptr);
+  EXPECT_NE(colourOf(dressed, "Torso"), plainShirt) << "his shirt takes the skin's colour";
+  EXPECT_EQ(colourOf(plain, "Torso"), plainShirt) << "another Butcher keeps his own";
+}
+
+// The most a vertex is off from where its bones should carry it, over a whole part.
+float WorstOffset(const engine::SkinnedMeshRenderer& skin, const std::function<engine::Vector3(std::size_t)>& expected) {
+  float worst = 0.0f;
+  for (std::size_t i = 0; i < skin.mesh()->positions.size(); ++i)
+    worst = std::max(worst, glm::distance(skin.SkinnedPosition(i), expected(i)));
+  return worst;
+}
+
+TEST(ButcherFigureTest, TheSkinnedBodyFollowsHisBones) {
+  engine::Engine engine(engine::EngineOptions{.seed = 1});
+  content::ButcherOptions options;
+  options.bodyAssets = Assets();
+  options.position = {3.0f, 0.5f, -2.0f};
+  options.yawDegrees = 40.0f;
+  GameObject* butcher = content::BuildButcher(options);
+  engine::Transform* model = butcher->transform().Find("Model");
+  engine::Transform* body = model->Find("BodyMesh");
+  ASSERT_NE(body, nullptr) << "models/butcher.glb is read";
+
+  // Every body part its own swappable material, each bent by the figure's joints.
+  std::vector<std::string> parts;
+  for (engine::Transform* child : body->children()) {
+    parts.push_back(child->gameObject().name());
+    auto* skin = child->gameObject().GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr) << parts.back();
+    EXPECT_TRUE(skin->valid()) << parts.back();
+    EXPECT_EQ(skin->sharedMaterial()->name(), parts.back());
+    // At rest the skeleton stands as the file bound it: the body is where it was modelled.
+    const engine::Matrix4 placed = model->localToWorldMatrix();
+    EXPECT_LT(WorstOffset(*skin, [&](std::size_t i) { return engine::Vector3(placed * engine::Vector4(skin->mesh()->positions[i], 1.0f)); }), 1e-3f)
+        << parts.back();
+  }
+  std::sort(parts.begin(), parts.end());
+  EXPECT_EQ(parts, (std::vector<std::string>{"Apron", "Boots", "Cap", "Face", "Hair", "Hands", "Shirt", "Trousers"}));
+
+  // He raises the cleaver arm: the right hand's skin goes with the hand, rigidly.
+  auto* hands = body->Find("Hands")->gameObject().GetComponent<engine::SkinnedMeshRenderer>();
+  engine::Transform* hand = model->Find("Body/ShoulderR/ElbowR/Hand");
+  engine::Transform* shoulder = model->Find("Body/ShoulderR");
+  std::vector<std::size_t> heldByHand;
+  const auto handIndex = static_cast<std::uint16_t>(
+      std::find_if(hands->bones.begin(), hands->bones.end(), [&](const auto& b) { return b.get() == hand; }) - hands->bones.begin());
+  for (std::size_t i = 0; i < hands->mesh()->positions.size(); ++i)
+    if (hands->mesh()->joints[i][0] == handIndex && hands->mesh()->weights[i][0] > 0.999f) heldByHand.push_back(i);
+  ASSERT_FALSE(heldByHand.empty()) << "some of the right hand follows the hand alone";
+  std::vector<engine::Vector3> inHand;
+  for (std::size_t i : heldByHand) inHand.push_back(hand->InverseTransformPoint(hands->SkinnedPosition(i)));
+  const engine::Vector3 before = hands->SkinnedPosition(heldByHand.front());
+
+  shoulder->SetLocalRotation(engine::Quat::Euler(-150.0f, 0.0f, 0.0f));
+  for (std::size_t k = 0; k < heldByHand.size(); ++k)
+    EXPECT_LT(glm::distance(hand->InverseTransformPoint(hands->SkinnedPosition(heldByHand[k])), inHand[k]), 1e-4f);
+  EXPECT_GT(glm::distance(hands->SkinnedPosition(heldByHand.front()), before), 0.8f) << "the hand went up with the arm";
+  // The legs stay where they were.
+  auto* boots = body->Find("Boots")->gameObject().GetComponent<engine::SkinnedMeshRenderer>();
+  const engine::Matrix4 placed = model->localToWorldMatrix();
+  EXPECT_LT(WorstOffset(*boots, [&](std::size_t i) { return engine::Vector3(placed * engine::Vector4(boots->mesh()->positions[i], 1.0f)); }), 1e-3f);
 }
 
 }  // namespace

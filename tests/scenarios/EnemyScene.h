@@ -119,13 +119,6 @@ struct SceneOptions {
 
 class EnemySceneTest : public testing_support::GameSceneTest {
  protected:
-
-  // A fresh engine and stored settings, for tables of cases that each load the scene.
-  void Restart() {
-    TearDown();
-    SetUp();
-  }
-
   void Load(const SceneOptions& options = {}) {
     opts = options;
     game::ComplexityController::SetComplexity(options.quality);

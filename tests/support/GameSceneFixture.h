@@ -23,6 +23,13 @@ class GameSceneTest : public StoredSettingsTest {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
   }
 
+  // A fresh engine and stored settings (the same data directory), for tables of cases that each
+  // load their scene.
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+
   TempDir data;
 };
 

@@ -6,7 +6,8 @@ zip), turned and scaled to the catalog's size in metres (centred on x and z, sta
 its front towards +z), given normals where it has none (smooth within 50 degrees, creased beyond),
 its textures shrunk to at most 256 or 512 pixels; assimp converts it to glTF, gltfpack simplifies
 and packs it, and its textures are written beside the .glb under models/textures/ (the game reads
-them by path). models/SOURCES.md lists every model with its author and licence.
+them by path). The Butcher's body is made too (tools/models/make_butcher.py). models/SOURCES.md
+lists every model with its author and licence.
 
     tools/models/import_furniture.py [OUT_DIR]   write the models (default: assets/)
     tools/models/import_furniture.py --check     make them again in a temporary folder and
@@ -31,6 +32,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import glb  # noqa: E402
+import make_butcher  # noqa: E402
 
 FURNITURE = "/usr/share/sweethome3d/furniture"
 
@@ -40,6 +42,7 @@ CATALOGS = {
     "BlendSwap-CC-BY": "CC BY 3.0",
     "Scopia": "CC BY 3.0",
     "KatorLegaz": "CC BY 3.0 US",
+    "Reallusion": "CC BY 3.0 US",
 }
 
 # name → (catalog, model path in the catalog, triangle budget, largest texture side in pixels)
@@ -398,7 +401,7 @@ def sources_table(rows):
 def build(out):
     os.makedirs(os.path.join(out, "models", "textures"), exist_ok=True)
     archives, catalogs = {}, {}
-    for catalog in sorted({spec[0] for spec in MODELS.values()}):
+    for catalog in sorted({spec[0] for spec in MODELS.values()}):  # the Butcher reads Reallusion
         assert catalog in CATALOGS, catalog
         archives[catalog] = zipfile.ZipFile(os.path.join(FURNITURE, catalog + ".sh3f"))
         catalogs[catalog] = read_catalog(archives[catalog])
@@ -407,6 +410,9 @@ def build(out):
         for name, spec in MODELS.items():
             entry = import_model(name, spec, archives, catalogs, work, out)
             rows.append((name, entry, spec[0]))
+    make_butcher.build(out)
+    rows.append(("butcher", {"name": "Male (reallusion/male01), recoloured, with an apron made here",
+                             "creator": "Reallusion"}, "Reallusion"))
     with open(os.path.join(out, "models", "SOURCES.md"), "w") as f:
         f.write(sources_table(rows))
 

@@ -187,7 +187,7 @@ def wallpaper(rng, pattern):
         petals = smoothstep(0.62, 0.55, r - 0.18 * np.cos(4.0 * theta)) - smoothstep(0.2, 0.12, r)
         vine = np.exp(-((np.abs(x) - 0.95 - 0.05 * np.sin(y * 6.0)) / 0.04) ** 2)
         motif = np.clip(petals + 0.7 * vine, 0.0, 1.0)
-        ground, ink = colour((86, 98, 78)), colour((120, 128, 96))
+        ground, ink = colour((168, 160, 124)), colour((118, 126, 92))
     elif pattern == "stripes":
         # Broad faded stripes with a thin pin line at each side.
         x = (u * 6.0) % 1.0

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "content/Builders.h"
+#include "content/Rooms.h"
 #include "content/SwingDoor.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
+#include "engine/graphics/MeshRenderer.h"
 
 namespace content::level {
 
@@ -29,6 +31,40 @@ struct RecordFields<WallOpening> {
       out.Add("offset", &WallOpening::offset, "metres from the wall's start to the opening's near side", true);
       out.Add("width", &WallOpening::width, "metres");
       out.Add("height", &WallOpening::height, "metres above the wall's base; a lintel fills the rest");
+      return out;
+    }();
+    return r;
+  }
+};
+
+template <>
+struct RecordFields<RoomOpening> {
+  static const Record<RoomOpening>& Get() {
+    static const Record<RoomOpening> r = [] {
+      Record<RoomOpening> out;
+      out.Add("wall", &RoomOpening::wall, "the edge it is in: from corner N of the outline to the next", true);
+      out.Add("offset", &RoomOpening::offset, "metres from the edge's first corner to the opening", true);
+      out.Add("width", &RoomOpening::width, "metres");
+      out.Add("height", &RoomOpening::height, "metres, above the sill");
+      out.Add("sill", &RoomOpening::sill, "metres above the floor; 0 for a doorway");
+      out.Add("frame", &RoomOpening::frame, "a wooden frame around it");
+      return out;
+    }();
+    return r;
+  }
+};
+
+template <>
+struct RecordFields<RoomStairs> {
+  static const Record<RoomStairs>& Get() {
+    static const Record<RoomStairs> r = [] {
+      Record<RoomStairs> out;
+      out.Add("at", &RoomStairs::at, "[x, z] of the middle of the first step's front", true);
+      out.Add("yaw", &RoomStairs::yaw, "the way up, degrees (0 = +z)");
+      out.Add("width", &RoomStairs::width, "metres");
+      out.Add("run", &RoomStairs::run, "metres, level", true);
+      out.Add("rise", &RoomStairs::rise, "metres, up", true);
+      out.Add("steps", &RoomStairs::steps);
       return out;
     }();
     return r;
@@ -74,6 +110,7 @@ struct FurnitureSpec {
   Vector3 size{1.0f};
   SolidKind surface = SolidKind::Furniture;
   engine::SharedMaterial material;
+  bool visible = true;
 };
 
 struct SwingSpec {
@@ -190,9 +227,40 @@ void RegisterBuildingKinds(KindRegistry& kinds) {
       .Required("size", &FurnitureSpec::size, "metres")
       .Field("surface", &FurnitureSpec::surface, "Furniture or Obstacle")
       .Field("material", &FurnitureSpec::material)
+      .Field("visible", &FurnitureSpec::visible, "false: only the box that collides, where a Model shows the piece")
       .Build([](GameObject& go, const FurnitureSpec& s, BuildContext&) {
         MakeSolid(go, s.surface, {0.0f, s.size.y * 0.5f, 0.0f}, s.size, s.material);
+        if (!s.visible)
+          if (auto* box = go.GetComponent<engine::MeshRenderer>()) box->SetEnabled(false);
       });
+
+  kinds.Figure<RoomSpec>("Room",
+                         "A room from its floor outline: floor, ceiling, walls with openings, skirting, door and "
+                         "window frames and stairs, with colliders and navigation; uvs in metres. The object is "
+                         "the floor's top. Children: Floor, Ceiling, Walls (Walls/Wall<edge>_<n> are the solid "
+                         "pieces), Skirting, Frames, Stairs (Stairs/Flight<n>).")
+      .Required("outline", &RoomSpec::outline, "corners [x, z] in order, local; walls stand outside it")
+      .Field("height", &RoomSpec::height, "metres, floor to ceiling")
+      .Field("wallThickness", &RoomSpec::wallThickness, "metres")
+      .Field("floorThickness", &RoomSpec::floorThickness, "metres, below the top")
+      .Field("open", &RoomSpec::open, "edges without a wall: open to a neighbour, or built by it")
+      .Field("openings", &RoomSpec::openings, "doorways and windows")
+      .Field("stairs", &RoomSpec::stairs, "flights of steps inside the room")
+      .Field("hasCeiling", &RoomSpec::ceiling, "false for a room open upwards (a stairwell)")
+      .Field("skirtingHeight", &RoomSpec::skirting, "metres; 0 for none")
+      .Field("floor", &RoomSpec::floor, "material")
+      .Field("wall", &RoomSpec::wall, "material")
+      .Field("ceiling", &RoomSpec::ceilingMaterial, "material")
+      .Field("skirting", &RoomSpec::skirtingMaterial, "material")
+      .Field("frame", &RoomSpec::frameMaterial, "material of door and window frames")
+      .Field("stairsMaterial", &RoomSpec::stairsMaterial, "material of the steps")
+      .Children({"Floor", "Ceiling", "Walls", "Skirting", "Frames", "Stairs", "*"})
+      .Check([](const RoomSpec& r) {
+        std::vector<FieldProblem> out;
+        for (auto& [field, message] : CheckRoom(r)) out.push_back({field, message});
+        return out;
+      })
+      .Build([](GameObject& go, const RoomSpec& r, BuildContext&) { BuildRoom(go, r); });
 
   kinds.Figure<DoorSpec>("Doorway",
                          "A hinged leaf filling a wall opening, the object standing in the opening's middle on its "

@@ -8,6 +8,9 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/ModelLoader.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/nav/NavDoorway.h"
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -55,6 +58,19 @@ int AreaOf(NavAreaName name) {
   return engine::NavArea::Walkable;
 }
 
+// One of a model's own materials drawn with a material of the level instead.
+struct MaterialSwap {
+  std::string from;
+  engine::SharedMaterial to;
+};
+
+struct ModelSpec {
+  AssetFile file;
+  engine::SharedMaterial material;
+  std::vector<MaterialSwap> replace;
+  bool castShadows = true;
+};
+
 // A local box for NavMeshStatic and NavDoorway.
 struct LocalBox {
   engine::Vector3 center{0.0f};
@@ -62,6 +78,19 @@ struct LocalBox {
 };
 
 }  // namespace
+
+template <>
+struct RecordFields<MaterialSwap> {
+  static const Record<MaterialSwap>& Get() {
+    static const Record<MaterialSwap> r = [] {
+      Record<MaterialSwap> out;
+      out.Add("from", &MaterialSwap::from, "the name of one of the model's materials", true);
+      out.Add("to", &MaterialSwap::to, "a material of the level", true);
+      return out;
+    }();
+    return r;
+  }
+};
 
 template <>
 struct RecordFields<LocalBox> {
@@ -117,6 +146,45 @@ void RegisterEngineKinds(KindRegistry& kinds) {
           },
           "a plain material of its own, instead of \"material\"")
       .Field("castShadows", &engine::MeshRenderer::castShadows);
+
+  kinds.Figure<ModelSpec>("Model",
+                          "A model from a glTF binary file under assets/, placed as the object's child \"Model\" "
+                          "(drawn only: give its collision as boxes).")
+      .Required("file", &ModelSpec::file, "a .glb file under assets/ (models/bed_iron.glb)")
+      .Field("material", &ModelSpec::material, "a material of the level for every part, instead of the model's own")
+      .Field("replace", &ModelSpec::replace, "single materials of the model drawn with materials of the level")
+      .Field("castShadows", &ModelSpec::castShadows)
+      .Children({"Model", "*"})
+      .Check([](const ModelSpec& s) {
+        std::vector<FieldProblem> out;
+        if (std::filesystem::path(s.file.path).extension() != ".glb") out.push_back({"file", "a model is a .glb file"});
+        return out;
+      })
+      .Build([](engine::GameObject& go, const ModelSpec& s, BuildContext& build) {
+        const engine::SharedModel model = engine::LoadModelCached(s.file.path, build.AssetPath(""));
+        if (!model) {
+          build.Problem(s.file.source, s.file.offset, "\"" + s.file.path + "\" cannot be read as a model (see the log)");
+          return;
+        }
+        engine::GameObject* placed = engine::InstantiateModel(*model, "Model", &go.transform());
+        const auto paint = [&](const engine::SharedMaterial& own) {
+          if (s.material) return s.material;
+          for (const MaterialSwap& swap : s.replace)
+            if (own && own->name() == swap.from) return swap.to;
+          return own;
+        };
+        placed->Visit([&](engine::GameObject& part) {
+          for (auto* r : part.GetComponents<engine::MeshRenderer>()) {
+            r->SetSharedMaterial(paint(r->sharedMaterial()));
+            r->castShadows = s.castShadows;
+          }
+          for (auto* r : part.GetComponents<engine::SkinnedMeshRenderer>()) {
+            r->SetSharedMaterial(paint(r->sharedMaterial()));
+            r->castShadows = s.castShadows;
+          }
+          return true;
+        });
+      });
 
   kinds.Component<engine::AudioSource>("AudioSource", "A sound source at the object.")
       .Setter<std::shared_ptr<const engine::AudioClip>>(

@@ -14,7 +14,9 @@ void RegisterEngineKinds(KindRegistry& kinds);    // lights, colliders, meshes, 
 void RegisterBuildingKinds(KindRegistry& kinds);  // floors, walls, ramps, doorways, rooms
 void RegisterPlayerKinds(KindRegistry& kinds);    // the player, the HUD, hiding places, fear zones
 void RegisterEnemyKinds(KindRegistry& kinds);     // the Butcher
-void RegisterWorldKinds(KindRegistry& kinds);     // pick-ups
+void RegisterWorldKinds(KindRegistry& kinds);     // pick-ups, interactables, doors, keypads, props, effects
+void RegisterMenuKinds(KindRegistry& kinds);      // the start point, menus, loading screen, achievements
+void RegisterQuestKinds(KindRegistry& kinds);     // the sequencer, chapters as data, story triggers, the hint
 
 inline constexpr RegisterFunction kAll[] = {
     RegisterEngineKinds,
@@ -22,6 +24,8 @@ inline constexpr RegisterFunction kAll[] = {
     RegisterPlayerKinds,
     RegisterEnemyKinds,
     RegisterWorldKinds,
+    RegisterQuestKinds,
+    RegisterMenuKinds,
 };
 
 }  // namespace content::level::kinds

@@ -6,6 +6,7 @@
 #include "content/level/GameFields.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
+#include "game/player/DemonController.h"
 #include "game/player/FearZone.h"
 #include "game/player/HideComponent.h"
 #include "game/player/PlayerController.h"
@@ -61,6 +62,11 @@ void RegisterPlayerKinds(KindRegistry& kinds) {
                                   "\"timeToDeath\" seconds.")
       .Field("timeToDeath", &game::FearZone::_timeToDeath, "seconds")
       .Field("voices", &game::FearZone::_playerVoices, "the player's lines on entering");
+
+  kinds.Component<game::DemonController>("Demon", "On a fear zone: the demon shown before a player who dies of fear.")
+      .Field("figure", &game::DemonController::_demonTemplate, "the demon's template (an inactive object)")
+      .Field("voice", &game::DemonController::_voice, "played from the zone's sound source")
+      .Field("hit", &game::DemonController::_hit, "1.4 s after the voice");
 
   kinds.Component<ArenaScript>("ArenaScript", "The arena's stand-in for a chapter: hands over the lamp when it is taken and says what it is for.");
 

@@ -2,6 +2,8 @@
 // noise of a sprint and the death sequence.
 #include <gtest/gtest.h>
 
+#include "game/ui/ButtonPicture.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/store/SettingsStore.h"
@@ -188,10 +190,10 @@ TEST_F(PlayerControllerTest, TheLampButtonSwitchesTheLampAndItsPicture) {
   rig.controller->OnLampStateChanged.Subscribe([&](bool on) { states.push_back(on); });
   rig.screen->OnLampButton();
   EXPECT_TRUE(rig.controller->LampActivated());
-  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "LampOn");
+  EXPECT_EQ(game::ButtonPicture(rig.lampButton)->sprite->name, "LampOn");
   rig.screen->OnLampButton();
   EXPECT_FALSE(rig.controller->LampActivated());
-  EXPECT_EQ(rig.lampButton->GetComponent<engine::Image>()->sprite->name, "LampOff");
+  EXPECT_EQ(game::ButtonPicture(rig.lampButton)->sprite->name, "LampOff");
   EXPECT_EQ(states, (std::vector<bool>{true, false}));
 }
 

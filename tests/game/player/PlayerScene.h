@@ -126,11 +126,6 @@ inline Rig BuildRig(const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
 // before the objects wake.
 class PlayerSceneTest : public testing_support::GameSceneTest {
  protected:
-  // A fresh engine, stored settings and data directory, for tables of cases that each load.
-  void Restart() {
-    TearDown();
-    SetUp();
-  }
 
   void Load(std::function<void()> extra = nullptr, const Vector3& playerAt = {0.0f, 1.0f, 0.0f}) {
     engine::SceneManager::Register("PlayerTest", [this, extra, playerAt](engine::Scene&) {

@@ -18,8 +18,8 @@ TEST(InputMapTest, KeysAndButtonsMapToTheirActions) {
                         Case{SDL_SCANCODE_J, InputAction::Journal}, Case{SDL_SCANCODE_TAB, InputAction::Journal},
                         Case{SDL_SCANCODE_ESCAPE, InputAction::Options}, Case{SDL_SCANCODE_F11, InputAction::FullScreen},
                         Case{SDL_SCANCODE_F12, InputAction::Screenshot}, Case{SDL_SCANCODE_F5, InputAction::Reload},
-                        Case{SDL_SCANCODE_W, std::nullopt},
-                        Case{SDL_SCANCODE_Q, std::nullopt}})
+                        Case{SDL_SCANCODE_Q, InputAction::FearWard}, Case{SDL_SCANCODE_W, std::nullopt},
+                        Case{SDL_SCANCODE_UP, std::nullopt}})
     EXPECT_EQ(ActionForKey(c.scancode), c.action) << SDL_GetScancodeName(static_cast<SDL_Scancode>(c.scancode));
 
   EXPECT_EQ(MoveKeyFor(SDL_SCANCODE_W), MoveKey::Forward);
@@ -33,7 +33,15 @@ TEST(InputMapTest, KeysAndButtonsMapToTheirActions) {
   EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_A), InputAction::Interact);
   EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_Y), InputAction::Lamp);
   EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_START), InputAction::Options);
+  EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_B), InputAction::FearWard);
   EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP), std::nullopt);
+
+  // The focus of a covering panel: the arrows walk too, the pad's A interacts too.
+  EXPECT_EQ(NavigationForKey(SDL_SCANCODE_UP), InputAction::NavigateUp);
+  EXPECT_EQ(NavigationForKey(SDL_SCANCODE_RETURN), InputAction::Submit);
+  EXPECT_EQ(NavigationForKey(SDL_SCANCODE_E), std::nullopt);
+  EXPECT_EQ(NavigationForControllerButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), InputAction::NavigateLeft);
+  EXPECT_EQ(NavigationForControllerButton(SDL_CONTROLLER_BUTTON_A), InputAction::Submit);
 }
 
 TEST(InputMapTest, KeyMovementWalksAndSprintsAtFullDeflection) {
@@ -146,7 +154,9 @@ TEST(DesktopInputTest, ControllerSticksMoveAndLook) {
   a.type = SDL_CONTROLLERBUTTONDOWN;
   a.cbutton.button = SDL_CONTROLLER_BUTTON_A;
   in.Handle(a);
-  EXPECT_EQ(in.actions(), std::vector<InputAction>{InputAction::Interact});
+  EXPECT_EQ(in.actions(), (std::vector<InputAction>{InputAction::Interact, InputAction::Submit}))
+      << "A interacts, and presses the focused button of a covering panel";
+  EXPECT_EQ(in.lastDevice(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,229 @@
+#include "content/menu/MenuAssets.h"
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuScenes.h"
+#include "content/menu/Texts.h"
+#include "engine/audio/AudioSource.h"
+#include "game/progress/Progress.h"
+#include "game/ui/menu/ChapterButtonFace.h"
+#include "game/ui/menu/FearWardFirstPopup.h"
+#include "game/ui/menu/MainMenuUIController.h"
+#include "game/ui/menu/PrivatePolicyPopup.h"
+#include "game/services/RatingSystem.h"
+#include "game/ui/menu/StoryController.h"
+
+namespace content::menu {
+
+namespace {
+
+using engine::TextAnchor;
+
+// A popup: a shade over the menu with a framed panel, its title and text.
+engine::RectTransform& Popup(const std::string& name, engine::Transform* parent, const game::LocalizatedText& title,
+                             const game::LocalizatedText& body) {
+  engine::RectTransform& shade = Fill(name, parent);
+  Solid(shade, palette::kShade);
+  engine::RectTransform& panel = Box(name + "Panel", &shade.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {1100.0f, 560.0f});
+  Frame(panel);
+  engine::RectTransform& t = Box(name + "Title", &panel.transform(), {0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 90.0f});
+  AddLocalizedText(t, title, 64, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
+  engine::RectTransform& b = Box(name + "Text", &panel.transform(), {0.5f, 1.0f}, {0.0f, -150.0f}, {960.0f, 260.0f});
+  AddLocalizedText(b, body, 36, TextAnchor::UpperLeft, palette::kInk);
+  return panel;
+}
+
+std::vector<game::StoryPage> StoryPages() {
+  return {
+      {{"Я не помню, как сюда попал. Помню только запах сырого мяса и звон цепей внизу.",
+        "I don't remember how I got here. Only the smell of raw meat, and chains rattling below."},
+       5.0f},
+      {{"Дом заперт: пять замков на пути к двери. Ключи где-то здесь, в комнатах.",
+        "The house is locked: five locks between me and the door. The keys are somewhere in these rooms."},
+       5.0f},
+      {{"Он ходит по коридорам. Мясник. Он слышит каждый шаг.",
+        "He walks the corridors. The Butcher. He hears every step."},
+       5.0f},
+      {{"Если он увидит меня - бежать. Прятаться. Под кровать, в шкаф, под стол. И ждать.",
+        "If he sees me, I run. I hide. Under a bed, in a locker, under a table. And I wait."},
+       5.0f},
+  };
+}
+
+// The chapter panel: continue, a new game, a start from any chapter, the ghost mode.
+game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* story) {
+  engine::RectTransform& shade = Fill("ChapterPanel", root);
+  Solid(shade, palette::kShade);
+  auto* progress = shade.gameObject().AddComponent<game::Progress>();
+  engine::RectTransform& panel = Box("ChapterPanelFrame", &shade.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 960.0f});
+  Frame(panel);
+  engine::RectTransform& title = Box("ChapterPanelTitle", &panel.transform(), {0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 90.0f});
+  AddLocalizedText(title, words::Play(), 72, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
+
+  float y = -140.0f;
+  const Vector2 size{700.0f, 72.0f};
+  auto line = [&](const char* name, const game::LocalizatedText& w) {
+    auto parts = TextButton(name, &panel.transform(), {0.5f, 1.0f}, {0.0f, y}, size, w, nullptr, 46);
+    Follow(parts.label, w);
+    y -= size.y + 8.0f;
+    return parts;
+  };
+  auto chapter = [&](const char* name, const game::LocalizatedText& w, game::ChapterNumber number, bool markReached) {
+    auto parts = line(name, w);
+    auto* button = parts.button->gameObject().AddComponent<game::RestartChapterBtn>();
+    button->_chapter = number;
+    button->_btn = parts.button;
+    auto* face = parts.button->gameObject().AddComponent<game::ChapterButtonFace>();
+    face->_button = button;
+    face->_label = parts.label;
+    engine::RectTransform& wait = Box(std::string(name) + "Waiting", &parts.button->transform(), {1.0f, 0.5f},
+                                      {-10.0f, 0.0f}, {60.0f, 60.0f});
+    AddText(wait, "...", 40, TextAnchor::MiddleRight, palette::kDim, TypewriterFont())->raycastTarget = false;
+    face->_waitingMark = &wait.gameObject();
+    if (markReached) {
+      engine::RectTransform& mark = Box(std::string(name) + "Reached", &parts.button->transform(), {1.0f, 0.5f},
+                                        {-80.0f, 0.0f}, {220.0f, 60.0f});
+      AddLocalizedText(mark, words::Reached(), 30, TextAnchor::MiddleRight, palette::kBlood)->raycastTarget = false;
+      face->_reachedMark = &mark.gameObject();
+    }
+    return button;
+  };
+  progress->_chapterBtns.push_back(chapter("ContinueButton", words::ContinueGame(), game::ChapterNumber::Continue, false));
+  progress->_newGameBtn = line("NewGameButton", words::NewGame()).button;
+  progress->_chapterOneBtn = chapter("ChapterOneButton", words::Chapter(0), game::ChapterNumber::One, false);
+  // Chapter one is always there to start: the panel never changes its look.
+  progress->_chapterOneBtn->ForceActivateBtn();
+  const game::ChapterNumber later[] = {game::ChapterNumber::Two, game::ChapterNumber::Three, game::ChapterNumber::Fourth,
+                                       game::ChapterNumber::Five};
+  const char* names[] = {"ChapterTwoButton", "ChapterThreeButton", "ChapterFourButton", "ChapterFiveButton"};
+  for (int i = 0; i < 4; ++i) progress->_chapterBtns.push_back(chapter(names[i], words::Chapter(i + 1), later[i], true));
+  progress->_ghostModeBtn = line("GhostModeButton", words::GhostModeButton()).button;
+  auto back = TextButton("ChapterPanelBackButton", &panel.transform(), {0.5f, 0.0f}, {0.0f, 30.0f}, {380.0f, 80.0f},
+                         words::Back(), nullptr, 50, TextAnchor::MiddleCenter);
+  Follow(back.label, words::Back());
+  progress->_exitBtn = back.button;
+  progress->_playStory = [story = engine::Ref<game::StoryController>(story)](std::function<void()> then) {
+    if (auto* s = story.get()) {
+      s->PlayStory(std::move(then));
+    } else if (then) {
+      then();
+    }
+  };
+  shade.gameObject().SetActive(false);
+  return progress;
+}
+
+}  // namespace
+
+void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& options) {
+  engine::Canvas* canvas = MenuCanvas(canvasObject, 0);
+  engine::Transform* root = &canvas->transform();
+  Vignette(Fill("Backdrop", root));
+
+  engine::RectTransform& menu = Fill("MainMenu", root);
+  auto* controller = menu.gameObject().AddComponent<game::MainMenuUIController>();
+  controller->_buttonClick = ClickClip(options);
+  controller->_menuMusic = MenuClip(options, "music/menu_theme.ogg", 30.0f);
+
+  engine::RectTransform& title = Box("Title", &menu.transform(), {0.0f, 1.0f}, {140.0f, -120.0f}, {1400.0f, 150.0f});
+  AddLocalizedText(title, words::Title(), 128, TextAnchor::MiddleLeft, palette::kBlood, TypewriterFont());
+  engine::RectTransform& tagline = Box("Tagline", &menu.transform(), {0.0f, 1.0f}, {150.0f, -270.0f}, {1200.0f, 60.0f});
+  AddLocalizedText(tagline, words::Tagline(), 40, TextAnchor::MiddleLeft, palette::kDim, TypewriterFont());
+
+  // The column of the menu's lines, from the top.
+  const Vector2 line{620.0f, 78.0f};
+  float y = -350.0f;
+  auto entry = [&](const char* name, const game::LocalizatedText& w, game::LocalizedLabel* label) {
+    auto parts = TextButton(name, &menu.transform(), {0.0f, 1.0f}, {130.0f, y}, line, w, label);
+    y -= line.y + 4.0f;
+    return parts.button;
+  };
+  controller->_startButton = entry("StartButton", words::Play(), &controller->_startLocalizated);
+  controller->_optionsButton = entry("OptionsButton", words::Options(), &controller->_optionsLocalizated);
+  controller->_achivmentsButton = entry("AchievementsButton", words::Achievements(), &controller->_achivmentsLocalizated);
+  controller->_storyButton = entry("StoryButton", words::Story(), &controller->_storyLocalizated);
+  controller->_shopBtn = entry("ShopButton", words::Shop(), &controller->_shopLocalizated);
+  controller->_exitButton = entry("ExitButton", words::Exit(), &controller->_exitLocalizated);
+
+  // The difficulty: three tiles along the bottom; the chosen one glows red.
+  auto difficulty = [&](const char* name, float x, const game::LocalizatedText& w, game::LocalizedLabel* label,
+                        engine::Ref<engine::Image>& image) {
+    auto parts = TextButton(name, &menu.transform(), {0.0f, 0.0f}, {130.0f + x, 90.0f}, {400.0f, 84.0f}, w, label, 38,
+                            TextAnchor::MiddleCenter);
+    image = parts.background;
+    return parts.button;
+  };
+  controller->_normalButton = difficulty("NormalButton", 0.0f, words::Normal(), &controller->_normalLocalizated,
+                                         controller->_normalImage);
+  controller->_hardButton = difficulty("HardButton", 420.0f, words::Hard(), &controller->_hardLocalizated,
+                                       controller->_hardImage);
+  controller->_insaneButton = difficulty("InsaneButton", 840.0f, words::Insane(), &controller->_insaneLocalizated,
+                                         controller->_insaneImage);
+  controller->_hardLocalizatedLocked = words::HardLocked();
+  controller->_hardLocalizatedUnlocked = words::Hard();
+  controller->_insaneLocalizatedLocked = words::InsaneLocked();
+  controller->_insaneLocalizatedUnlocked = words::Insane();
+  // Tiles: a faint fill that the chosen level's tint turns red.
+  for (engine::Image* image : {controller->_normalImage.get(), controller->_hardImage.get(), controller->_insaneImage.get()})
+    image->sprite = engine::Sprite::Create("DifficultyTile", engine::Texture::Solid(4, 4, 150, 140, 135, 90));
+  controller->_selectedComplexityColor = engine::Color{0.85f, 0.16f, 0.1f, 1.0f};
+
+  // The corner of the menu: the game's links and the rating prompt.
+  auto privacyLink = TextButton("PrivacyLinkButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -60.0f}, {420.0f, 60.0f},
+                                words::PrivacyTitle(), nullptr, 34, TextAnchor::MiddleRight);
+  Follow(privacyLink.label, words::PrivacyTitle());
+  auto website = TextButton("WebsiteButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -125.0f}, {420.0f, 60.0f},
+                            words::Website(), nullptr, 34, TextAnchor::MiddleRight);
+  Follow(website.label, words::Website());
+  auto* link = website.button->gameObject().AddComponent<game::UrlButton>();
+  link->siteUrl = options.website;
+  link->button = website.button;
+  BuildRatingPrompt(&menu.transform(), options);
+
+  controller->_optionsUiController = BuildOptionsPanel(*root, options);
+
+  // The story covers everything while it plays.
+  engine::RectTransform& storyScreen = Fill("Story", root);
+  Solid(storyScreen, engine::Color::Black());
+  auto* story = storyScreen.gameObject().AddComponent<game::StoryController>();
+  engine::RectTransform& page = Box("StoryPage", &storyScreen.transform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {1400.0f, 400.0f});
+  story->_pageText = AddText(page, "", 54, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
+  auto skip = TextButton("SkipStoryButton", &storyScreen.transform(), {1.0f, 0.0f}, {-80.0f, 60.0f}, {420.0f, 80.0f},
+                         words::Skip(), nullptr, 44, TextAnchor::MiddleRight);
+  Follow(skip.label, words::Skip());
+  story->_cancelBtn = skip.button;
+  story->_canvas = &storyScreen.gameObject();
+  story->_mainMenuScreen = &menu.gameObject();
+  story->_audioSoure = storyScreen.gameObject().AddComponent<engine::AudioSource>();
+  story->_pages = StoryPages();
+  storyScreen.gameObject().SetActive(false);
+  controller->_storyController = story;
+  // Under the story, which covers it when a first new game starts.
+  controller->_progress = ChapterPanel(root, story);
+  storyScreen.transform().SetSiblingIndex(root->childCount() - 1);
+
+  // First-visit popups, the fear-ward introduction under the privacy notice.
+  engine::RectTransform& wardPanel = Popup("FearWardIntro", root, words::FearWardTitle(), words::FearWardBody());
+  auto* intro = wardPanel.transform().parent()->gameObject().AddComponent<game::FearWardFirstPopup>();
+  auto gotIt = TextButton("FearWardGotItButton", &wardPanel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 84.0f},
+                          words::GotIt(), nullptr, 50, TextAnchor::MiddleCenter);
+  Follow(gotIt.label, words::GotIt());
+  intro->gotItBtn = gotIt.button;
+  intro->gameObject().SetActive(false);
+  controller->fearwardFirstPopup = intro;
+
+  engine::RectTransform& privacyPanel = Popup("PrivacyPopup", root, words::PrivacyTitle(), words::PrivacyBody());
+  auto* privacy = privacyPanel.transform().parent()->gameObject().AddComponent<game::PrivatePolicyPopup>();
+  auto accept = TextButton("AcceptPrivacyButton", &privacyPanel.transform(), {0.5f, 0.0f}, {-230.0f, 40.0f},
+                           {440.0f, 84.0f}, words::Accept(), nullptr, 50, TextAnchor::MiddleCenter);
+  Follow(accept.label, words::Accept());
+  auto later = TextButton("ClosePrivacyButton", &privacyPanel.transform(), {0.5f, 0.0f}, {230.0f, 40.0f},
+                          {440.0f, 84.0f}, words::Later(), nullptr, 50, TextAnchor::MiddleCenter);
+  Follow(later.label, words::Later());
+  privacy->gotIt = accept.button;
+  auto* policy = privacyLink.button->gameObject().AddComponent<game::PolicyBtn>();
+  policy->popup = &privacy->gameObject();
+  privacy->_closeBtn = later.button;
+  privacy->gameObject().SetActive(false);
+  controller->privatePolicyPopup = privacy;
+}
+
+}  // namespace content::menu

@@ -1,0 +1,127 @@
+#include "content/menu/MenuAssets.h"
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuScenes.h"
+#include "content/menu/Texts.h"
+#include "game/ui/menu/MoreOptionsUIController.h"
+#include "game/ui/menu/OptionsUIController.h"
+
+namespace content::menu {
+
+namespace {
+
+using engine::TextAnchor;
+
+constexpr float kRowWidth = 1100.0f;
+constexpr float kRowStep = 78.0f;
+
+// A value shown at the slider's right end ("75%", "80°").
+engine::Text* ValueLabel(engine::Slider* slider, const char* name) {
+  engine::RectTransform& rect = Box(name, &slider->transform(), {1.0f, 0.5f}, {110.0f, 0.0f}, {100.0f, 40.0f});
+  engine::Text* text = AddText(rect, "", 30, TextAnchor::MiddleRight, palette::kDim);
+  text->raycastTarget = false;
+  return text;
+}
+
+// A page of rows, laid out from its top.
+struct Page {
+  engine::RectTransform* rect;
+  float y = -20.0f;
+  engine::Toggle* Toggle(const char* name, const game::LocalizatedText& w, game::LocalizedLabel* label = nullptr) {
+    engine::Toggle* t = ToggleRow(name, &rect->transform(), {-60.0f, y}, kRowWidth - 220.0f, w, label);
+    if (!label) Follow(t->gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>(), w);
+    y -= kRowStep;
+    return t;
+  }
+  engine::Slider* Slider(const char* name, const game::LocalizatedText& w, float min, float max, bool whole,
+                         game::LocalizedLabel* label = nullptr) {
+    engine::Slider* s = SliderRow(name, &rect->transform(), {-60.0f, y}, kRowWidth - 220.0f, w, label, min, max, whole);
+    if (!label)
+      Follow(s->transform().parent()->Find(std::string(name) + "Label")->gameObject().GetComponent<engine::Text>(), w);
+    y -= kRowStep;
+    return s;
+  }
+};
+
+}  // namespace
+
+game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const MenuSceneOptions& options) {
+  engine::RectTransform& root = Fill("Options", &canvas);
+  auto* controller = root.gameObject().AddComponent<game::OptionsUIController>();
+
+  engine::RectTransform& screen = Fill("OptionsScreen", &root.transform());
+  Solid(screen, palette::kShade);
+  controller->_screen = &screen.gameObject();
+  // A click on the shade around the panel closes it as well.
+  auto* shadeButton = screen.gameObject().AddComponent<engine::Button>();
+  shadeButton->colors.highlightedColor = engine::Color::White();
+  shadeButton->colors.pressedColor = engine::Color::White();
+  controller->_backBtnFull = shadeButton;
+
+  engine::RectTransform& panel = Box("OptionsPanel", &screen.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {kRowWidth + 100.0f, 960.0f});
+  Frame(panel);
+  auto* more = panel.gameObject().AddComponent<game::MoreOptionsUIController>();
+  engine::RectTransform& title = Box("OptionsTitle", &panel.transform(), {0.5f, 1.0f}, {0.0f, -24.0f}, {900.0f, 90.0f});
+  AddText(title, "", 72, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
+  controller->_optionsLocalizated = {title.gameObject().GetComponent<engine::Text>(), words::Options()};
+
+  // Tabs over three pages.
+  auto* tabs = panel.gameObject().AddComponent<game::OptionsTabs>();
+  const game::LocalizatedText tabWords[] = {words::GameTab(), words::SoundTab(), words::DisplayTab()};
+  const char* tabNames[] = {"GameTab", "SoundTab", "DisplayTab"};
+  const char* pageNames[] = {"GamePage", "SoundPage", "DisplayPage"};
+  Page pages[3];
+  for (int i = 0; i < 3; ++i) {
+    auto tab = TextButton(tabNames[i], &panel.transform(), {0.5f, 1.0f}, {-360.0f + 360.0f * static_cast<float>(i), -124.0f},
+                          {340.0f, 70.0f}, tabWords[i], nullptr, 44, TextAnchor::MiddleCenter);
+    Follow(tab.label, tabWords[i]);
+    tabs->_tabs.emplace_back(tab.button);
+    engine::RectTransform& page = Box(pageNames[i], &panel.transform(), {0.5f, 1.0f}, {0.0f, -210.0f}, {kRowWidth, 640.0f});
+    tabs->_pages.emplace_back(&page.gameObject());
+    pages[i].rect = &page;
+  }
+
+  Page& game = pages[0];
+  engine::Slider* language = game.Slider("LanguageSlider", words::Language(), 0.0f, 1.0f, true, &controller->_languageLocalizated);
+  controller->_languageVolume = language;
+  engine::Text* name = ValueLabel(language, "LanguageName");
+  name->rectTransform()->sizeDelta = {160.0f, 40.0f};
+  name->rectTransform()->anchoredPosition = {170.0f, 0.0f};
+  controller->_languageValue = {name, words::LanguageName()};
+  controller->_sensitivityVolume = game.Slider("SensitivitySlider", words::Sensitivity(), 0.0f, 1.0f, false,
+                                               &controller->_sensitivityLocalizated);
+  more->_invertLook = game.Toggle("InvertLookToggle", words::InvertLook());
+  more->_sprintToggle = game.Toggle("SprintToggle", words::ToggleSprint());
+  more->_fieldOfView = game.Slider("FieldOfViewSlider", words::FieldOfView(), 60.0f, 100.0f, true);
+  more->_fieldOfViewValue = ValueLabel(more->_fieldOfView.get(), "FieldOfViewValue");
+  more->_headBob = game.Toggle("HeadBobToggle", words::HeadBob());
+  more->_subtitles = game.Toggle("SubtitlesToggle", words::Subtitles());
+  controller->_vibrateEnable = game.Toggle("VibrationToggle", words::Vibration(), &controller->_vibrateLocalizated);
+
+  Page& sound = pages[1];
+  controller->_musicVolume = sound.Toggle("MusicToggle", words::Music(), &controller->_musicLocalizated);
+  more->_musicLevel = sound.Slider("MusicVolumeSlider", words::MusicVolume(), 0.0f, 20.0f, false);
+  controller->_effectsVolume = sound.Toggle("SoundsToggle", words::Sounds(), &controller->_effectsLocalizated);
+  more->_soundsLevel = sound.Slider("SoundsVolumeSlider", words::SoundsVolume(), 0.0f, 20.0f, false);
+
+  Page& display = pages[2];
+  // The overlay brightens like a longer exposure above 1 and darkens below it.
+  controller->_brightnnesVolume = display.Slider("BrightnessSlider", words::Brightness(), 0.5f, 3.0f, false,
+                                                 &controller->_brightnnesLocalizated);
+  more->_fullScreen = display.Toggle("FullScreenToggle", words::FullScreen());
+  more->_renderScale = display.Slider("ResolutionSlider", words::Resolution(), 50.0f, 100.0f, true);
+  more->_renderScaleValue = ValueLabel(more->_renderScale.get(), "ResolutionValue");
+  more->_autoScale = display.Toggle("AutoResolutionToggle", words::AutoResolution());
+
+  auto back = TextButton("OptionsBackButton", &panel.transform(), {0.5f, 0.0f}, {-220.0f, 30.0f}, {380.0f, 80.0f},
+                         words::Back(), nullptr, 50, TextAnchor::MiddleCenter);
+  controller->_backBtn = back.button;
+  auto toMenu = TextButton("OptionsMainMenuButton", &panel.transform(), {0.5f, 0.0f}, {220.0f, 30.0f}, {380.0f, 80.0f},
+                           words::MainMenu(), &controller->_mainMenuLocalizated, 50, TextAnchor::MiddleCenter);
+  controller->_mainMenuBtn = toMenu.button;
+  // The back button's words never change with state: they follow the language by themselves.
+  Follow(back.label, words::Back());
+  controller->_buttonClick = ClickClip(options);
+  return controller;
+}
+
+}  // namespace content::menu

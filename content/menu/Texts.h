@@ -1,0 +1,87 @@
+#pragma once
+// The menus' words in both languages (Russian first, as the localized texts take them).
+#include "game/localization/LocalizatedText.h"
+
+namespace content::menu::words {
+
+using game::LocalizatedText;
+
+inline LocalizatedText Play() { return {"Играть", "Play"}; }
+inline LocalizatedText Options() { return {"Настройки", "Options"}; }
+inline LocalizatedText Achievements() { return {"Достижения", "Achievements"}; }
+inline LocalizatedText Story() { return {"История", "Story"}; }
+inline LocalizatedText Shop() { return {"Облики", "Skins"}; }
+inline LocalizatedText Exit() { return {"Выход", "Exit"}; }
+inline LocalizatedText Back() { return {"Назад", "Back"}; }
+inline LocalizatedText MainMenu() { return {"Главное меню", "Main menu"}; }
+inline LocalizatedText Normal() { return {"Нормально", "Normal"}; }
+inline LocalizatedText HardLocked() { return {"Сложно (закрыто)", "Hard (locked)"}; }
+inline LocalizatedText Hard() { return {"Сложно", "Hard"}; }
+inline LocalizatedText InsaneLocked() { return {"Безумие (закрыто)", "Insane (locked)"}; }
+inline LocalizatedText Insane() { return {"Безумие", "Insane"}; }
+inline LocalizatedText Title() { return {"ПЯТЬ ЗАМКОВ", "FIVE LOCKS"}; }
+inline LocalizatedText Tagline() { return {"Он слышит каждый шаг.", "He hears every step."}; }
+
+inline LocalizatedText Music() { return {"Музыка", "Music"}; }
+inline LocalizatedText Sounds() { return {"Звуки", "Sounds"}; }
+inline LocalizatedText Vibration() { return {"Вибрация", "Vibration"}; }
+inline LocalizatedText Brightness() { return {"Яркость", "Brightness"}; }
+inline LocalizatedText Sensitivity() { return {"Чувствительность", "Look sensitivity"}; }
+inline LocalizatedText Language() { return {"Язык", "Language"}; }
+inline LocalizatedText LanguageName() { return {"Русский", "English"}; }
+inline LocalizatedText GameTab() { return {"Игра", "Game"}; }
+inline LocalizatedText SoundTab() { return {"Звук", "Sound"}; }
+inline LocalizatedText DisplayTab() { return {"Экран", "Display"}; }
+inline LocalizatedText InvertLook() { return {"Инверсия взгляда", "Invert look"}; }
+inline LocalizatedText ToggleSprint() { return {"Бег нажатием", "Toggle sprint"}; }
+inline LocalizatedText FieldOfView() { return {"Угол обзора", "Field of view"}; }
+inline LocalizatedText HeadBob() { return {"Покачивание головы", "Head-bob"}; }
+inline LocalizatedText Subtitles() { return {"Субтитры", "Subtitles"}; }
+inline LocalizatedText MusicVolume() { return {"Громкость музыки", "Music volume"}; }
+inline LocalizatedText SoundsVolume() { return {"Громкость звуков", "Sound volume"}; }
+inline LocalizatedText FullScreen() { return {"Во весь экран", "Full screen"}; }
+inline LocalizatedText Resolution() { return {"Разрешение", "Resolution"}; }
+inline LocalizatedText AutoResolution() { return {"Разрешение само", "Automatic resolution"}; }
+
+inline LocalizatedText PrivacyTitle() { return {"Конфиденциальность", "Privacy"}; }
+inline LocalizatedText PrivacyBody() {
+  return {"Игра хранит настройки и прогресс только на этом компьютере. Она ничего не отправляет в сеть, не "
+          "показывает рекламу и не собирает сведений о вас.",
+          "The game keeps its settings and progress on this computer only. It sends nothing over the network, "
+          "shows no advertising and collects nothing about you."};
+}
+inline LocalizatedText Website() { return {"Сайт игры", "The game's site"}; }
+inline LocalizatedText Accept() { return {"Понятно", "I understand"}; }
+inline LocalizatedText Later() { return {"Позже", "Later"}; }
+
+inline LocalizatedText FearWardTitle() { return {"Обереги от страха", "Fear wards"}; }
+inline LocalizatedText FearWardBody() {
+  return {"Когда Мясник рядом, нажмите кнопку оберега: он застынет на пять секунд. Обереги кончаются - берегите их.",
+          "When the Butcher is close, press the fear-ward button: he freezes for five seconds. Wards run out, so "
+          "keep them for when it counts."};
+}
+inline LocalizatedText GotIt() { return {"Ясно", "Got it"}; }
+
+inline LocalizatedText Skip() { return {"Пропустить", "Skip"}; }
+inline LocalizatedText TapToContinue() {
+  return {"Нажмите любую клавишу или кнопку, чтобы продолжить", "Press any key or button to continue"};
+}
+inline LocalizatedText Loading() { return {"Загрузка", "Loading"}; }
+inline LocalizatedText GhostMode() {
+  return {"Режим призрака: Мясник вас не видит и не слышит. Прогресс не сохраняется.",
+          "Ghost mode: the Butcher neither sees nor hears you. Nothing is saved."};
+}
+inline LocalizatedText Close() { return {"Закрыть", "Close"}; }
+
+inline LocalizatedText ContinueGame() { return {"Продолжить", "Continue"}; }
+inline LocalizatedText NewGame() { return {"Новая игра", "New game"}; }
+inline LocalizatedText Chapter(int n) {
+  static const char* ru[] = {"Глава первая", "Глава вторая", "Глава третья", "Глава четвёртая", "Глава пятая"};
+  static const char* en[] = {"Chapter one", "Chapter two", "Chapter three", "Chapter four", "Chapter five"};
+  return {ru[n], en[n]};
+}
+inline LocalizatedText GhostModeButton() { return {"Режим призрака", "Ghost mode"}; }
+inline LocalizatedText Reached() { return {"пройдена", "reached"}; }
+inline LocalizatedText Difficulty() { return {"Сложность", "Difficulty"}; }
+
+}  // namespace content::menu::words

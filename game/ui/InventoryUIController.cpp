@@ -1,0 +1,98 @@
+#include "game/ui/InventoryUIController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/RectTransform.h"
+#include "game/achievements/AchievementsSystem.h"
+
+namespace game {
+
+void InventoryUIController::Awake() {
+  if (auto* view = _itemDescriptionUIController.get())
+    view->OnCancelBtnClick.Subscribe([this] { HideItemDescription(); }, this);
+}
+
+void InventoryUIController::OnDestroy() {
+  if (auto* view = _itemDescriptionUIController.get()) view->OnCancelBtnClick.UnsubscribeOwner(this);
+}
+
+void InventoryUIController::Show() {
+  if (auto* s = _screen.get()) s->SetActive(true);
+}
+
+void InventoryUIController::Hide() {
+  if (auto* s = _screen.get()) s->SetActive(false);
+}
+
+bool InventoryUIController::IsShown() const {
+  auto* s = _screen.get();
+  return s && s->activeInHierarchy();
+}
+
+InventoryItem* InventoryUIController::GetInventoryItem(const ItemPtr& item) const {
+  for (const auto& ref : _inventoryItems) {
+    auto* slot = ref.get();
+    if (!slot) continue;
+    const ItemPtr& held = slot->Item();
+    if (held == item || (held && held->GetItemType() == ItemType::Lamp)) return slot;
+  }
+  return nullptr;
+}
+
+void InventoryUIController::AddToInventory(const ItemPtr& item) {
+  if (!item) {
+    engine::Log::Error("adding empty item");
+    return;
+  }
+  engine::Log::Warning("FROM UI CONTROLLER, ADDING ITEM: ITEMS IS " + item->Description());
+  if (!item->GO()) {
+    engine::Log::Info("Null game object prefab for add to inventory!");
+    return;
+  }
+  if (GetInventoryItem(item)) {
+    engine::Log::Info("Contains inventory item!");
+    return;
+  }
+  auto* parent = _inventoryItemsParent.get();
+  if (_inventoryItemPrefabs.empty() || !parent) return;
+  const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_inventoryItemPrefabs.size())));
+  engine::GameObject* copy = engine::Instantiate(_inventoryItemPrefabs[pick], &parent->transform());
+  if (!copy) return;
+  copy->transform().SetLocalScale(engine::Vec3::one);
+  copy->transform().SetLocalPosition(engine::Vec3::zero);
+  copy->transform().SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  copy->SetActive(true);
+  auto* slot = copy->GetComponent<InventoryItem>();
+  if (!slot) slot = copy->AddComponent<InventoryItem>();
+  slot->Init(item, copy->transform());
+  slot->OnClick.Subscribe([this](const ItemPtr& clicked) { ShownItemDescription(clicked); }, this);
+  _inventoryItems.emplace_back(slot);
+  auto* achievements = AchievementsSystem::Instance();
+  if (achievements && !achievements->GetAchiementCompletness(Achievements::AchievementID::Collector))
+    achievements->ChangeCompletness(Achievements::AchievementID::Collector, static_cast<double>(_inventoryItems.size()));
+}
+
+void InventoryUIController::DeleteFromInventory(const ItemPtr& item) {
+  if (!item) return;
+  InventoryItem* slot = GetInventoryItem(item);
+  if (!slot) {
+    engine::Log::Info("Not found inventory item to delete!");
+    return;
+  }
+  std::erase_if(_inventoryItems, [slot](const engine::Ref<InventoryItem>& r) { return r.get() == slot; });
+  slot->OnClick.UnsubscribeOwner(this);
+  engine::Destroy(&slot->gameObject());
+}
+
+void InventoryUIController::ShownItemDescription(const ItemPtr& item) {
+  if (auto* view = _itemDescriptionUIController.get()) view->Shown(item);
+  OnShownDiscription.Invoke();
+}
+
+void InventoryUIController::HideItemDescription() {
+  if (auto* view = _itemDescriptionUIController.get())
+    if (auto* screen = view->_screen.get()) screen->SetActive(false);
+}
+
+}  // namespace game

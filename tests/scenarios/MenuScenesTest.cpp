@@ -1,0 +1,309 @@
+// The scenes around the game as a player meets them: the start into the main menu with its
+// first-visit popups, the options applied and stored, the difficulty buttons, and the loading
+// screen in front of the game level.
+#include <gtest/gtest.h>
+
+#include "content/Scenes.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DisplaySettings.h"
+#include "game/audio/AudioController.h"
+#include "engine/ui/InputAxes.h"
+#include "game/core/ComplexityController.h"
+#include "game/core/EnemyBehaviourController.h"
+#include "game/localization/Localization.h"
+#include "game/player/PlayerController.h"
+#include "game/progress/Keys.h"
+#include "game/progress/PlayerData.h"
+#include "game/scenes/LodingScreenUIController.h"
+#include "game/services/RatingSystem.h"
+#include "game/ui/menu/MainMenuUIController.h"
+#include "game/ui/SensitivityController.h"
+#include "tests/support/GameSceneFixture.h"
+
+namespace {
+
+using engine::GameObject;
+namespace keys = game::keys;
+
+class MenuScenesTest : public testing_support::GameSceneTest {
+ protected:
+  void Start() {
+    content::RegisterScenes();
+    engine::SceneManager::LoadScene(content::kFirstScene);
+    Frames(4);
+  }
+  static GameObject* Named(const char* name) {
+    GameObject* found = nullptr;
+    engine::SceneManager::ForEachObject(
+        [&](GameObject& go) {
+          if (!found && go.name() == name) found = &go;
+        },
+        true);
+    return found;
+  }
+  static bool Shown(const char* name) {
+    GameObject* go = Named(name);
+    return go && go->activeInHierarchy();
+  }
+  template <class T>
+  static T* Widget(const char* name) {
+    GameObject* go = Named(name);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+  static bool Loaded(const char* name) { return engine::SceneManager::GetSceneByName(name) != nullptr; }
+  void Press(const char* name) {
+    auto* button = Widget<engine::Button>(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_EQ(button->Press(), engine::PressResult::Pressed) << name;
+    Frames(1);
+  }
+};
+
+TEST_F(MenuScenesTest, TheFirstStartAsksBothQuestionsAndTheNextVisitOnlyTheUnansweredOne) {
+  Start();
+  ASSERT_TRUE(Loaded("MainMenu"));
+  EXPECT_TRUE(Loaded("Achievements")) << "the list is loaded on top of the menu";
+  EXPECT_TRUE(Shown("PrivacyPopup"));
+  EXPECT_TRUE(Shown("FearWardIntro"));
+  Press("AcceptPrivacyButton");
+  Press("FearWardGotItButton");
+  EXPECT_TRUE(game::PlayerData::Instance()->PrivacyPolicyAccepted());
+
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  EXPECT_FALSE(Shown("PrivacyPopup"));
+  EXPECT_TRUE(Shown("FearWardIntro")) << "until a fear ward is used in the game";
+}
+
+TEST_F(MenuScenesTest, BackFromAGameLevelTheMenuAsksNothing) {
+  engine::Prefs::SetString(keys::SceneNumber, "GameLevel");
+  content::RegisterScenes();
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  EXPECT_FALSE(Shown("PrivacyPopup"));
+  EXPECT_FALSE(Shown("FearWardIntro"));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(MenuScenesTest, OptionsApplyAtOnceAndAreStored) {
+  engine::Prefs::SetInt(keys::StoryWatched, 0);
+  Start();
+  Press("OptionsButton");
+  ASSERT_TRUE(Shown("OptionsPanel"));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the menu's panel pauses nothing";
+  EXPECT_FALSE(Shown("OptionsMainMenuButton"));
+
+  struct SensitivityCase {
+    float slider, stored;
+  };
+  for (SensitivityCase c : {SensitivityCase{0.559f, 0.55f}, {0.29f, 0.29f}, {1.0f, 1.0f}, {0.0f, 0.0f}}) {
+    float heard = -1.0f;
+    game::SensitivityController::OnSensitivityChanged().Subscribe([&](float v) { heard = v; }, this);
+    Widget<engine::Slider>("SensitivitySlider")->SetValue(c.slider);
+    game::SensitivityController::OnSensitivityChanged().UnsubscribeOwner(this);
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(keys::SensitivityVolume), c.stored) << c.slider;
+    EXPECT_FLOAT_EQ(heard, c.stored) << "the look hears the stored value";
+  }
+  Widget<engine::Slider>("BrightnessSlider")->SetValue(2.345f);
+  EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(keys::BrightnessVolume), 2.345f);
+
+  Widget<engine::Toggle>("MusicToggle")->SetIsOn(false);
+  Widget<engine::Toggle>("VibrationToggle")->SetIsOn(false);
+  EXPECT_EQ(engine::Prefs::GetString(keys::MusicEnable), "OFF");
+  EXPECT_EQ(engine::Prefs::GetString(keys::Vibrate), "OFF");
+
+  auto* title = Widget<engine::Text>("Title");
+  Widget<engine::Slider>("LanguageSlider")->SetValue(1.0f);
+  EXPECT_EQ(engine::Prefs::GetString(keys::EnglishLocalization), "No");
+  EXPECT_EQ(title->text, "ПЯТЬ ЗАМКОВ");
+  EXPECT_EQ(Widget<engine::Text>("StartButtonLabel")->text, "Играть");
+  EXPECT_EQ(Widget<engine::Text>("OptionsTitle")->text, "Настройки");
+  Widget<engine::Slider>("LanguageSlider")->SetValue(0.0f);
+  EXPECT_EQ(engine::Prefs::GetString(keys::EnglishLocalization), "Yes");
+  EXPECT_EQ(title->text, "FIVE LOCKS");
+
+  Press("OptionsBackButton");
+  EXPECT_FALSE(Shown("OptionsPanel"));
+  EXPECT_EQ(engine::Prefs::GetString(keys::SceneNumber), "MainMenu") << "where the options were closed";
+}
+
+TEST_F(MenuScenesTest, OurOwnOptionsReachTheDevicesTheWindowAndTheSound) {
+  Start();
+  Press("OptionsButton");
+  Widget<engine::Toggle>("InvertLookToggle")->SetIsOn(true);
+  Widget<engine::Toggle>("SprintToggle")->SetIsOn(true);
+  EXPECT_TRUE(engine::InputPreferences::invertLook());
+  EXPECT_TRUE(engine::InputPreferences::sprintToggles());
+  Widget<engine::Slider>("FieldOfViewSlider")->SetValue(87.4f);
+  EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(keys::FieldOfView), 87.0f) << "whole degrees";
+  EXPECT_EQ(Widget<engine::Text>("FieldOfViewValue")->text, "87\xC2\xB0");
+
+  Press("DisplayTab");
+  EXPECT_FALSE(Shown("GamePage"));
+  EXPECT_TRUE(Shown("DisplayPage"));
+  EXPECT_TRUE(Widget<engine::Toggle>("AutoResolutionToggle")->isOn()) << "the scale adapts unless fixed";
+  Widget<engine::Slider>("ResolutionSlider")->SetValue(75.0f);
+  EXPECT_EQ(engine::DisplaySettings::renderScale(), 0.75f);
+  EXPECT_FALSE(Widget<engine::Toggle>("AutoResolutionToggle")->isOn());
+  Widget<engine::Toggle>("AutoResolutionToggle")->SetIsOn(true);
+  EXPECT_FALSE(engine::DisplaySettings::renderScale());
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::RenderScale));
+  Widget<engine::Toggle>("FullScreenToggle")->SetIsOn(true);
+  EXPECT_TRUE(engine::DisplaySettings::fullscreen());
+
+  Press("SoundTab");
+  Widget<engine::Slider>("SoundsVolumeSlider")->SetValue(10.0f);
+  EXPECT_EQ(engine::Prefs::GetFloat(keys::SoundsVolume), 10.0f);
+  EXPECT_NEAR(game::AudioController::Instance()->soundSource()->EffectiveGain(), 0.5f, 1e-4f);
+
+  engine::InputPreferences::SetInvertLook(false);
+  engine::InputPreferences::SetSprintToggles(false);
+  engine::DisplaySettings::SetFullscreen(false);
+}
+
+TEST_F(MenuScenesTest, ALockedLevelShowsItsLockAndIgnoresPresses) {
+  game::ComplexityController::EnsureFirstStartFlags();
+  game::ComplexityController::SetHardUnlocked(false);
+  Start();
+  EXPECT_EQ(Widget<engine::Text>("HardButtonLabel")->text, "Hard (locked)");
+  EXPECT_EQ(Widget<engine::Text>("InsaneButtonLabel")->text, "Insane");
+  EXPECT_EQ(Widget<engine::Button>("HardButton")->Press(), engine::PressResult::NotInteractable);
+  Press("InsaneButton");
+  EXPECT_EQ(game::ComplexityController::Complexity(), game::GameQuality::Insane);
+  EXPECT_EQ(Widget<engine::Image>("InsaneButton")->color, Widget<game::MainMenuUIController>("MainMenu")->_selectedComplexityColor);
+  EXPECT_EQ(Widget<engine::Image>("NormalButton")->color, engine::Color::White());
+}
+
+TEST_F(MenuScenesTest, TheLoadingScreenHoldsTheLevelUntilThePlayerTaps) {
+  engine::Prefs::SetInt(keys::StoryWatched, 0);
+  Start();
+  Press("StartButton");
+  Press("NewGameButton");
+  Frames(1);
+  ASSERT_TRUE(Loaded("Loading"));
+  EXPECT_FALSE(Loaded("MainMenu"));
+  EXPECT_FALSE(Shown("GhostModeText")) << "a normal run";
+  EXPECT_TRUE(Shown("LoadingBar"));
+  EXPECT_FALSE(Shown("TapText"));
+  auto* bar = Widget<engine::Slider>("LoadingBar");
+  float highest = 0.0f;
+  for (int i = 0; i < 120 && !Shown("TapText"); ++i) {
+    highest = std::max(highest, bar->value());
+    Frames(1);
+  }
+  ASSERT_TRUE(Loaded("GameLevel"));
+  EXPECT_GE(highest, 90.0f) << "the bar follows the load";
+  EXPECT_TRUE(Shown("TapText"));
+  EXPECT_FALSE(Shown("LoadingBar"));
+  EXPECT_TRUE(Shown("ContinueButton"));
+
+  // Time stands still in the level until the tap: the player's body does not even fall.
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  const float gameTime = engine::Time::time();
+  Frames(60);
+  EXPECT_EQ(engine::Time::time(), gameTime);
+
+  engine::InputAxes::Set("AnyKey", 1.0f);
+  Frames(1);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "a key goes on as a tap does";
+  Frames(30);
+  EXPECT_FALSE(Loaded("Loading"));
+  EXPECT_TRUE(Loaded("GameLevel"));
+  EXPECT_GT(engine::Time::time(), gameTime);
+}
+
+TEST_F(MenuScenesTest, InGhostModeTheLoadingScreenSaysSo) {
+  Start();
+  Press("StartButton");
+  Press("GhostModeButton");
+  Frames(2);
+  EXPECT_EQ(game::EnemyBehaviourController::instance()->CurrentState(), game::ButcherBehaviourEnum::Ghost);
+  EXPECT_TRUE(Shown("GhostModeText"));
+}
+
+TEST_F(MenuScenesTest, AFirstNewGameTellsTheStoryFirstAndASkippedStoryGoesOnAtOnce) {
+  Start();
+  Press("StartButton");
+  ASSERT_TRUE(Shown("ChapterPanel"));
+  Press("NewGameButton");
+  EXPECT_TRUE(Shown("Story"));
+  EXPECT_FALSE(Shown("MainMenu"));
+  EXPECT_TRUE(engine::Prefs::HasKey(keys::StoryWatched));
+  EXPECT_FALSE(Widget<engine::Text>("StoryPage")->text.empty());
+  Frames(60);
+  EXPECT_TRUE(Loaded("MainMenu")) << "the story runs its pages";
+  Press("SkipStoryButton");
+  Frames(2);
+  EXPECT_TRUE(Loaded("Loading"));
+}
+
+TEST_F(MenuScenesTest, ChapterOneStartsAFreshRunFromThePanel) {
+  engine::Prefs::SetString(keys::ChapterTwo, keys::ChapterDone);
+  Start();
+  Press("StartButton");
+  Press("ChapterOneButton");
+  Frames(1);
+  EXPECT_TRUE(Loaded("Loading"));
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterTwo)) << "the run starts over";
+}
+
+TEST_F(MenuScenesTest, TheChapterPanelMarksTheChaptersReachedAtTheChosenLevel) {
+  engine::Prefs::SetString(keys::Reached(keys::ChapterOne, game::GameQuality::Hard), keys::ReachedValue);
+  game::ComplexityController::EnsureFirstStartFlags();
+  game::ComplexityController::SetComplexity(game::GameQuality::Normal);
+  Start();
+  Press("StartButton");
+  EXPECT_FALSE(Shown("ChapterTwoButtonReached"));
+  Press("HardButton");
+  EXPECT_TRUE(Shown("ChapterTwoButtonReached"));
+  EXPECT_FALSE(Shown("ChapterThreeButtonReached"));
+  // A level chosen while the panel is up leaves its reached chapters waiting for a while.
+  EXPECT_TRUE(Shown("ChapterTwoButtonWaiting"));
+  EXPECT_EQ(Widget<engine::Button>("ChapterTwoButton")->Press(), engine::PressResult::NotInteractable);
+  Frames(5 * 60);
+  Press("ChapterTwoButton");
+  Frames(1);
+  EXPECT_TRUE(Loaded("Loading"));
+  EXPECT_EQ(engine::Prefs::GetString(keys::ChapterOne), keys::ChapterDone);
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterTwo));
+}
+
+TEST_F(MenuScenesTest, TheRatingPromptComesFromTheSecondStartAndAGoodRatingOpensTheStorePage) {
+  std::vector<std::string> opened;
+  engine::Application::SetUrlLauncher([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Start();
+  EXPECT_EQ(engine::Prefs::GetInt(keys::HasPlayed), 1);
+  EXPECT_FALSE(Shown("RateUs")) << "a first start asks nothing";
+
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  ASSERT_TRUE(Shown("RateUs"));
+  auto* rating = Widget<game::RatingSystem>("RatingStars");
+  Press("Star5");  // the rating it starts at: nothing happens
+  Press("Star2");
+  EXPECT_EQ(rating->rating(), 2);
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::HasRated));
+  EXPECT_TRUE(opened.empty());
+  Frames(20);
+  EXPECT_EQ(Named("Star3")->transform().GetChild(0)->localScale().x, 0.0f) << "two stars lit";
+  EXPECT_EQ(Named("Star2")->transform().GetChild(0)->localScale().x, 1.0f);
+  Press("Star4");
+  EXPECT_EQ(engine::Prefs::GetInt(keys::HasRated), 1);
+  EXPECT_FALSE(Shown("RateUs"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+  EXPECT_TRUE(engine::Log::Contains("4 stars"));
+
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  EXPECT_FALSE(Shown("RateUs")) << "rated once, never asked again";
+  engine::Application::SetUrlLauncher(nullptr);
+}
+
+}  // namespace
