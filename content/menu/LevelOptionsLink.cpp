@@ -1,46 +1,21 @@
 #include "content/menu/LevelOptionsLink.h"
 
-#include "engine/core/Log.h"
-#include "engine/ui/InputAxes.h"
-#include "game/scenes/ScenesService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ModalScope.h"
 #include "game/ui/UIController.h"
 
 namespace content::menu {
 
+// The level's UI hub takes the panel over: its options button and Esc open it, its back and
+// main-menu buttons go through the hub (which counts the closings and leaves for the menu).
+// While the panel is up it takes the keys (Esc goes back) and the arrows move between its controls.
 void LevelOptionsLink::Start() {
   game::OptionsUIController* options = _options.get();
   if (!options) return;
-  options->OnBackButton.Subscribe([this] {
-    if (auto* o = _options.get()) o->Hide();
-  }, this);
-  options->OnMainMenuButton.Subscribe([] {
-    engine::Log::Info("show ads");
-    game::ScenesService::OpenMainMenu();
-  }, this);
-  if (auto* ui = game::UIController::Instance())
-    if (auto* screen = ui->_gameScreenUIController.get())
-      screen->OnOptionsButtonClick.Subscribe([this] {
-        if (auto* o = _options.get()) o->Shown();
-      }, this);
-}
-
-void LevelOptionsLink::Update() {
-  game::OptionsUIController* options = _options.get();
-  if (!options || engine::InputAxes::Get("Options") <= 0.0f) return;
-  if (options->IsShown()) {
-    options->BackButton();
-  } else {
-    options->Shown();
-  }
-}
-
-void LevelOptionsLink::OnDestroy() {
-  if (auto* options = _options.get()) {
-    options->OnBackButton.UnsubscribeOwner(this);
-    options->OnMainMenuButton.UnsubscribeOwner(this);
-  }
-  if (auto* ui = game::UIController::Instance())
-    if (auto* screen = ui->_gameScreenUIController.get()) screen->OnOptionsButtonClick.UnsubscribeOwner(this);
+  if (auto* screen = options->_screen.get(); screen && !screen->GetComponent<engine::ModalScope>())
+    screen->AddComponent<engine::ModalScope>();
+  if (auto* back = options->_backBtn.get()) back->actionAxis = "Options";
+  if (auto* ui = game::UIController::Instance()) ui->SetOptionsPanel(options);
 }
 
 }  // namespace content::menu

@@ -1,7 +1,6 @@
 #pragma once
-// Joins a game level to the options panel until the level's own screens take it over: Esc (or the
-// pad's Start) and the HUD's options button open it, its back button closes it, and its main-menu
-// button leaves for the menu.
+// Joins a game level's options panel to the level's UI hub: Esc (or the pad's Start) and the HUD's
+// options button open it, its back button closes it, and its main-menu button leaves for the menu.
 #include "engine/core/Component.h"
 #include "game/ui/menu/OptionsUIController.h"
 
@@ -10,8 +9,6 @@ namespace content::menu {
 class LevelOptionsLink : public engine::Component {
  public:
   void Start() override;
-  void Update() override;
-  void OnDestroy() override;
 
   engine::Ref<game::OptionsUIController> _options;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/InputAxes.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ void ModalScope::OnEnable() {
   auto& shown = Shown();
   std::erase_if(shown, [this](const Ref<ModalScope>& s) { return !s || s.get() == this; });
   shown.emplace_back(this);
+  shownFrame_ = Time::frameCount();
   focused_ = {};
   PlaceRing();
 }
@@ -55,7 +57,11 @@ ModalScope* ModalScope::Top() {
 
 bool ModalScope::Blocks(const Component& widget) {
   const ModalScope* top = Top();
-  return top && !widget.transform().IsChildOf(top->transform());
+  if (!top) return false;
+  // A panel opened by this frame's key does not take the same key again (Esc opens the pause,
+  // it must not close it in the same frame).
+  if (top->shownFrame_ == Time::frameCount()) return true;
+  return !widget.transform().IsChildOf(top->transform());
 }
 
 void ModalScope::Focus(Selectable* widget) {
@@ -103,7 +109,7 @@ Selectable* ModalScope::Move(Vector2 direction) {
 }
 
 void ModalScope::Update() {
-  if (Top() != this) return;
+  if (Top() != this || shownFrame_ == Time::frameCount()) return;
   const struct {
     const char* axis;
     Vector2 direction;

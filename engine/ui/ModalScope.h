@@ -4,6 +4,7 @@
 // popup instead of reaching the screen under it; and a focus moves between its buttons with the
 // arrow keys or the d-pad ("UiUp", "UiDown", "UiLeft", "UiRight"), Enter or the pad's A
 // ("Submit") pressing the focused one, so every control is reached without a pointer.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,7 @@ class ModalScope : public Component {
   void PlaceRing();
 
   Ref<Selectable> focused_;
+  std::uint64_t shownFrame_ = 0;
 };
 
 }  // namespace engine
