@@ -28,7 +28,8 @@ struct Page {
   float y = -20.0f;
   engine::Toggle* Toggle(const char* name, const game::LocalizatedText& w, game::LocalizedLabel* label = nullptr) {
     engine::Toggle* t = ToggleRow(name, &rect->transform(), {-60.0f, y}, kRowWidth - 220.0f, w, label);
-    if (!label) Follow(t->gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>(), w);
+    if (!label)
+      Follow(t->transform().parent()->Find(std::string(name) + "Label")->gameObject().GetComponent<engine::Text>(), w);
     y -= kRowStep;
     return t;
   }
@@ -50,12 +51,8 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
 
   engine::RectTransform& screen = Fill("OptionsScreen", &root.transform());
   Solid(screen, palette::kShade);
+  engine::ModalScope* scope = Modal(screen);
   controller->_screen = &screen.gameObject();
-  // A click on the shade around the panel closes it as well.
-  auto* shadeButton = screen.gameObject().AddComponent<engine::Button>();
-  shadeButton->colors.highlightedColor = engine::Color::White();
-  shadeButton->colors.pressedColor = engine::Color::White();
-  controller->_backBtnFull = shadeButton;
 
   engine::RectTransform& panel = Box("OptionsPanel", &screen.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {kRowWidth + 100.0f, 960.0f});
   Frame(panel);
@@ -83,6 +80,7 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
   Page& game = pages[0];
   engine::Slider* language = game.Slider("LanguageSlider", words::Language(), 0.0f, 1.0f, true, &controller->_languageLocalizated);
   controller->_languageVolume = language;
+  scope->firstSelected = language;
   engine::Text* name = ValueLabel(language, "LanguageName");
   name->rectTransform()->sizeDelta = {160.0f, 40.0f};
   name->rectTransform()->anchoredPosition = {170.0f, 0.0f};
@@ -120,6 +118,7 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
   controller->_mainMenuBtn = toMenu.button;
   // The back button's words never change with state: they follow the language by themselves.
   Follow(back.label, words::Back());
+  BackOnEscape(back.button);
   controller->_buttonClick = ClickClip(options);
   return controller;
 }

@@ -5,7 +5,8 @@
 // Every control applies at once and is stored: music and sounds on/off, vibration, brightness,
 // look sensitivity (kept to two decimals, cut rather than rounded), language. When the panel
 // first updates it shows the stored values; setting a control raises its handler as a player's
-// move would, so each value is applied once more then.
+// move would, so each value is applied once more then. Its back button (and Esc, or the pad's
+// Start) raise OnBackButton; its main-menu button OnMainMenuButton.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -13,19 +14,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/UIController.h"
 #include "game/ui/menu/LocalizedLabel.h"
 
 namespace game {
 
-class OptionsUIController : public engine::Component {
+class OptionsUIController : public InGameOptions {
  public:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
   void Shown();
-  void Hide();
-  bool IsShown() const;
+  void Hide() override;
+  bool IsShown() const override;
+  void Show() override { Shown(); }
   // The panel belongs to the main menu: no pause, no main-menu button.
   void HideMainMenuBtn();
   bool mainMenuOptions() const { return _mainMenuOptions; }
@@ -41,10 +44,7 @@ class OptionsUIController : public engine::Component {
   void ChangeSensitivity(float value);
   // 0 English, 1 Russian.
   void ChangeLanguage(float value);
-  void LocalisationUpdate();
-
-  engine::Event<> OnBackButton;
-  engine::Event<> OnMainMenuButton;
+  void LocalisationUpdate() override;
 
   // Scene references.
   engine::Ref<engine::GameObject> _screen;
