@@ -9,6 +9,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DisplaySettings.h"
+#include "engine/platform/InputBindings.h"
+#include "game/core/PlayerOptions.h"
 #include "game/audio/AudioController.h"
 #include "engine/ui/InputAxes.h"
 #include "engine/ui/ModalScope.h"
@@ -195,6 +197,30 @@ TEST_F(MenuScenesTest, TheMenusAreReachedWithTheKeysAlone) {
   EXPECT_NEAR(engine::Prefs::GetFloat(keys::SensitivityVolume), before + 0.05f, 0.011f);
   key("Options");
   EXPECT_FALSE(Shown("OptionsPanel"));
+}
+
+TEST_F(MenuScenesTest, AKeyIsReboundByPressingItAndKeptForTheNextStart) {
+  Start();
+  Press("OptionsButton");
+  Press("ControlsTab");
+  auto* keyText = Widget<engine::Text>("InteractKeyButtonLabel");
+  EXPECT_EQ(keyText->text, engine::InputBindings::NameOf(engine::BindingDevice::Keyboard, 8));
+  Press("InteractKeyButton");
+  EXPECT_EQ(keyText->text, "Press a key");
+  ASSERT_TRUE(engine::InputBindings::Captured(engine::BindingDevice::Keyboard, 10));  // G
+  Frames(1);
+  EXPECT_EQ(engine::Prefs::GetInt(game::keys::KeyBinding("Interact")), 10);
+  EXPECT_EQ(keyText->text, engine::InputBindings::NameOf(engine::BindingDevice::Keyboard, 10));
+  EXPECT_EQ(Widget<engine::Text>("ForwardPadButtonLabel")->text, "left stick");
+  EXPECT_EQ(Widget<engine::Button>("ForwardPadButton")->Press(), engine::PressResult::NotInteractable);
+
+  // The next start: the stored choice is bound again.
+  engine::InputBindings::Reset();
+  game::PlayerOptions::Apply();
+  EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 10), engine::BindableAction::Interact);
+  Press("ResetControlsButton");
+  EXPECT_FALSE(engine::Prefs::HasKey(game::keys::KeyBinding("Interact")));
+  EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 8), engine::BindableAction::Interact);
 }
 
 TEST_F(MenuScenesTest, ALockedLevelShowsItsLockAndIgnoresPresses) {
