@@ -10,7 +10,6 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
@@ -501,7 +500,7 @@ void BuildPause(game::UIController& ui, engine::Transform* panels) {
   Words(label, LocalizatedText("Субтитры", "Subtitles"), {.size = 34});
   pause->_subtitlesToggle = t;
   pause->_screen = &back.gameObject();
-  ui._optionsUIController = pause;
+  ui._pausePopup = pause;
 }
 
 void BuildFearWardPopup(engine::Button* opener, engine::Transform* panels) {

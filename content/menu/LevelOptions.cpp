@@ -11,7 +11,7 @@ void BuildLevelOptions(engine::GameObject& canvasObject, game::UIController* hud
   game::OptionsUIController* panel = BuildOptionsPanel(canvas->transform(), options);
   // The level's hub opens and closes it (its options button, Esc, the pad's Start) and leaves for
   // the menu from it.
-  if (hud) hud->_optionsUIController = engine::Ref<game::InGameOptions>(static_cast<game::InGameOptions*>(panel));
+  if (hud) hud->SetOptionsPanel(panel);
 }
 
 }  // namespace content::menu

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/InputAxes.h"
 #include "engine/ui/Slider.h"
 
@@ -39,6 +40,7 @@ void ModalScope::OnEnable() {
   auto& shown = Shown();
   std::erase_if(shown, [this](const Ref<ModalScope>& s) { return !s || s.get() == this; });
   shown.emplace_back(this);
+  shownFrame_ = Time::frameCount();
   focused_ = {};
   PlaceRing();
 }
@@ -56,7 +58,11 @@ ModalScope* ModalScope::Top() {
 
 bool ModalScope::Blocks(const Component& widget) {
   const ModalScope* top = Top();
-  return top && !widget.transform().IsChildOf(top->transform());
+  if (!top) return false;
+  // A panel opened by this frame's key does not take the same key again (Esc opens the pause,
+  // it must not close it in the same frame).
+  if (top->shownFrame_ == Time::frameCount()) return true;
+  return !widget.transform().IsChildOf(top->transform());
 }
 
 void ModalScope::Focus(Selectable* widget) {
@@ -108,7 +114,7 @@ Selectable* ModalScope::Move(Vector2 direction) {
 }
 
 void ModalScope::Update() {
-  if (Top() != this) return;
+  if (Top() != this || shownFrame_ == Time::frameCount()) return;
   const struct {
     const char* axis;
     Vector2 direction;

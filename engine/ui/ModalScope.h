@@ -5,6 +5,7 @@
 // arrow keys or the d-pad ("UiUp", "UiDown", "UiLeft", "UiRight"), Enter or the pad's A
 // ("Submit") pressing the focused one, so every control is reached without a pointer. Left and
 // right move the value of a focused slider.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -42,6 +43,7 @@ class ModalScope : public Component {
   void PlaceRing();
 
   Ref<Selectable> focused_;
+  std::uint64_t shownFrame_ = 0;
 };
 
 }  // namespace engine

@@ -18,12 +18,15 @@ using testing_support::TempDir;
 
 struct Result {
   int status = -1;
-  std::string out;  // standard output only
+  std::string out;  // standard output only, unless asked for both
 };
 
-Result Fivelocks(const std::string& arguments, const std::string& environment = "") {
+enum class Errors { Dropped, WithOutput };
+
+Result Fivelocks(const std::string& arguments, const std::string& environment = "", Errors errors = Errors::Dropped) {
   Result result;
-  const std::string command = environment + " '" FIVELOCKS_EXECUTABLE "' " + arguments + " 2>/dev/null";
+  const std::string command = environment + " '" FIVELOCKS_EXECUTABLE "' " + arguments +
+                              (errors == Errors::Dropped ? " 2>/dev/null" : " 2>&1");
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
   std::array<char, 4096> buffer;
@@ -166,15 +169,8 @@ TEST(FivelocksCommand, CheckLevelListsEveryProblemOfEveryFileAndExitsOne) {
   std::ofstream(bad) << "{\"objects\": [\n  {\"name\": \"A\", \"components\": {\"Ligth\": {}}},\n  {\"name\": \"A\"}\n]}";
   EXPECT_EQ(Fivelocks("check-level " + Quoted(good)).status, 0);
 
-  const std::string command = "'" FIVELOCKS_EXECUTABLE "' check-level " + Quoted(good) + " " + Quoted(bad) + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const auto [status, out] = Fivelocks("check-level " + Quoted(good) + " " + Quoted(bad), "", Errors::WithOutput);
+  EXPECT_EQ(status, 1);
   EXPECT_NE(out.find(bad.string() + ":2:32: A: unknown kind \"Ligth\""), std::string::npos) << out;
   EXPECT_NE(out.find(bad.string() + ":3:12: A: another object is named \"A\""), std::string::npos) << out;
   EXPECT_NE(out.find("2 level files checked, 1 with problems"), std::string::npos) << out;
@@ -193,14 +189,8 @@ TEST(FivelocksCommand, CheckLevelNamesTheSceneDataMistakesByTheirObjects) {
     {"name": "Chapter", "components": {"Chapter": {"id": "ChapterOne",
       "steps": [{"name": "Key", "kind": "PickUp"}]}}}
   ]})";
-  const std::string command = "'" FIVELOCKS_EXECUTABLE "' check-level " + Quoted(level) + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 1);
+  const auto [status, out] = Fivelocks("check-level " + Quoted(level), "", Errors::WithOutput);
+  EXPECT_EQ(status, 1);
   const std::string file = level.string() + ": ";
   for (const std::string line : {"Keypad: keypad Keypad takes 6 digits but the code of Code has 4",
                                  "Notes/Torn: PickupCodeFetcher takes digits 2 to 4 of the 4-digit code of Code",

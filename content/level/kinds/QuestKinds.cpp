@@ -110,7 +110,7 @@ void RegisterQuestKinds(KindRegistry& kinds) {
   kinds.Component<game::QuestSystem>("QuestSystem", "The level's sequencer of chapters.")
       .Required("player", &game::QuestSystem::_playerController, "the PlayerRig's object")
       .Required("quests", &game::QuestSystem::_quests, "the chapters in play order")
-      .Field("doneSound", &game::QuestSystem::_doneChapter, "played by an AudioSource on the object")
+      .Field("doneSound", &game::QuestSystem::_doneChapter, "played as a sound effect when a chapter is done")
       .Field("goal", &game::QuestSystem::_questTargetText, "the goal line kept during the first chapters");
 
   kinds.Component<game::QuestSystems::ScriptedQuest>("Chapter", "A chapter written as data: its steps and their reactions.")

@@ -14,21 +14,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "game/ui/UIController.h"
 #include "game/ui/menu/LocalizedLabel.h"
 
 namespace game {
 
-class OptionsUIController : public InGameOptions {
+class OptionsUIController : public engine::Component {
  public:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
   void Shown();
-  void Hide() override;
-  bool IsShown() const override;
-  void Show() override { Shown(); }
+  void Hide();
+  bool IsShown() const;
   // The panel belongs to the main menu: no pause, no main-menu button.
   void HideMainMenuBtn();
   bool mainMenuOptions() const { return _mainMenuOptions; }
@@ -44,7 +42,10 @@ class OptionsUIController : public InGameOptions {
   void ChangeSensitivity(float value);
   // 0 English, 1 Russian.
   void ChangeLanguage(float value);
-  void LocalisationUpdate() override;
+  void LocalisationUpdate();
+
+  engine::Event<> OnBackButton;
+  engine::Event<> OnMainMenuButton;
 
   // Scene references.
   engine::Ref<engine::GameObject> _screen;
