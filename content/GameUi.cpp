@@ -371,6 +371,11 @@ void BuildInventory(game::UIController& ui, engine::Transform* canvas, engine::T
     RectTransform& icon = Widget("Icon", &slot.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f});
     icon.pivot = {0.5f, 0.5f};
     Picture(icon, Art().Icon("check"));
+    // Items without an icon show their own model here.
+    RectTransform& model = Widget("Model", &slot.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f});
+    model.pivot = {0.5f, 0.5f};
+    model.gameObject().AddComponent<engine::ModelView>();
+    model.gameObject().SetActive(false);
     slot.gameObject().AddComponent<game::InventoryItem>()->_notification = badge;
     return &slot.gameObject();
   }};
