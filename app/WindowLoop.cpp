@@ -20,6 +20,8 @@
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DisplaySettings.h"
+#include "engine/platform/InputBindings.h"
+#include "engine/render/InputMap.h"
 #include "engine/store/SettingsStore.h"
 #include "game/progress/Keys.h"
 #include "game/core/PlayerOptions.h"
@@ -93,6 +95,8 @@ std::optional<View> OpenView(engine::Engine& engine, const engine::WindowOptions
   }
   engine.System<engine::AudioSystem>().SetBackend(engine::OpenSoundDevice());
   InstallWorldToScreen();
+  // The options show keys and buttons by their names.
+  engine::InputBindings::SetNamer(engine::KeyOrButtonName);
   return view;
 }
 
