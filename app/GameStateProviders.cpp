@@ -2,10 +2,12 @@
 
 #include "app/automation/StateProviders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/FirstPersonController.h"
 #include "game/core/Enums.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerFear.h"
 #include "game/player/PlayerInteraction.h"
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,7 @@
 #include "game/ui/InputPrompt.h"
 #include "game/ui/Subtitles.h"
 #include "game/ui/UIController.h"
+#include "game/world/InvolveDoor.h"
 
 namespace app {
 
@@ -46,6 +49,8 @@ std::optional<automation::PlayerState> Player() {
     for (const auto& item : ui->InventoryItems()) s.inventory.push_back(ItemName(item));
   if (auto* probe = player->Interaction())
     for (const auto& item : probe->FoundItems()) s.found.push_back(ItemName(item));
+  if (auto* fear = player->GetPlayerFear()) s.fear = std::string(game::NameOf(fear->CurrentFearState()));
+  if (player->IsDead()) s.deathCause = std::string(game::NameOf(player->DeathCause()));
   return s;
 }
 
@@ -86,7 +91,25 @@ std::optional<automation::EnemyState> Enemy() {
   s.frozen = enemy->IsFreezed();
   s.searching = enemy->HavePassiveDestination();
   s.idle = enemy->IdleStance;
+  s.forward = enemy->transform().forward();
+  s.reactionPause = enemy->DelayDetecting();
+  if (engine::Transform* point = enemy->CurrentWayPoint()) s.routePoint = point->gameObject().name();
+  s.sawHiding = enemy->IsWatchHiding();
+  if (s.sawHiding) s.sawHidingFrom = enemy->WatchingDistance();
   return s;
+}
+
+std::vector<automation::DoorState> Doors() {
+  std::vector<automation::DoorState> doors;
+  for (game::InvolveDoor* door : engine::SceneManager::FindObjectsOfType<game::InvolveDoor>(true)) {
+    automation::DoorState s;
+    s.name = door->gameObject().name();
+    s.open = door->IsOpened();
+    s.locked = !door->HaveInvolvePermission() || door->HaveLock();
+    s.jammed = door->IsJammed();
+    doors.push_back(std::move(s));
+  }
+  return doors;
 }
 
 std::optional<automation::UiState> Ui() {
@@ -124,6 +147,7 @@ void RegisterGameStateProviders() {
   automation::StateProviders::SetQuest(Quest);
   automation::StateProviders::SetPlayer(Player);
   automation::StateProviders::SetEnemy(Enemy);
+  automation::StateProviders::SetDoors(Doors);
   automation::StateProviders::SetUi(Ui);
   automation::StateProviders::AddExtra(Hud);
 }

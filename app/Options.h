@@ -8,12 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/SettingsStore.h"
+
 namespace app {
+
+// The process's exit status for bad usage (also a script line that cannot be carried out).
+inline constexpr int kExitUsage = 2;
+
+// One --set KEY=VALUE: stored before the game starts.
+struct StoredSetting {
+  std::string key;
+  engine::StoredValue value;
+};
 
 enum class Command {
   Play,  // run the game
   Data,  // print the stored settings and records, run nothing
   CheckLevel,  // check level files, run nothing
+  LevelKinds,  // print the reference of the level files' kinds
 };
 
 struct Options {
@@ -30,12 +42,15 @@ struct Options {
   bool windowSizeGiven = false;        // --width or --height given (else the size the game was left at)
   bool fullscreen = false;             // --fullscreen
   std::optional<std::string> screenshot;  // --screenshot FILE: save the last frame as PNG and exit
+  std::optional<float> renderScale;       // --render-scale: the 3D view's share of the window (else adaptive)
   std::vector<std::string> levelFiles;    // check-level FILE...
+  std::vector<StoredSetting> settings;    // --set KEY=VALUE, in the order given
 };
 
 struct ParseResult {
   Options options;
-  // Set when the program should end at once with this status (--help, a bad option).
+  // Set when the program should end at once with this status: 0 for --help, kExitUsage (after
+  // one line saying why and one of usage on `err`) for bad usage.
   std::optional<int> exitCode;
 };
 

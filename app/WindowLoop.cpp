@@ -20,6 +20,8 @@
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DisplaySettings.h"
+#include "engine/platform/InputBindings.h"
+#include "engine/render/InputMap.h"
 #include "engine/store/SettingsStore.h"
 #include "game/progress/Keys.h"
 #include "game/core/PlayerOptions.h"
@@ -93,6 +95,8 @@ std::optional<View> OpenView(engine::Engine& engine, const engine::WindowOptions
   }
   engine.System<engine::AudioSystem>().SetBackend(engine::OpenSoundDevice());
   InstallWorldToScreen();
+  // The options show keys and buttons by their names.
+  engine::InputBindings::SetNamer(engine::KeyOrButtonName);
   return view;
 }
 
@@ -108,6 +112,7 @@ int RunScriptWindowed(Runtime& runtime, const Options& options, std::ostream& ou
                                 .fullscreen = options.fullscreen},
                        err);
   if (!view) return 1;
+  engine.System<engine::GraphicsWorld>().SetRenderScale(options.renderScale);
   auto& window = view->window;
   engine::SceneRenderer& renderer = *view->renderer;
   engine::UiRenderer& ui = *view->ui;
@@ -193,6 +198,10 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
                                 .vsync = !screenshotRun},
                        err);
   if (!view) return 1;
+  // A screenshot run gives the same picture every time: at full size unless told otherwise, not
+  // at whatever the frame times made of it.
+  engine.System<engine::GraphicsWorld>().SetRenderScale(screenshotRun ? options.renderScale.value_or(1.0f)
+                                                                      : options.renderScale);
   auto& window = view->window;
   engine::SceneRenderer& renderer = *view->renderer;
   engine::UiRenderer& ui = *view->ui;

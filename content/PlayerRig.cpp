@@ -181,6 +181,7 @@ PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& option
   beam->transform().SetLocalPosition({0.0f, 0.05f, 0.0f});
   auto* light = beam->AddComponent<engine::Light>(engine::LightType::Spot, Vector3{1.0f, 0.82f, 0.55f}, 2.2f, 14.0f);
   light->spotAngle = 75.0f;
+  light->shadows = true;
 
   GameObject* rightHand = GameObject::Create("RightHand", &r.camera->transform());
   rightHand->transform().SetLocalPosition({0.3f, -0.5f, 0.4f});

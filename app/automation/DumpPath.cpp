@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <string>
-#include <vector>
+#include <algorithm>
 
 #include "app/automation/ScriptTokenizer.h"
 
@@ -11,50 +10,47 @@ namespace automation {
 
 namespace {
 
-std::vector<std::string_view> SplitDots(std::string_view path) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = path.find('.', start);
-    parts.push_back(path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-    if (dot == std::string_view::npos) return parts;
-    start = dot + 1;
+using Json = nlohmann::ordered_json;
+
+// The member named by the longest run of whole segments at the start of `rest` ("Door.001" before
+// ".active"), with the length of that name; null when no member's name is such a run. One pass
+// over the members, each compared only as far as it agrees with `rest`.
+const Json* LongestMember(const Json& object, std::string_view rest, std::size_t& used) {
+  const Json* best = nullptr;
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    const std::string& key = it.key();
+    if (key.size() > rest.size() || (best && key.size() <= used)) continue;
+    if (key.size() < rest.size() && rest[key.size()] != '.') continue;
+    if (rest.compare(0, key.size(), key) != 0) continue;
+    best = &it.value();
+    used = key.size();
   }
+  return best;
 }
 
 }  // namespace
 
-const nlohmann::ordered_json* ResolveDumpPath(const nlohmann::ordered_json& dump, std::string_view path) {
+const Json* ResolveDumpPath(const Json& dump, std::string_view path) {
   if (path.empty()) return &dump;
-  const auto parts = SplitDots(path);
-  const nlohmann::ordered_json* node = &dump;
-  std::size_t next = 0;
-  while (next < parts.size()) {
+  const Json* node = &dump;
+  // `rest` always starts a segment (possibly an empty one: "settings." ends in one).
+  std::string_view rest = path;
+  while (true) {
+    std::size_t used = 0;
     if (node->is_object()) {
-      const nlohmann::ordered_json* child = nullptr;
-      std::size_t taken = 0;
-      for (std::size_t count = parts.size() - next; count >= 1 && !child; --count) {
-        std::string key(parts[next]);
-        for (std::size_t i = 1; i < count; ++i) (key += '.') += parts[next + i];
-        const auto it = node->find(key);
-        if (it != node->end()) {
-          child = &*it;
-          taken = count;
-        }
-      }
-      if (!child) return nullptr;
-      node = child;
-      next += taken;
+      node = LongestMember(*node, rest, used);
+      if (!node) return nullptr;
     } else if (node->is_array()) {
-      const auto index = ParseScriptInteger(parts[next]);
+      used = std::min(rest.find('.'), rest.size());
+      const auto index = ParseScriptInteger(rest.substr(0, used));
       if (!index || *index < 0 || static_cast<std::size_t>(*index) >= node->size()) return nullptr;
       node = &(*node)[static_cast<std::size_t>(*index)];
-      ++next;
     } else {
       return nullptr;
     }
+    if (used == rest.size()) return node;
+    rest.remove_prefix(used + 1);  // the name and its dot
   }
-  return node;
 }
 
 }  // namespace automation

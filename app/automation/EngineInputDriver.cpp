@@ -92,12 +92,12 @@ CommandResult EngineInputDriver::Interact() {
   return pressed;
 }
 
-CommandResult EngineInputDriver::Teleport(std::string_view object) {
+CommandResult EngineInputDriver::Teleport(std::string_view object, const engine::Vector3& offset) {
   engine::GameObject* target = FindNamedObject(object);
   if (!target) return CommandResult::Failed("no object named " + Quoted(object));
   engine::GameObject* rig = Rig();
   if (!rig) return CommandResult::Failed("there is no player to teleport");
-  bindings::TeleportRig(*rig, target->transform().position(), target->transform().rotation());
+  bindings::TeleportRig(*rig, target->transform().position() + offset, target->transform().rotation());
   return CommandResult::Done();
 }
 
@@ -126,6 +126,12 @@ CommandResult EngineInputDriver::LookAt(std::string_view object, const FrameStep
     if (engine::SqrLength(wanted) < 1e-6f) break;  // standing on it: any direction faces it
     const float off = engine::Angle(forward, wanted);
     if (off <= kLookToleranceDegrees) break;
+    // Above or below what the head can reach: the body faces it and the head is at its limit.
+    if (!turningBody && turner.pitchAtLimit(AnglesOf(wanted).pitch - AnglesOf(forward).pitch)) {
+      const engine::Vector3 flatWanted = Flat(wanted);
+      if (engine::SqrLength(flatWanted) < 1e-8f || engine::Angle(Flat(forward), flatWanted) <= kLookToleranceDegrees)
+        break;
+    }
     if (Clock::Now().real - start.real > kLookTimeoutSeconds) {
       result = CommandResult::Failed("the view is still " + std::to_string(static_cast<int>(std::lround(off))) +
                                      " degrees away from " + Quoted(object) + " after " +
@@ -153,7 +159,8 @@ CommandResult EngineInputDriver::LookAt(std::string_view object, const FrameStep
   return result;
 }
 
-CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, const FrameStepper& step) {
+CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, WalkPace pace,
+                                        const FrameStepper& step) {
   engine::GameObject* target = FindNamedObject(object);
   if (!target) return CommandResult::Failed("no object named " + Quoted(object));
   if (!Rig()) return CommandResult::Failed("there is no player to walk");
@@ -222,7 +229,8 @@ CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, c
     const engine::Vector3 forward = engine::Normalized(Flat(rig->transform().forward()));
     engine::Vector2 stick(glm::dot(heading, right), glm::dot(heading, forward));
     const float length = std::sqrt(stick.x * stick.x + stick.y * stick.y);
-    stick_ = length > 1e-6f ? stick / length : engine::Vector2(0.0f);
+    const float reach = pace == WalkPace::Sprint ? 1.0f : kWalkDeflection;
+    stick_ = length > 1e-6f ? stick * (reach / length) : engine::Vector2(0.0f);
 
     // And look where it goes.
     if (turner.lookUnread()) {

@@ -6,9 +6,12 @@
 //   tap        a pointer down and up through the event system
 //   interact   presses the Button named "InteractButton" (the game screen's interact button)
 //   teleport   the mover's teleport (collider off for the move)
-//   lookat     turns through the look axes until the view faces the object within 1 degree
-//   walkto     follows a navigation-mesh path, steering the stick toward the next corner and
-//              turning the view toward it through the look axes
+//   lookat     turns through the look axes until the view faces the object within 1 degree, or,
+//              for an object above or below what the head can reach, until the body faces it
+//              and the head stays at its limit
+//   walkto     follows a navigation-mesh path, steering the stick toward the next corner (at 0.7
+//              of its reach to walk, at its edge to sprint) and turning the view toward it
+//              through the look axes
 // Where nothing reads the look axes (a scene with the bare mover and no game, such as the test
 // arena), lookat and walkto turn the mover's body about its vertical axis instead, and lookat
 // then faces the object on the ground plane.
@@ -33,6 +36,9 @@ class EngineInputDriver : public InputDriver {
   static constexpr float kLookTimeoutSeconds = 10.0f;
   // `lookat` is done within this angle, degrees.
   static constexpr float kLookToleranceDegrees = 1.0f;
+  // How far `walkto ... walk` pushes the stick: as far as the walking keys do, short of the
+  // sprint at its edge.
+  static constexpr float kWalkDeflection = 0.7f;
   // `walkto` has arrived within RADIUS on the ground plane and less than this apart in height,
   // metres (a floor of the house is about 4 m above the one below).
   static constexpr float kArrivalHeight = 2.0f;
@@ -47,9 +53,9 @@ class EngineInputDriver : public InputDriver {
   CommandResult Set(std::string_view name, const ScriptWord& value) override;
   CommandResult Tap(engine::Vector2 point, const FrameStepper& step) override;
   CommandResult Interact() override;
-  CommandResult Teleport(std::string_view object) override;
+  CommandResult Teleport(std::string_view object, const engine::Vector3& offset) override;
   CommandResult LookAt(std::string_view object, const FrameStepper& step) override;
-  CommandResult WalkTo(std::string_view object, float radius, const FrameStepper& step) override;
+  CommandResult WalkTo(std::string_view object, float radius, WalkPace pace, const FrameStepper& step) override;
 
  private:
   engine::GameObject* Rig();

@@ -109,6 +109,7 @@ std::optional<ExpectOp> ParseExpectOp(std::string_view word) {
   if (word == "exists") return ExpectOp::Exists;
   if (word == "absent") return ExpectOp::Absent;
   if (word == "contains") return ExpectOp::Contains;
+  if (word == "lacks") return ExpectOp::Lacks;
   return std::nullopt;
 }
 
@@ -140,6 +141,11 @@ ExpectOutcome CheckExpectation(const Json& dump, std::string_view path, ExpectOp
       if (!actual->is_array() && !actual->is_string() && !actual->is_object())
         return {false, name + " is " + TypeName(*actual) + " (" + Show(*actual) + "), which contains nothing"};
       return {false, name + " does not contain " + Show(expected) + " (it is " + Show(*actual) + ")"};
+    case ExpectOp::Lacks:
+      if (!actual->is_array() && !actual->is_string() && !actual->is_object())
+        return {false, name + " is " + TypeName(*actual) + " (" + Show(*actual) + "), which contains nothing"};
+      if (!Contains(*actual, expected, value.text)) return {true, {}};
+      return {false, name + " contains " + Show(expected) + " (it is " + Show(*actual) + ")"};
     default: break;
   }
 

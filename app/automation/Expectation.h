@@ -6,7 +6,8 @@
 // Numbers are equal when they differ by at most 1e-5 (relative above 1), so game time after 60
 // steps of 1/60 s equals 1. `<` `<=` `>` `>=` compare numbers, or strings by their characters.
 // `contains`: on an array, some element equals VALUE, or (log lines) has a "text" equal to it;
-// on a string, VALUE's text is a part of it; on an object, VALUE's text names a member.
+// on a string, VALUE's text is a part of it; on an object, VALUE's text names a member. `lacks`
+// holds where `contains` does not (on a value that exists).
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
@@ -17,7 +18,7 @@
 
 namespace automation {
 
-enum class ExpectOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Exists, Absent, Contains };
+enum class ExpectOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Exists, Absent, Contains, Lacks };
 
 std::optional<ExpectOp> ParseExpectOp(std::string_view word);
 // exists and absent take no value; every other operator needs one.

@@ -15,6 +15,10 @@ namespace automation {
 // Runs one frame of the game. Answers false when no frame could run (the game has quit).
 using FrameStepper = std::function<bool()>;
 
+// How `walkto` moves the stick: walking (0.7 of its reach, as the keys walk; silent) or sprinting
+// (pushed to its edge; the enemy hears it).
+enum class WalkPace { Walk, Sprint };
+
 class InputDriver {
  public:
   virtual ~InputDriver() = default;
@@ -36,13 +40,13 @@ class InputDriver {
   virtual CommandResult Tap(engine::Vector2 point, const FrameStepper& step) = 0;
   // Presses the interact button, whatever it offers now.
   virtual CommandResult Interact() = 0;
-  // Puts the player at the object's position and rotation.
-  virtual CommandResult Teleport(std::string_view object) = 0;
+  // Puts the player at the object's position (moved by `offset`, world metres) and rotation.
+  virtual CommandResult Teleport(std::string_view object, const engine::Vector3& offset) = 0;
   // Turns the view until it faces the object (within 1 degree), running frames as needed.
   virtual CommandResult LookAt(std::string_view object, const FrameStepper& step) = 0;
-  // Walks along a navigation-mesh path until within `radius` metres of the object; fails after
-  // 60 s of game time.
-  virtual CommandResult WalkTo(std::string_view object, float radius, const FrameStepper& step) = 0;
+  // Walks (or sprints) along a navigation-mesh path until within `radius` metres of the object;
+  // fails after 60 s of game time.
+  virtual CommandResult WalkTo(std::string_view object, float radius, WalkPace pace, const FrameStepper& step) = 0;
 };
 
 }  // namespace automation

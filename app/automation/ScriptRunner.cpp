@@ -10,6 +10,7 @@
 
 #include "app/automation/EngineInputDriver.h"
 #include "app/automation/Expectation.h"
+#include "app/automation/RunLog.h"
 #include "app/automation/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -42,13 +43,13 @@ struct CommandInfo {
 constexpr std::size_t kRest = static_cast<std::size_t>(-1);
 
 constexpr CommandInfo kCommands[] = {
-    {"wait", 1, 1, "wait SECONDS"},
+    {"wait", 1, 7, "wait SECONDS | wait until PATH OP [VALUE] [timeout SECONDS]"},
     {"frames", 1, 1, "frames N"},
     {"stick", 2, 3, "stick X Y [SECONDS]"},
     {"look", 2, 3, "look H Y [SECONDS]"},
     {"lookat", 1, 1, "lookat OBJECT"},
-    {"walkto", 1, 2, "walkto OBJECT [RADIUS]"},
-    {"teleport", 1, 1, "teleport OBJECT"},
+    {"walkto", 1, 3, "walkto OBJECT [RADIUS] [walk|sprint]"},
+    {"teleport", 1, 4, "teleport OBJECT [X Y Z]"},
     {"interact", 0, 0, "interact"},
     {"press", 1, 1, "press NAME"},
     {"set", 2, 2, "set NAME VALUE"},
@@ -73,10 +74,17 @@ std::optional<double> NumberArg(const ScriptLine& line, std::size_t index, std::
   return value;
 }
 
+constexpr std::string_view kOperators = "(== != < <= > >= exists absent contains lacks)";
+
+// `wait until` gives up after this much time unless told otherwise, seconds.
+constexpr double kDefaultUntilTimeout = 30.0;
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, InputDriver& input, ScriptOptions options)
-    : engine_(engine), input_(input), options_(std::move(options)) {}
+    : engine_(engine), input_(input), options_(std::move(options)), log_(std::make_unique<RunLog>()) {}
+
+ScriptRunner::~ScriptRunner() = default;
 
 bool ScriptRunner::Step() {
   if (engine_.quitRequested()) return false;
@@ -87,8 +95,18 @@ bool ScriptRunner::Step() {
   return true;
 }
 
-int ScriptRunner::FramesFor(double seconds) const {
-  return static_cast<int>(std::llround(seconds / static_cast<double>(options_.step)));
+std::optional<long long> ScriptRunner::FramesFor(double seconds, std::string_view what, std::string& why) const {
+  if (seconds < 0.0) {
+    why = std::string(what) + " must not be negative";
+    return std::nullopt;
+  }
+  const double frames = std::round(seconds / static_cast<double>(options_.step));
+  if (frames > static_cast<double>(kMaxFrames)) {
+    why = std::string(what) + " is out of range: at most " +
+          std::to_string(static_cast<long long>(static_cast<double>(kMaxFrames) * options_.step)) + " s";
+    return std::nullopt;
+  }
+  return static_cast<long long>(frames);
 }
 
 CommandResult ScriptRunner::RunFrames(long long frames) {
@@ -99,13 +117,13 @@ CommandResult ScriptRunner::RunFrames(long long frames) {
 
 CommandResult ScriptRunner::Hold(const ScriptLine& line, std::size_t secondsWord,
                                  const std::function<CommandResult()>& press, const std::function<void()>& release) {
-  int frames = 1;
+  long long frames = 1;
   if (line.words.size() > secondsWord) {
     std::string why;
     const auto seconds = NumberArg(line, secondsWord, "SECONDS", why);
-    if (!seconds) return CommandResult::Failed(why);
-    if (*seconds < 0.0) return CommandResult::Failed("SECONDS must not be negative");
-    frames = std::max(1, FramesFor(*seconds));
+    const auto count = seconds ? FramesFor(*seconds, "SECONDS", why) : std::nullopt;
+    if (!count) return CommandResult::Failed(why);
+    frames = std::max(1LL, *count);
   }
   if (CommandResult pressed = press(); !pressed.ok) return pressed;
   CommandResult ran = RunFrames(frames);
@@ -125,13 +143,17 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
   std::string why;
 
   if (command == "wait") {
+    if (word(1) == "until") return WaitUntil(line);
+    if (args != 1) return Outcome::Fail("usage: " + std::string(info->usage));
     const auto seconds = NumberArg(line, 1, "SECONDS", why);
-    if (!seconds) return Outcome::Fail(why);
-    if (*seconds < 0.0) return Outcome::Fail("SECONDS must not be negative");
-    return Outcome::From(RunFrames(FramesFor(*seconds)));
+    const auto frames = seconds ? FramesFor(*seconds, "SECONDS", why) : std::nullopt;
+    if (!frames) return Outcome::Fail(why);
+    return Outcome::From(RunFrames(*frames));
   }
   if (command == "frames") {
     const auto frames = ParseScriptInteger(word(1));
+    if (!frames && ParseScriptNumber(word(1)) && word(1).find('.') == std::string::npos)
+      return Outcome::Fail("N is out of range: at most " + std::to_string(kMaxFrames) + " frames");
     if (!frames || *frames < 0) return Outcome::Fail("N must be a whole number of frames, not " + Quoted(word(1)));
     return Outcome::From(RunFrames(*frames));
   }
@@ -152,15 +174,33 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
   if (command == "lookat") return Outcome::From(input_.LookAt(word(1), [this] { return Step(); }));
   if (command == "walkto") {
     double radius = 1.0;
-    if (args == 2) {
-      const auto r = NumberArg(line, 2, "RADIUS", why);
-      if (!r) return Outcome::Fail(why);
+    WalkPace pace = WalkPace::Walk;
+    bool radiusGiven = false, paceGiven = false;
+    for (std::size_t i = 2; i < line.words.size(); ++i) {
+      if (!paceGiven && (word(i) == "walk" || word(i) == "sprint")) {
+        pace = word(i) == "walk" ? WalkPace::Walk : WalkPace::Sprint;
+        paceGiven = true;
+        continue;
+      }
+      if (radiusGiven) return Outcome::Fail("usage: " + std::string(info->usage));
+      const auto r = NumberArg(line, i, "RADIUS", why);
+      if (!r) return Outcome::Fail(why + " (nor walk or sprint)");
       if (*r <= 0.0) return Outcome::Fail("RADIUS must be more than 0");
       radius = *r;
+      radiusGiven = true;
     }
-    return Outcome::From(input_.WalkTo(word(1), static_cast<float>(radius), [this] { return Step(); }));
+    return Outcome::From(input_.WalkTo(word(1), static_cast<float>(radius), pace, [this] { return Step(); }));
   }
-  if (command == "teleport") return Outcome::From(input_.Teleport(word(1)));
+  if (command == "teleport") {
+    if (args != 1 && args != 4) return Outcome::Fail("usage: " + std::string(info->usage));
+    engine::Vector3 offset(0.0f);
+    for (std::size_t i = 0; args == 4 && i < 3; ++i) {
+      const auto metres = NumberArg(line, 2 + i, i == 0 ? "X" : i == 1 ? "Y" : "Z", why);
+      if (!metres) return Outcome::Fail(why);
+      offset[static_cast<int>(i)] = static_cast<float>(*metres);
+    }
+    return Outcome::From(input_.Teleport(word(1), offset));
+  }
   if (command == "interact") return Outcome::From(input_.Interact());
   if (command == "press") return Outcome::From(input_.Press(word(1)));
   if (command == "set") return Outcome::From(input_.Set(word(1), line.words[2]));
@@ -172,14 +212,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
         input_.Tap(engine::Vector2(static_cast<float>(*x), static_cast<float>(*y)), [this] { return Step(); }));
   }
   if (command == "expect") {
-    const auto op = ParseExpectOp(word(2));
-    if (!op) return Outcome::Fail("unknown operator " + Quoted(word(2)) + " (== != < <= > >= exists absent contains)");
-    if (ExpectOpTakesValue(*op) != (args == 3))
-      return Outcome::Fail(ExpectOpTakesValue(*op) ? "usage: expect PATH " + word(2) + " VALUE"
-                                                   : "usage: expect PATH " + word(2));
-    const auto dump = BuildStateDump();
-    const ExpectOutcome outcome =
-        args == 3 ? CheckExpectation(dump, word(1), *op, line.words[3]) : CheckExpectation(dump, word(1), *op);
+    std::optional<Condition> condition = ReadCondition(line, 1, line.words.size(), "expect", why);
+    if (!condition) return Outcome::Fail(why);
+    const ExpectOutcome outcome = Check(*condition);
     if (outcome.passed) return {};
     return {ScriptStatus::ExpectFailed, outcome.reason, false};
   }
@@ -211,6 +246,70 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
   }
   // quit
   return {ScriptStatus::Ok, {}, true};
+}
+
+std::optional<ScriptRunner::Condition> ScriptRunner::ReadCondition(const ScriptLine& line, std::size_t first,
+                                                                   std::size_t end, std::string_view command,
+                                                                   std::string& why) const {
+  const std::size_t count = end - first;
+  const std::string usage = "usage: " + std::string(command) + " PATH OP [VALUE]";
+  if (count < 2 || count > 3) {
+    why = usage;
+    return std::nullopt;
+  }
+  Condition c;
+  c.path = line.words[first].text;
+  const std::string& opWord = line.words[first + 1].text;
+  const auto op = ParseExpectOp(opWord);
+  if (!op) {
+    why = "unknown operator " + Quoted(opWord) + " " + std::string(kOperators);
+    return std::nullopt;
+  }
+  c.op = *op;
+  if (ExpectOpTakesValue(c.op) != (count == 3)) {
+    why = "usage: " + std::string(command) + " PATH " + opWord + (ExpectOpTakesValue(c.op) ? " VALUE" : "");
+    return std::nullopt;
+  }
+  if (count == 3) c.value = line.words[first + 2];
+  return c;
+}
+
+ExpectOutcome ScriptRunner::Check(const Condition& c) const {
+  // The log of the whole run, not only the dump's last lines.
+  if (c.path == "log" && (c.op == ExpectOp::Contains || c.op == ExpectOp::Lacks)) {
+    const bool found = log_->Contains(c.value.text);
+    if (found == (c.op == ExpectOp::Contains)) return {true, {}};
+    return {false, found ? "the log has a line with " + Quoted(c.value.text)
+                         : "no line of the log has " + Quoted(c.value.text)};
+  }
+  return CheckExpectation(BuildStateDumpFor(c.path), c.path, c.op, c.value);
+}
+
+ScriptRunner::Outcome ScriptRunner::WaitUntil(const ScriptLine& line) {
+  // wait until PATH OP [VALUE] [timeout SECONDS]
+  std::size_t end = line.words.size();
+  double timeout = kDefaultUntilTimeout;
+  std::string why;
+  if (end >= 6 && line.words[end - 2].text == "timeout" && !line.words[end - 2].quoted) {
+    const auto seconds = NumberArg(line, end - 1, "SECONDS", why);
+    if (!seconds) return Outcome::Fail(why);
+    timeout = *seconds;
+    end -= 2;
+  }
+  const auto condition = ReadCondition(line, 2, end, "wait until", why);
+  if (!condition) return Outcome::Fail(why + " [timeout SECONDS]");
+  const auto frames = FramesFor(timeout, "SECONDS", why);
+  if (!frames) return Outcome::Fail(why);
+  for (long long frame = 0;; ++frame) {
+    const ExpectOutcome outcome = Check(*condition);
+    if (outcome.passed) return {};
+    if (frame >= *frames) {
+      std::ostringstream seconds;
+      seconds << timeout;
+      return {ScriptStatus::ExpectFailed, "still not so after " + seconds.str() + " s: " + outcome.reason, false};
+    }
+    if (!Step()) return Outcome::Fail("the game has quit");
+  }
 }
 
 ScriptResult ScriptRunner::Run(std::string_view scriptText) {

@@ -1,18 +1,22 @@
 #pragma once
 // Plays an automation script against a running engine, line by line, with a fixed real-time step
 // per frame. The command language is documented with the game (automation.md); in short:
-//   wait SECONDS | frames N | stick X Y [SECONDS] | look H Y [SECONDS] | lookat OBJECT
-//   walkto OBJECT [RADIUS] | teleport OBJECT | interact | press NAME | set NAME VALUE | tap X Y
+//   wait SECONDS | wait until PATH OP [VALUE] [timeout SECONDS] | frames N
+//   stick X Y [SECONDS] | look H Y [SECONDS] | lookat OBJECT | walkto OBJECT [RADIUS] [walk|sprint]
+//   teleport OBJECT [X Y Z] | interact | press NAME | set NAME VALUE | tap X Y
 //   expect PATH OP [VALUE] | dump FILE|- | screenshot FILE | log TEXT | quit
+// A count of frames (given, or seconds at the step) beyond kMaxFrames is refused, never wrapped.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/automation/CommandResult.h"
+#include "app/automation/Expectation.h"
 #include "app/automation/InputDriver.h"
 #include "app/automation/ScriptTokenizer.h"
 
@@ -21,6 +25,11 @@ class Engine;
 }
 
 namespace automation {
+
+class RunLog;
+
+// The most frames one line may run: 2^31 - 1, more than a year of play at 60 frames a second.
+inline constexpr long long kMaxFrames = 2147483647;
 
 struct ScriptOptions {
   // Real seconds per frame (the headless loop's fixed step).
@@ -52,6 +61,9 @@ struct ScriptResult {
 class ScriptRunner {
  public:
   ScriptRunner(engine::Engine& engine, InputDriver& input, ScriptOptions options);
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
 
   ScriptResult Run(std::string_view scriptText);
 
@@ -60,19 +72,32 @@ class ScriptRunner {
 
  private:
   struct Outcome;
+  // PATH OP [VALUE], as `expect` and `wait until` read it.
+  struct Condition {
+    std::string path;
+    ExpectOp op = ExpectOp::Equal;
+    ScriptWord value;
+  };
   Outcome Execute(const ScriptLine& line);
+  Outcome WaitUntil(const ScriptLine& line);
+  // The words [first, end) of the line as a condition, or nothing with `why` set.
+  std::optional<Condition> ReadCondition(const ScriptLine& line, std::size_t first, std::size_t end,
+                                         std::string_view command, std::string& why) const;
+  ExpectOutcome Check(const Condition& condition) const;
   // One frame. False when the game has quit and no frame can run.
   bool Step();
   // Holds an input for `seconds` (at least one frame), then releases it.
   CommandResult Hold(const ScriptLine& line, std::size_t secondsWord,
                      const std::function<CommandResult()>& press, const std::function<void()>& release);
   CommandResult RunFrames(long long frames);
-  int FramesFor(double seconds) const;
+  // Seconds at the step as a count of frames, or nothing (with `why`) when negative or too many.
+  std::optional<long long> FramesFor(double seconds, std::string_view what, std::string& why) const;
 
   engine::Engine& engine_;
   InputDriver& input_;
   ScriptOptions options_;
   std::uint64_t framesRun_ = 0;
+  std::unique_ptr<RunLog> log_;
 };
 
 // Runs a script file or text on the current engine (or options.engine) and answers the exit

@@ -33,18 +33,25 @@ Json VectorJson(const engine::Vector3& v) { return Json::array({FloatJson(v.x), 
 
 namespace {
 
+// Adds a member without looking for one of the same name (the caller's names are unique): an
+// ordered object's `[]` searches its members one by one, which made big sections quadratic.
+void Append(Json& object, const std::string& key, Json value) {
+  object.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
+}
+
 Json SettingsJson() {
   Json settings = Json::object();
-  for (const auto& [key, value] : engine::Prefs::Store().All()) {
-    std::visit(
-        [&, &k = key](const auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, float>)
-            settings[k] = FloatJson(v);
-          else
-            settings[k] = v;
-        },
-        value);
+  const auto& all = engine::Prefs::Store().All();
+  settings.get_ref<Json::object_t&>().reserve(all.size());
+  for (const auto& [key, value] : all) {
+    Append(settings, key, std::visit(
+                              [](const auto& v) -> Json {
+                                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+                                  return FloatJson(v);
+                                else
+                                  return v;
+                              },
+                              value));
   }
   return settings;
 }
@@ -86,6 +93,8 @@ Json PlayerJson() {
   out["controls"] = player->controls;
   out["inventory"] = player->inventory;
   out["found"] = player->found;
+  out["fear"] = player->fear ? Json(*player->fear) : Json(nullptr);
+  out["deathCause"] = player->deathCause ? Json(*player->deathCause) : Json(nullptr);
   return out;
 }
 
@@ -101,6 +110,23 @@ Json EnemyJson() {
   out["frozen"] = enemy->frozen;
   out["searching"] = enemy->searching;
   out["idle"] = enemy->idle;
+  out["forward"] = VectorJson(enemy->forward);
+  out["reactionPause"] = enemy->reactionPause;
+  out["routePoint"] = enemy->routePoint ? Json(*enemy->routePoint) : Json(nullptr);
+  out["sawHiding"] = enemy->sawHiding;
+  out["sawHidingFrom"] = FloatJson(enemy->sawHidingFrom);
+  return out;
+}
+
+Json DoorsJson() {
+  std::vector<DoorState> doors;
+  if (const auto& provider = StateProviders::doors()) doors = provider();
+  // Several doors of one name: the first one speaks for the name, as with objects.
+  std::map<std::string, Json> byName;
+  for (const DoorState& door : doors)
+    byName.try_emplace(door.name, Json{{"open", door.open}, {"locked", door.locked}, {"jammed", door.jammed}});
+  Json out = Json::object();
+  for (auto& [name, entry] : byName) Append(out, name, std::move(entry));
   return out;
 }
 
@@ -132,7 +158,8 @@ Json ObjectsJson() {
       },
       true);
   Json objects = Json::object();
-  for (auto& [name, entry] : byName) objects[name] = std::move(entry);
+  objects.get_ref<Json::object_t&>().reserve(byName.size());
+  for (auto& [name, entry] : byName) Append(objects, name, std::move(entry));
   return objects;
 }
 
@@ -152,26 +179,43 @@ std::optional<PlayerState> CurrentPlayerState() {
   return bindings::FallbackPlayerState();
 }
 
-Json BuildStateDump() {
-  const auto& time = engine::Engine::Current().time();
-  Json dump = Json::object();
-  dump["frame"] = time.frameCount;
-  dump["time"] = FloatJson(static_cast<float>(time.time));
-  dump["realtime"] = FloatJson(static_cast<float>(time.unscaledTime));
-  dump["timeScale"] = FloatJson(time.timeScale);
+namespace {
+
+Json FrameJson() { return engine::Engine::Current().time().frameCount; }
+Json TimeJson() { return FloatJson(static_cast<float>(engine::Engine::Current().time().time)); }
+Json RealtimeJson() { return FloatJson(static_cast<float>(engine::Engine::Current().time().unscaledTime)); }
+Json TimeScaleJson() { return FloatJson(engine::Engine::Current().time().timeScale); }
+
+Json ScenesJson() {
   Json scenes = Json::array();
   for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) scenes.push_back(scene->name());
-  dump["scenes"] = std::move(scenes);
-  dump["settings"] = SettingsJson();
+  return scenes;
+}
+
+Json RecordsJson() {
   Json records = Json::object();
   if (const auto& provider = StateProviders::records()) provider(records);
-  dump["records"] = std::move(records);
-  dump["quest"] = QuestJson();
-  dump["player"] = PlayerJson();
-  dump["enemy"] = EnemyJson();
-  dump["ui"] = UiJson();
-  dump["objects"] = ObjectsJson();
-  dump["log"] = LogJson();
+  return records;
+}
+
+struct Section {
+  std::string_view name;
+  Json (*build)();
+};
+
+// The documented members, in the order the dump shows them.
+constexpr Section kSections[] = {
+    {"frame", FrameJson},     {"time", TimeJson},     {"realtime", RealtimeJson}, {"timeScale", TimeScaleJson},
+    {"scenes", ScenesJson},   {"settings", SettingsJson}, {"records", RecordsJson}, {"quest", QuestJson},
+    {"player", PlayerJson},   {"enemy", EnemyJson},   {"doors", DoorsJson},       {"ui", UiJson},
+    {"objects", ObjectsJson}, {"log", LogJson},
+};
+
+}  // namespace
+
+Json BuildStateDump() {
+  Json dump = Json::object();
+  for (const Section& section : kSections) Append(dump, std::string(section.name), section.build());
   for (const auto& extra : StateProviders::extras()) {
     Json more = Json::object();
     extra(more);
@@ -180,6 +224,17 @@ Json BuildStateDump() {
       if (!dump.contains(key)) dump[key] = value;
   }
   return dump;
+}
+
+Json BuildStateDumpFor(std::string_view path) {
+  const std::string_view first = path.substr(0, path.find('.'));
+  for (const Section& section : kSections) {
+    if (section.name != first) continue;
+    Json dump = Json::object();
+    Append(dump, std::string(section.name), section.build());
+    return dump;
+  }
+  return BuildStateDump();
 }
 
 }  // namespace automation

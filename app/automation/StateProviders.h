@@ -1,5 +1,5 @@
 #pragma once
-// What the state dump shows of the game itself (quest, player, enemy, interface), reported by
+// What the state dump shows of the game itself (quest, player, enemy, doors, interface), reported by
 // whoever knows it. The game's own code cannot see the application layer, so the application
 // registers these functions when it wires the game together; until then the dump falls back to
 // what the engine alone can tell (see StateDump.h).
@@ -40,6 +40,8 @@ struct PlayerState {
   bool controls = false;
   std::vector<std::string> inventory;
   std::vector<std::string> found;
+  std::optional<std::string> fear;        // the fear machine's state ("inRelax", "InFear", …)
+  std::optional<std::string> deathCause;  // what killed the player ("Butcher", …), none while alive
 };
 
 struct EnemyState {
@@ -49,6 +51,18 @@ struct EnemyState {
   bool frozen = false;
   bool searching = false;
   bool idle = false;
+  engine::Vector3 forward{0.0f, 0.0f, 1.0f};  // where he faces (unit vector)
+  bool reactionPause = false;                 // the pause between first seeing the player and acting
+  std::optional<std::string> routePoint;      // the route point he walks to, none without a route
+  bool sawHiding = false;                     // he watched the player hide
+  float sawHidingFrom = 0.0f;                 // from how far, metres (0 unless sawHiding)
+};
+
+struct DoorState {
+  std::string name;
+  bool open = false;
+  bool locked = false;  // it waits for an item, or a lock hangs on it
+  bool jammed = false;
 };
 
 struct UiState {
@@ -64,6 +78,7 @@ class StateProviders {
   using PlayerProvider = std::function<std::optional<PlayerState>()>;
   using EnemyProvider = std::function<std::optional<EnemyState>()>;
   using UiProvider = std::function<std::optional<UiState>()>;
+  using DoorsProvider = std::function<std::vector<DoorState>()>;
   // Fills the `records` member: { "Name": { "_id": ..., ... } }.
   using RecordsProvider = std::function<void(nlohmann::ordered_json& records)>;
   // Fills members of its own into `members`, which the dump adds (more is welcome); a member
@@ -74,6 +89,7 @@ class StateProviders {
   static void SetPlayer(PlayerProvider provider);
   static void SetEnemy(EnemyProvider provider);
   static void SetUi(UiProvider provider);
+  static void SetDoors(DoorsProvider provider);
   static void SetRecords(RecordsProvider provider);
   static void AddExtra(ExtraProvider provider);
   // Forgets every provider (tests, and the app between runs).
@@ -83,6 +99,7 @@ class StateProviders {
   static const PlayerProvider& player();
   static const EnemyProvider& enemy();
   static const UiProvider& ui();
+  static const DoorsProvider& doors();
   static const RecordsProvider& records();
   static const std::vector<ExtraProvider>& extras();
 };

@@ -20,12 +20,16 @@ constexpr float kMaxCommand = 40.0f;
 void ViewTurner::Axis::Learn(float turned) {
   if (std::fabs(lastCommand) < 0.01f) return;
   if (std::fabs(turned) < 1e-3f) {
+    const float side = lastCommand > 0.0f ? 1.0f : -1.0f;
+    stillFrames = side == stillSide ? stillFrames + 1 : 1;
+    stillSide = side;
     if (gain == 0.0f) {
       ++silentProbes;
       probe = std::min(1.0f, probe * 2.0f);
     }
     return;  // a limit (the pitch clamp) or a pause: nothing to learn from
   }
+  stillFrames = 0;
   const float measured = turned / lastCommand;
   gain = gain == 0.0f ? measured : 0.5f * (gain + measured);
 }
@@ -36,6 +40,10 @@ float ViewTurner::Axis::Command(float errorDegrees) {
   } else {
     // A little short of the whole error each frame, so a look that lags does not overshoot.
     lastCommand = std::clamp(0.6f * errorDegrees / gain, -kMaxCommand, kMaxCommand);
+    // A look that refuses a step past its limit stops short of it: ease in, half as far each time
+    // a nudge moved nothing, until the view rests at the limit itself.
+    if (stillFrames > 0 && (errorDegrees > 0.0f) == (stillSide > 0.0f))
+      lastCommand = std::ldexp(lastCommand, -std::min(stillFrames, 30));
   }
   return lastCommand;
 }

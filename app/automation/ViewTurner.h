@@ -25,6 +25,9 @@ class ViewTurner {
 
   // True once "H" has been nudged to full deflection and the view never turned.
   bool lookUnread() const { return yaw_.unread(); }
+  // True when the last few nudges of "Y" toward `pitchError`'s side moved nothing: the look code
+  // holds the view at its vertical limit.
+  bool pitchAtLimit(float pitchError) const { return pitch_.atLimit(pitchError); }
 
  private:
   struct Axis {
@@ -32,10 +35,16 @@ class ViewTurner {
     float probe = 0.05f;
     int silentProbes = 0;
     float lastCommand = 0.0f;
+    int stillFrames = 0;    // nudges in a row that moved nothing
+    float stillSide = 0.0f;  // the side they pushed to (+1 or -1)
     void Learn(float turned);
     float Command(float errorDegrees);
     bool unread() const { return gain == 0.0f && silentProbes >= kSilentProbesBeforeUnread; }
+    bool atLimit(float error) const {
+      return stillFrames >= kStillFramesAtLimit && error * stillSide > 0.0f;
+    }
     static constexpr int kSilentProbesBeforeUnread = 8;
+    static constexpr int kStillFramesAtLimit = 12;
   };
 
   bool yawOnly_;

@@ -4,7 +4,7 @@ namespace content::level {
 
 std::string Problem::ToString() const {
   std::string out = file;
-  if (at.line > 0) out += ":" + std::to_string(at.line) + ":" + std::to_string(at.column);
+  if (at.line > 0) out.append(":").append(std::to_string(at.line)).append(":").append(std::to_string(at.column));
   out += ": ";
   if (!objectPath.empty()) out += objectPath + ": ";
   return out + message;

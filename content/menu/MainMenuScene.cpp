@@ -8,6 +8,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/progress/Progress.h"
 #include "game/ui/menu/ChapterButtonFace.h"
+#include "game/ui/menu/QualitySelector.h"
 #include "game/ui/menu/FearWardFirstPopup.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
@@ -25,6 +26,7 @@ engine::RectTransform& Popup(const std::string& name, engine::Transform* parent,
                              const game::LocalizatedText& body) {
   engine::RectTransform& shade = Fill(name, parent);
   Solid(shade, palette::kShade);
+  Modal(shade);
   engine::RectTransform& panel = Box(name + "Panel", &shade.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {1100.0f, 560.0f});
   Frame(panel);
   engine::RectTransform& t = Box(name + "Title", &panel.transform(), {0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 90.0f});
@@ -41,21 +43,22 @@ std::shared_ptr<const engine::VideoClip> StoryVideo(const MenuSceneOptions& opti
 }
 
 // The chapter panel: continue, a new game, a start from any chapter, the ghost mode.
-game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* story) {
+game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* story, game::QualitySelector** quality) {
   engine::RectTransform& shade = Fill("ChapterPanel", root);
   Solid(shade, palette::kShade);
+  engine::ModalScope* scope = Modal(shade);
   auto* progress = shade.gameObject().AddComponent<game::Progress>();
   engine::RectTransform& panel = Box("ChapterPanelFrame", &shade.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 960.0f});
   Frame(panel);
   engine::RectTransform& title = Box("ChapterPanelTitle", &panel.transform(), {0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 90.0f});
   AddLocalizedText(title, words::Play(), 72, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
 
-  float y = -140.0f;
-  const Vector2 size{700.0f, 72.0f};
+  float y = -120.0f;
+  const Vector2 size{700.0f, 70.0f};
   auto line = [&](const char* name, const game::LocalizatedText& w) {
     auto parts = TextButton(name, &panel.transform(), {0.5f, 1.0f}, {0.0f, y}, size, w, nullptr, 46);
     Follow(parts.label, w);
-    y -= size.y + 8.0f;
+    y -= size.y + 6.0f;
     return parts;
   };
   auto chapter = [&](const char* name, const game::LocalizatedText& w, game::ChapterNumber number, bool markReached) {
@@ -80,6 +83,7 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
   };
   progress->_chapterBtns.push_back(chapter("ContinueButton", words::ContinueGame(), game::ChapterNumber::Continue, false));
   progress->_newGameBtn = line("NewGameButton", words::NewGame()).button;
+  scope->firstSelected = progress->_newGameBtn.get();
   progress->_chapterOneBtn = chapter("ChapterOneButton", words::Chapter(0), game::ChapterNumber::One, false);
   // Chapter one is always there to start: the panel never changes its look.
   progress->_chapterOneBtn->ForceActivateBtn();
@@ -88,9 +92,34 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
   const char* names[] = {"ChapterTwoButton", "ChapterThreeButton", "ChapterFourButton", "ChapterFiveButton"};
   for (int i = 0; i < 4; ++i) progress->_chapterBtns.push_back(chapter(names[i], words::Chapter(i + 1), later[i], true));
   progress->_ghostModeBtn = line("GhostModeButton", words::GhostModeButton()).button;
+
+  // The difficulty, in a row under the chapters: the chosen level's face glows.
+  auto* selector = panel.gameObject().AddComponent<game::QualitySelector>();
+  const game::GameQuality levels[] = {game::GameQuality::Normal, game::GameQuality::Hard, game::GameQuality::Insane};
+  const game::LocalizatedText levelWords[] = {words::Normal(), words::Hard(), words::Insane()};
+  const char* levelNames[] = {"PanelNormal", "PanelHard", "PanelInsane"};
+  for (int i = 0; i < 3; ++i) {
+    engine::RectTransform& holder = Box(std::string(levelNames[i]) + "Choice", &panel.transform(), {0.5f, 0.0f},
+                                        {-270.0f + 270.0f * static_cast<float>(i), 130.0f}, {260.0f, 70.0f});
+    auto* state = holder.gameObject().AddComponent<game::StateButton>();
+    auto face = [&](const char* suffix, engine::Color color) {
+      auto parts = TextButton(std::string(levelNames[i]) + suffix, &holder.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                              {260.0f, 70.0f}, levelWords[i], nullptr, 36, TextAnchor::MiddleCenter);
+      Follow(parts.label, levelWords[i]);
+      parts.label->color = color;
+      return parts.button;
+    };
+    state->_activeBtn = face("Chosen", palette::kBlood);
+    state->_unactiveBtn = face("", palette::kInk);
+    auto* levelButton = holder.gameObject().AddComponent<game::QualityBtn>();
+    levelButton->_quality = levels[i];
+    levelButton->_stateButton = state;
+    selector->_btns.emplace_back(levelButton);
+  }
   auto back = TextButton("ChapterPanelBackButton", &panel.transform(), {0.5f, 0.0f}, {0.0f, 30.0f}, {380.0f, 80.0f},
                          words::Back(), nullptr, 50, TextAnchor::MiddleCenter);
   Follow(back.label, words::Back());
+  BackOnEscape(back.button);
   progress->_exitBtn = back.button;
   progress->_playStory = [story = engine::Ref<game::StoryController>(story)](std::function<void()> then) {
     if (auto* s = story.get()) {
@@ -99,6 +128,7 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
       then();
     }
   };
+  *quality = selector;
   shade.gameObject().SetActive(false);
   return progress;
 }
@@ -111,6 +141,8 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   Vignette(Fill("Backdrop", root));
 
   engine::RectTransform& menu = Fill("MainMenu", root);
+  // The menu itself is the bottom panel the keys move over.
+  engine::ModalScope* menuScope = Modal(menu);
   auto* controller = menu.gameObject().AddComponent<game::MainMenuUIController>();
   controller->_buttonClick = ClickClip(options);
   controller->_menuMusic = MenuClip(options, "music/menu_theme.ogg", 30.0f);
@@ -129,6 +161,7 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
     return parts.button;
   };
   controller->_startButton = entry("StartButton", words::Play(), &controller->_startLocalizated);
+  menuScope->firstSelected = controller->_startButton.get();
   controller->_optionsButton = entry("OptionsButton", words::Options(), &controller->_optionsLocalizated);
   controller->_achivmentsButton = entry("AchievementsButton", words::Achievements(), &controller->_achivmentsLocalizated);
   controller->_storyButton = entry("StoryButton", words::Story(), &controller->_storyLocalizated);
@@ -159,10 +192,10 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   controller->_selectedComplexityColor = engine::Color{0.85f, 0.16f, 0.1f, 1.0f};
 
   // The corner of the menu: the game's links and the rating prompt.
-  auto privacyLink = TextButton("PrivacyLinkButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -60.0f}, {420.0f, 60.0f},
+  auto privacyLink = TextButton("PrivacyLinkButton", &menu.transform(), {1.0f, 0.0f}, {-480.0f, 40.0f}, {400.0f, 60.0f},
                                 words::PrivacyTitle(), nullptr, 34, TextAnchor::MiddleRight);
   Follow(privacyLink.label, words::PrivacyTitle());
-  auto website = TextButton("WebsiteButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -125.0f}, {420.0f, 60.0f},
+  auto website = TextButton("WebsiteButton", &menu.transform(), {1.0f, 0.0f}, {-60.0f, 40.0f}, {400.0f, 60.0f},
                             words::Website(), nullptr, 34, TextAnchor::MiddleRight);
   Follow(website.label, words::Website());
   auto* link = website.button->gameObject().AddComponent<game::UrlButton>();
@@ -175,6 +208,7 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   // The story covers everything while it plays.
   engine::RectTransform& storyScreen = Fill("Story", root);
   Solid(storyScreen, engine::Color::Black());
+  Modal(storyScreen);
   auto* story = storyScreen.gameObject().AddComponent<game::StoryController>();
   engine::RectTransform& picture = Fill("StoryVideo", &storyScreen.transform());
   auto* image = picture.gameObject().AddComponent<engine::RawImage>();
@@ -186,6 +220,7 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   auto skip = TextButton("SkipStoryButton", &storyScreen.transform(), {1.0f, 0.0f}, {-80.0f, 60.0f}, {420.0f, 80.0f},
                          words::Skip(), nullptr, 44, TextAnchor::MiddleRight);
   Follow(skip.label, words::Skip());
+  BackOnEscape(skip.button);
   story->_cancelBtn = skip.button;
   story->_canvas = &storyScreen.gameObject();
   story->_mainMenuScreen = &menu.gameObject();
@@ -196,7 +231,9 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   storyScreen.gameObject().SetActive(false);
   controller->_storyController = story;
   // Under the story, which covers it when a first new game starts.
-  controller->_progress = ChapterPanel(root, story);
+  game::QualitySelector* selector = nullptr;
+  controller->_progress = ChapterPanel(root, story, &selector);
+  controller->_quality = selector;
   storyScreen.transform().SetSiblingIndex(root->childCount() - 1);
 
   // First-visit popups, the fear-ward introduction under the privacy notice.
@@ -205,6 +242,7 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   auto gotIt = TextButton("FearWardGotItButton", &wardPanel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 84.0f},
                           words::GotIt(), nullptr, 50, TextAnchor::MiddleCenter);
   Follow(gotIt.label, words::GotIt());
+  BackOnEscape(gotIt.button);
   intro->gotItBtn = gotIt.button;
   intro->gameObject().SetActive(false);
   controller->fearwardFirstPopup = intro;
@@ -217,6 +255,7 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   auto later = TextButton("ClosePrivacyButton", &privacyPanel.transform(), {0.5f, 0.0f}, {230.0f, 40.0f},
                           {440.0f, 84.0f}, words::Later(), nullptr, 50, TextAnchor::MiddleCenter);
   Follow(later.label, words::Later());
+  BackOnEscape(later.button);
   privacy->gotIt = accept.button;
   auto* policy = privacyLink.button->gameObject().AddComponent<game::PolicyBtn>();
   policy->popup = &privacy->gameObject();

@@ -24,6 +24,7 @@
 
 namespace game {
 class OptionsUIController;
+class UIController;
 }
 
 namespace content::menu {
@@ -41,9 +42,9 @@ struct MenuSceneOptions {
 void BuildMainMenu(engine::GameObject& canvas, const MenuSceneOptions& options);
 void BuildLoadingScreen(engine::GameObject& canvas);
 void BuildAchievementList(engine::GameObject& canvas);
-// The game level's options: the panel on a canvas of its own, opened by Esc, the pad's Start and
-// the HUD's options button (LevelOptionsLink).
-void BuildLevelOptions(engine::GameObject& canvas, const MenuSceneOptions& options);
+// The game level's options: the panel on a canvas of its own, made the options of the level's
+// hub (`hud`), which opens it with the HUD's options button, Esc or the pad's Start.
+void BuildLevelOptions(engine::GameObject& canvas, game::UIController* hud, const MenuSceneOptions& options);
 // The star rating prompt in a corner of `parent` (RateUs, RatingStars with Star1…Star5), hidden
 // until a later start.
 void BuildRatingPrompt(engine::Transform* parent, const MenuSceneOptions& options);

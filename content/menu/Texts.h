@@ -1,5 +1,6 @@
 #pragma once
 // The menus' words in both languages (Russian first, as the localized texts take them).
+#include "engine/platform/InputBindings.h"
 #include "game/localization/LocalizatedText.h"
 
 namespace content::menu::words {
@@ -41,6 +42,27 @@ inline LocalizatedText MusicVolume() { return {"Громкость музыки"
 inline LocalizatedText SoundsVolume() { return {"Громкость звуков", "Sound volume"}; }
 inline LocalizatedText FullScreen() { return {"Во весь экран", "Full screen"}; }
 inline LocalizatedText Resolution() { return {"Разрешение", "Resolution"}; }
+inline LocalizatedText ControlsTab() { return {"Управление", "Controls"}; }
+inline LocalizatedText Keyboard() { return {"Клавиатура", "Keyboard"}; }
+inline LocalizatedText Pad() { return {"Геймпад", "Pad"}; }
+inline LocalizatedText PressAKey() { return {"Нажмите клавишу", "Press a key"}; }
+inline LocalizatedText PressAButton() { return {"Нажмите кнопку", "Press a button"}; }
+inline LocalizatedText LeftStick() { return {"левый стик", "left stick"}; }
+inline LocalizatedText ResetControls() { return {"Вернуть как было", "Reset to defaults"}; }
+inline LocalizatedText ActionName(engine::BindableAction action) {
+  switch (action) {
+    case engine::BindableAction::Forward: return {"Вперёд", "Forward"};
+    case engine::BindableAction::Back: return {"Назад", "Back"};
+    case engine::BindableAction::Left: return {"Влево", "Left"};
+    case engine::BindableAction::Right: return {"Вправо", "Right"};
+    case engine::BindableAction::Sprint: return {"Бег", "Sprint"};
+    case engine::BindableAction::Interact: return {"Действие", "Interact"};
+    case engine::BindableAction::Lamp: return {"Лампа", "Lamp"};
+    case engine::BindableAction::Journal: return {"Дневник", "Journal"};
+    case engine::BindableAction::FearWard: return {"Оберег", "Fear ward"};
+  }
+  return {};
+}
 inline LocalizatedText AutoResolution() { return {"Разрешение само", "Automatic resolution"}; }
 
 inline LocalizatedText PrivacyTitle() { return {"Конфиденциальность", "Privacy"}; }

@@ -8,6 +8,8 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Utf8.h"
 
@@ -22,6 +24,9 @@ struct LogState {
   std::deque<LogLine> recent;
   bool stderrEnabled = true;
   LogLevel stderrLevel = LogLevel::Info;
+  // Replaced whole on every change, so a line being handed out keeps the list it started with.
+  std::shared_ptr<const std::vector<std::pair<int, Log::Listener>>> listeners;
+  int nextListener = 1;
 
   LogState() {
     auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -64,11 +69,41 @@ void Log::Write(LogLevel level, std::string_view text) {
   // Lines often carry names read from disk; a bad byte there must not spoil the log or its readers.
   std::string line = ValidUtf8(text);
   auto& s = State();
+  std::shared_ptr<const std::vector<std::pair<int, Listener>>> listeners;
+  LogLine kept{level, std::move(line)};
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.stderrEnabled && level >= s.stderrLevel) s.console->log(ToSpd(level), "{}", kept.text);
+    if (s.file) s.file->log(ToSpd(level), "{}", kept.text);
+    listeners = s.listeners;
+    if (listeners)
+      s.recent.push_back(kept);
+    else
+      s.recent.push_back(std::move(kept));
+    if (s.recent.size() > RecentCapacity) s.recent.pop_front();
+  }
+  if (listeners)
+    for (const auto& [id, listener] : *listeners) listener(kept);
+}
+
+int Log::AddListener(Listener listener) {
+  auto& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.stderrEnabled && level >= s.stderrLevel) s.console->log(ToSpd(level), "{}", line);
-  if (s.file) s.file->log(ToSpd(level), "{}", line);
-  s.recent.push_back(LogLine{level, std::move(line)});
-  if (s.recent.size() > RecentCapacity) s.recent.pop_front();
+  auto next = s.listeners ? std::make_shared<std::vector<std::pair<int, Listener>>>(*s.listeners)
+                          : std::make_shared<std::vector<std::pair<int, Listener>>>();
+  const int id = s.nextListener++;
+  next->emplace_back(id, std::move(listener));
+  s.listeners = std::move(next);
+  return id;
+}
+
+void Log::RemoveListener(int id) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  if (!s.listeners) return;
+  auto next = std::make_shared<std::vector<std::pair<int, Listener>>>(*s.listeners);
+  std::erase_if(*next, [id](const auto& entry) { return entry.first == id; });
+  s.listeners = next->empty() ? nullptr : std::move(next);
 }
 
 void Log::SetStderrLevel(LogLevel level) {

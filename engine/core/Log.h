@@ -3,6 +3,7 @@
 // log file once one is opened, and into a ring of recent lines that tests and the state dump read.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,13 @@ class Log {
   static bool Contains(std::string_view text);
   static bool Contains(LogLevel level, std::string_view text);
   static std::size_t Count(std::string_view text);
+
+  // Hands every line written from now on to `listener` too (after it is kept, outside the log's
+  // lock, so a listener may log), until RemoveListener with the answered id. For whoever must see
+  // a whole run, beyond the recent ring.
+  using Listener = std::function<void(const LogLine&)>;
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +73,35 @@ bool WriteFileAtomically(const fs::path& target, std::span<const std::uint8_t> b
   }
   SyncDirectory(dir);
   return true;
+}
+
+namespace {
+
+// ".NAME.XXXXXX": a dot, a name, a dot, and the six letters or digits mkstemp puts in.
+bool IsTemporaryName(const std::string& name) {
+  constexpr std::size_t kSuffix = 6;
+  if (name.size() < 1 + 1 + 1 + kSuffix || name.front() != '.') return false;
+  const std::size_t dot = name.size() - kSuffix - 1;
+  if (name[dot] != '.') return false;
+  for (std::size_t i = dot + 1; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::size_t RemoveStaleTemporaryFiles(const fs::path& dir, std::chrono::seconds minAge) {
+  std::size_t removed = 0;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    std::error_code entryError;
+    if (!IsTemporaryName(entry.path().filename().string()) || !entry.is_regular_file(entryError)) continue;
+    const auto written = entry.last_write_time(entryError);
+    if (entryError || now - written < minAge) continue;
+    if (fs::remove(entry.path(), entryError)) ++removed;
+  }
+  return removed;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& file) {

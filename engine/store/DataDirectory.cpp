@@ -58,6 +58,15 @@ bool DataDirectory::Create(std::string* error) const {
   return false;
 }
 
+bool DataDirectory::Writable() const {
+  std::string probe = (root_ / ".write-probe.XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
 void DataDirectory::Install(DataDirectory dir) { Installed() = std::move(dir); }
 
 const DataDirectory& DataDirectory::Current() {

@@ -36,6 +36,15 @@ class DataDirectory {
   // ("cannot create data directory '…': Not a directory").
   bool Create(std::string* error = nullptr) const;
 
+  // Whether files can be made in it (a probe file is made and removed). A directory that exists
+  // but cannot be written is played from without saving.
+  bool Writable() const;
+
+  // A run that saves nothing: set at start-up for a directory that cannot be written. Record
+  // writes under it are then skipped without a warning each (the start-up warned once).
+  bool readOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
   // The directory of the running game, set at start-up; game code that places files asks here.
   // Until one is installed it is resolved from the environment.
   static void Install(DataDirectory dir);
@@ -43,6 +52,7 @@ class DataDirectory {
 
  private:
   std::filesystem::path root_;
+  bool readOnly_ = false;
 };
 
 }  // namespace engine

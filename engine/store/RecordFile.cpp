@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/store/AtomicFile.h"
+#include "engine/store/DataDirectory.h"
 #include "engine/store/NrbfWriter.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ RecordFileContent ReadRecordFile(const std::filesystem::path& file) {
 
 bool WriteRecordFile(const std::filesystem::path& file, const nrbf::ClassRecord& record,
                      std::string_view libraryName) {
+  // A run that cannot save keeps its records to itself; the start-up has said so once.
+  if (DataDirectory::Current().readOnly()) return false;
   return WriteFileAtomically(file, nrbf::Write(record, libraryName));
 }
 

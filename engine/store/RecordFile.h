@@ -25,7 +25,8 @@ struct RecordFileContent {
 // damaged file).
 RecordFileContent ReadRecordFile(const std::filesystem::path& file);
 
-// Writes the record atomically (see WriteFileAtomically). False, with a warning, on failure.
+// Writes the record atomically (see WriteFileAtomically). False, with a warning, on failure;
+// false without one in a run that saves nothing (DataDirectory::Current().readOnly()).
 bool WriteRecordFile(const std::filesystem::path& file, const nrbf::ClassRecord& record,
                      std::string_view libraryName = nrbf::kDefaultLibraryName);
 

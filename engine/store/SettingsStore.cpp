@@ -1,5 +1,10 @@
 #include "engine/store/SettingsStore.h"
 
+#include <sstream>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : backend_(std::move(backend)) {
@@ -9,25 +14,62 @@ SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : backend
 
 SettingsStore::~SettingsStore() { Flush(); }
 
+namespace {
+
+const char* TypeName(const StoredValue& value) {
+  if (std::holds_alternative<std::int32_t>(value)) return "an int";
+  if (std::holds_alternative<float>(value)) return "a float";
+  return "text";
+}
+
+template <class T>
+const char* TypeName() {
+  if constexpr (std::is_same_v<T, std::int32_t>) return "an int";
+  if constexpr (std::is_same_v<T, float>) return "a float";
+  return "text";
+}
+
+std::string Shown(std::int32_t v) { return std::to_string(v); }
+std::string Shown(float v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+std::string Shown(std::string_view v) { return std::string("\"").append(v).append("\""); }
+
+}  // namespace
+
+template <class T, class F>
+T SettingsStore::Mismatch(std::string_view key, const StoredValue& held, const F& fallback) const {
+  if (warned_.find(key) == warned_.end()) {
+    warned_.emplace(key);
+    std::string line = "Stored setting \"";
+    line.append(key).append("\" holds ").append(TypeName(held)).append(", not ").append(TypeName<T>());
+    line.append("; it reads as ").append(Shown(fallback));
+    Log::Warning(line);
+  }
+  return T(fallback);
+}
+
 std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
-  return fallback;
+  return Mismatch<std::int32_t>(key, it->second, fallback);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   if (auto* v = std::get_if<float>(&it->second)) return *v;
-  return fallback;
+  return Mismatch<float>(key, it->second, fallback);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::string(fallback);
   if (auto* v = std::get_if<std::string>(&it->second)) return *v;
-  return std::string(fallback);
+  return Mismatch<std::string>(key, it->second, fallback);
 }
 
 void SettingsStore::Put(std::string_view key, StoredValue value) {

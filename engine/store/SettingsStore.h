@@ -3,13 +3,14 @@
 //
 // Every key holds one value of one type. Reading a key as another type than it holds answers
 // that type's default (the fallback passed in, 0, 0.0 or ""), exactly like reading an absent
-// key; has-key answers for any type. Reads come from memory; changes are kept as pending and
+// key, and logs one warning naming the key (once per key and run); has-key answers for any type. Reads come from memory; changes are kept as pending and
 // written out by Flush() (the engine flushes at the end of every frame that changed something,
 // and at quit), so a process killed at any moment loses at most the unflushed changes.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +26,18 @@ class SettingsBackend {
   virtual ~SettingsBackend() = default;
   virtual std::map<std::string, StoredValue> Load() = 0;
   virtual bool Commit(const std::map<std::string, std::optional<StoredValue>>& changes) = 0;
+};
+
+// Settings read once and never written: a run that cannot save (a read-only data directory)
+// still plays with what was stored.
+class FixedSettingsBackend final : public SettingsBackend {
+ public:
+  explicit FixedSettingsBackend(std::map<std::string, StoredValue> values) : values_(std::move(values)) {}
+  std::map<std::string, StoredValue> Load() override { return values_; }
+  bool Commit(const std::map<std::string, std::optional<StoredValue>>&) override { return true; }
+
+ private:
+  std::map<std::string, StoredValue> values_;
 };
 
 class SettingsStore {
@@ -51,10 +64,14 @@ class SettingsStore {
 
  private:
   void Put(std::string_view key, StoredValue value);
+  // The fallback, after warning (once for the key) that it holds another type than asked.
+  template <class T, class F>
+  T Mismatch(std::string_view key, const StoredValue& held, const F& fallback) const;
 
   std::unique_ptr<SettingsBackend> backend_;
   std::map<std::string, StoredValue, std::less<>> values_;
   std::map<std::string, std::optional<StoredValue>> pending_;
+  mutable std::set<std::string, std::less<>> warned_;
 };
 
 // The stored settings of the running game, as the game code reaches them. Backed by the store

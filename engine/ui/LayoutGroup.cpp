@@ -6,6 +6,7 @@
 namespace engine {
 
 namespace {
+// The active children with a rectangle, in sibling order.
 template <class F>
 void ForEachRow(const GameObject& go, F&& visit) {
   for (Transform* child : go.transform().children()) {
@@ -46,6 +47,27 @@ void VerticalLayoutGroup::Arrange() {
       rt.anchoredPosition = Vector2(paddingLeft, -y);
     }
     y += rt.sizeDelta.y + spacing;
+  });
+}
+
+float HorizontalLayoutGroup::contentWidth() const {
+  float w = 0.0f;
+  int columns = 0;
+  ForEachRow(gameObject(), [&](RectTransform& rt) {
+    w += rt.sizeDelta.x;
+    ++columns;
+  });
+  if (columns > 1) w += spacing * static_cast<float>(columns - 1);
+  return w;
+}
+
+void HorizontalLayoutGroup::Arrange() {
+  float x = -contentWidth() * 0.5f;
+  ForEachRow(gameObject(), [&](RectTransform& rt) {
+    rt.anchorMin = rt.anchorMax = Vector2(0.5f, 0.5f);
+    rt.pivot = Vector2(0.0f, 0.5f);
+    rt.anchoredPosition = Vector2(x, 0.0f);
+    x += rt.sizeDelta.x + spacing;
   });
 }
 

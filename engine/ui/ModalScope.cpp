@@ -6,7 +6,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/InputAxes.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -38,6 +40,7 @@ void ModalScope::OnEnable() {
   auto& shown = Shown();
   std::erase_if(shown, [this](const Ref<ModalScope>& s) { return !s || s.get() == this; });
   shown.emplace_back(this);
+  shownFrame_ = Time::frameCount();
   focused_ = {};
   PlaceRing();
 }
@@ -55,7 +58,11 @@ ModalScope* ModalScope::Top() {
 
 bool ModalScope::Blocks(const Component& widget) {
   const ModalScope* top = Top();
-  return top && !widget.transform().IsChildOf(top->transform());
+  if (!top) return false;
+  // A panel opened by this frame's key does not take the same key again (Esc opens the pause,
+  // it must not close it in the same frame).
+  if (top->shownFrame_ == Time::frameCount()) return true;
+  return !widget.transform().IsChildOf(top->transform());
 }
 
 void ModalScope::Focus(Selectable* widget) {
@@ -73,6 +80,10 @@ Selectable* ModalScope::Move(Vector2 direction) {
   }
   Selectable* current = focused_.get();
   if (!current || !Usable(*current)) {
+    if (Selectable* chosen = firstSelected.get(); chosen && Usable(*chosen)) {
+      Focus(chosen);
+      return chosen;
+    }
     // The first widget as one reads: the top-most, then the left-most.
     Selectable* first = candidates.front();
     for (Selectable* s : candidates) {
@@ -103,13 +114,23 @@ Selectable* ModalScope::Move(Vector2 direction) {
 }
 
 void ModalScope::Update() {
-  if (Top() != this) return;
+  if (Top() != this || shownFrame_ == Time::frameCount()) return;
   const struct {
     const char* axis;
     Vector2 direction;
   } moves[] = {{"UiUp", {0.0f, 1.0f}}, {"UiDown", {0.0f, -1.0f}}, {"UiLeft", {-1.0f, 0.0f}}, {"UiRight", {1.0f, 0.0f}}};
-  for (const auto& m : moves)
-    if (InputAxes::Get(m.axis) != 0.0f) Move(m.direction);
+  for (const auto& m : moves) {
+    if (InputAxes::Get(m.axis) == 0.0f) continue;
+    // Left and right move a focused slider's value (a twentieth of its range, or one step of a
+    // slider of whole numbers); up and down leave it.
+    if (auto* slider = dynamic_cast<Slider*>(focused_.get()); slider && Usable(*slider) && m.direction.y == 0.0f) {
+      const float range = slider->maxValue() - slider->minValue();
+      const float step = slider->wholeNumbers() ? 1.0f : range / 20.0f;
+      slider->SetValue(slider->value() + step * m.direction.x);
+      continue;
+    }
+    Move(m.direction);
+  }
   if (InputAxes::Get("Submit") != 0.0f) {
     Selectable* target = focused_.get();
     if (!target || !Usable(*target)) target = Move({0.0f, -1.0f});

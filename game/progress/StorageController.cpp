@@ -24,7 +24,8 @@ StorageController::StorageController(std::filesystem::path baseDirectory) : _bas
 void StorageController::Init() {
   const std::filesystem::path dir = _baseDirectory / "GameData";
   std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) {
+  // A data directory that cannot be written has no records to read and keeps none (said once at start).
+  if (!std::filesystem::is_directory(dir, ec) && !engine::DataDirectory::Current().readOnly()) {
     std::filesystem::create_directories(dir, ec);
     if (ec) engine::Log::Warning("Cannot create the records directory " + dir.string() + ": " + ec.message());
   }

@@ -1,10 +1,10 @@
 #include "game/quests/QuestSystem.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/achievements/AchievementsSystem.h"
+#include "game/audio/AudioController.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/player/PlayerController.h"
@@ -144,7 +144,8 @@ void QuestSystem::Unsubscribe(Quest* quest) {
 void QuestSystem::OnQuestDone() {
   Quest* done = _currentQuest.get();
   if (!done) return;
-  if (auto* source = GetComponent<engine::AudioSource>(); source && _doneChapter) source->PlayOneShot(_doneChapter);
+  if (_doneChapter)
+    if (auto* audio = AudioController::Instance()) audio->PlaySound(_doneChapter);
   if (NormalMode()) SaveProgress();
   auto* ui = UI();
   if (ui) ui->DeleteTaskTexts();

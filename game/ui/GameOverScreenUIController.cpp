@@ -63,26 +63,17 @@ void GameOverScreenUIController::SetRestartChapterImage() {
     i->sprite = _restartChapterBtnActive ? _restartChapterActive.Sprite() : _restartChapterDeactivate.Sprite();
 }
 
-void GameOverScreenUIController::DeactivateAdButton() {
-  _restartChapterBtnActive = false;
-  if (auto* b = _restartChapterButtonStump.get()) b->SetInteractable(false);
+// Ready: the touch area answers, the ready picture with its glow (the image's first child) and
+// animation; waiting: the waiting picture and the waiting indicator.
+void GameOverScreenUIController::SetRestartChapterReady(bool ready) {
+  _restartChapterBtnActive = ready;
+  if (auto* b = _restartChapterButtonStump.get()) b->SetInteractable(ready);
   SetRestartChapterImage();
   if (auto* i = _restartChapterButton.get()) {
-    if (auto* animator = i->GetComponent<engine::Animator>()) animator->SetEnabled(false);
-    if (auto* decoration = i->transform().GetChild(0)) decoration->gameObject().SetActive(false);
+    if (auto* animator = i->GetComponent<engine::Animator>()) animator->SetEnabled(ready);
+    if (auto* decoration = i->transform().GetChild(0)) decoration->gameObject().SetActive(ready);
   }
-  if (auto* l = _loadingGo.get()) l->SetActive(true);
-}
-
-void GameOverScreenUIController::ActivateAdButton() {
-  _restartChapterBtnActive = true;
-  if (auto* b = _restartChapterButtonStump.get()) b->SetInteractable(true);
-  SetRestartChapterImage();
-  if (auto* i = _restartChapterButton.get()) {
-    if (auto* animator = i->GetComponent<engine::Animator>()) animator->SetEnabled(true);
-    if (auto* decoration = i->transform().GetChild(0)) decoration->gameObject().SetActive(true);
-  }
-  if (auto* l = _loadingGo.get()) l->SetActive(false);
+  if (auto* l = _loadingGo.get()) l->SetActive(!ready);
 }
 
 void GameOverScreenUIController::BackToMenu() { engine::SceneManager::LoadScene(NameOf(ScenesName::MainMenu)); }

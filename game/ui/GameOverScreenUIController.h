@@ -20,8 +20,8 @@ class GameOverScreenUIController : public engine::Component {
   void ShowWithBlood();
   void Hide();
   bool IsShown() const;
-  void ActivateAdButton();
-  void DeactivateAdButton();
+  void ActivateAdButton() { SetRestartChapterReady(true); }
+  void DeactivateAdButton() { SetRestartChapterReady(false); }
   void EnabledAdButton(bool enabled);
   void RestartGame() { OnRestartGameButtonClick.Invoke(); }
   void RestartChapter() { OnRestartChapterButtonClick.Invoke(); }
@@ -48,6 +48,7 @@ class GameOverScreenUIController : public engine::Component {
  private:
   engine::Routine DeathSequence();
   void SetRestartChapterImage();
+  void SetRestartChapterReady(bool ready);
 
   bool _restartChapterBtnActive = false;
 };

@@ -8,11 +8,11 @@
 
 namespace game {
 
-namespace {
 // The look of an object without its behaviour: the copy shown in the viewer must not be taken,
 // collide or run the item's scripts. Its renderers stay off; the model view draws them.
 engine::GameObject* CopyVisuals(const engine::GameObject& original, engine::Transform* parent) {
-  engine::GameObject* copy = engine::GameObject::Create(original.name(), parent);
+  // Not the original's name: scripts and the dump find objects by name.
+  engine::GameObject* copy = engine::GameObject::Create("ItemLook", parent);
   copy->transform().SetLocalPosition(original.transform().localPosition());
   copy->transform().SetLocalRotation(original.transform().localRotation());
   copy->transform().SetLocalScale(original.transform().localScale());
@@ -25,7 +25,6 @@ engine::GameObject* CopyVisuals(const engine::GameObject& original, engine::Tran
     CopyVisuals(original.transform().GetChild(i)->gameObject(), &copy->transform());
   return copy;
 }
-}  // namespace
 
 void ItemDescriptionUIController::Awake() {
   if (auto* b = _cancelBtn.get()) b->onClick.Subscribe([this] { Cancel(); }, this);

@@ -32,10 +32,7 @@ void UIController::Start() {
   }
   if (auto* tasks = _taskUIController.get()) tasks->OnSecondSightClick.Subscribe([this] { UseSecondSight(); }, this);
   if (auto* win = _winScreenUIController.get()) win->OnRestartButtonClick.Subscribe([this] { RestartGame(); }, this);
-  if (auto* options = _optionsUIController.get()) {
-    options->OnBackButton.Subscribe([this] { HideOptions(); }, this);
-    options->OnMainMenuButton.Subscribe([this] { OpenMainMenu(); }, this);
-  }
+  WireOptions();
   if (auto* tasks = _taskUIController.get()) tasks->OnBackButtonClick.Subscribe([this] { HideTaskManager(); }, this);
   if (auto* screen = _gameScreenUIController.get()) StartRoutine(screen->FearWardLock());
   if (_freezeOnStart) engine::Time::SetTimeScale(0.0f);
@@ -62,6 +59,10 @@ void UIController::OnDestroy() {
   if (auto* options = _optionsUIController.get()) {
     options->OnBackButton.UnsubscribeOwner(this);
     options->OnMainMenuButton.UnsubscribeOwner(this);
+  }
+  if (auto* pause = _pausePopup.get()) {
+    pause->OnBackButton.UnsubscribeOwner(this);
+    pause->OnMainMenuButton.UnsubscribeOwner(this);
   }
 }
 
@@ -236,14 +237,50 @@ void UIController::HideBook() {
   if (auto done = std::move(_bookClosed)) done();
 }
 
+void UIController::SetOptionsPanel(OptionsUIController* options) {
+  _optionsUIController = engine::Ref<OptionsUIController>(options);
+  WireOptions();
+}
+
+// The back and main-menu buttons of the options panel, or of the pause popup standing in for it;
+// wired once whichever of start-up and the panel's arrival comes first.
+void UIController::WireOptions() {
+  for (InGameOptions* pause : {_pausePopup.get()})
+    if (pause) {
+      pause->OnBackButton.UnsubscribeOwner(this);
+      pause->OnMainMenuButton.UnsubscribeOwner(this);
+    }
+  if (auto* options = _optionsUIController.get()) {
+    options->OnBackButton.UnsubscribeOwner(this);
+    options->OnMainMenuButton.UnsubscribeOwner(this);
+    options->OnBackButton.Subscribe([this] { HideOptions(); }, this);
+    options->OnMainMenuButton.Subscribe([this] { OpenMainMenu(); }, this);
+  } else if (auto* pause = _pausePopup.get()) {
+    pause->OnBackButton.Subscribe([this] { HideOptions(); }, this);
+    pause->OnMainMenuButton.Subscribe([this] { OpenMainMenu(); }, this);
+  }
+}
+
 void UIController::ShownOptions() {
-  if (auto* options = _optionsUIController.get()) options->Show();
+  if (auto* options = _optionsUIController.get())
+    options->Shown();
+  else if (auto* pause = _pausePopup.get())
+    pause->Show();
 }
 
 void UIController::HideOptions() {
   ++_hideOptionsCounter;
   if (_hideOptionsCounter >= 3) engine::Log::Info("watch ads");
-  if (auto* options = _optionsUIController.get()) options->Hide();
+  if (auto* options = _optionsUIController.get())
+    options->Hide();
+  else if (auto* pause = _pausePopup.get())
+    pause->Hide();
+}
+
+bool UIController::OptionsShown() const {
+  if (auto* options = _optionsUIController.get()) return options->IsShown();
+  auto* pause = _pausePopup.get();
+  return pause && pause->IsShown();
 }
 
 void UIController::OpenMainMenu() {
@@ -330,7 +367,13 @@ void UIController::OnCatSceneStart() {
   if (auto* screen = _gameScreenUIController.get()) screen->Hide();
   if (auto* inventory = _inventoryUIController.get()) inventory->Hide();
   if (auto* tasks = _taskUIController.get(); tasks && tasks->IsShown()) tasks->Hide();
-  if (auto* options = _optionsUIController.get(); options && options->IsShown()) options->Hide();
+  if (OptionsShown()) {
+    // Closed for the scene, not by the player: no count.
+    if (auto* options = _optionsUIController.get())
+      options->Hide();
+    else if (auto* pause = _pausePopup.get())
+      pause->Hide();
+  }
 }
 
 void UIController::OnCatSceneEnd() {
@@ -353,7 +396,7 @@ std::vector<std::string> UIController::VisiblePanels() const {
   if (auto* p = _taskUIController.get()) add(p->IsShown(), "TaskList");
   if (auto* p = _noteUIController.get()) add(p->IsShown(), "Note");
   if (auto* p = _bookReadUIController.get()) add(p->IsShown(), "Book");
-  if (auto* p = _optionsUIController.get()) add(p->IsShown(), "Options");
+  add(OptionsShown(), "Options");
   if (auto* p = _gameOverScreenUIController.get()) add(p->IsShown(), "DeathPanel");
   if (auto* p = _winScreenUIController.get()) add(p->IsShown(), "WinPanel");
   if (auto* p = _exitPopup.get()) add(p->IsShown(), "ExitPopup");

@@ -26,6 +26,7 @@
 #include "game/ui/Popups.h"
 #include "game/ui/TaskUIController.h"
 #include "game/ui/WinScreenUIController.h"
+#include "game/ui/menu/OptionsUIController.h"
 #include "game/world/Item.h"
 
 namespace engine {
@@ -37,8 +38,7 @@ namespace game {
 class Book;
 class SpriteAnimationController;
 
-// The options panel as the in-game hub sees it: the menu side builds the real one; until it is
-// there the pause popup of the level stands in with the same three ways out.
+// A pause popup standing in for the options panel in a level that has none: the same ways out.
 class InGameOptions : public engine::Component {
  public:
   virtual void Show() = 0;
@@ -106,6 +106,8 @@ class UIController : public SceneSingelton<UIController> {
   void ShowNote(const std::string& text);
   void ShownBook(Book* book, std::function<void()> callback);
   void HideBook();
+  // The options panel of a level that has one, set once it is built (it replaces the pause popup).
+  void SetOptionsPanel(OptionsUIController* options);
   void ShownOptions();
   void HideOptions();
   void OpenMainMenu();
@@ -138,7 +140,9 @@ class UIController : public SceneSingelton<UIController> {
   engine::Ref<WinScreenUIController> _winScreenUIController;
   engine::Ref<EffectUIController> _effectUIController;
   engine::Ref<BookReadUIController> _bookReadUIController;
-  engine::Ref<InGameOptions> _optionsUIController;
+  engine::Ref<OptionsUIController> _optionsUIController;
+  // Used when the level has no options panel.
+  engine::Ref<InGameOptions> _pausePopup;
   engine::Ref<InGameTutorial> _tutorialController;
   engine::Ref<ExitPopup> _exitPopup;
 
@@ -166,6 +170,8 @@ class UIController : public SceneSingelton<UIController> {
   engine::Routine DoShowHelp(std::string text, float delay, float duration);
   engine::Routine HideHelpMessage(float duration);
 
+  bool OptionsShown() const;
+  void WireOptions();
   std::shared_ptr<engine::AsyncOperation> _sceneLoading;
   // Each line by the object it shows (its identity) with a copy to read.
   std::vector<std::pair<const LocalizatedText*, LocalizatedText>> _taskTexts;

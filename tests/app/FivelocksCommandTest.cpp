@@ -1,10 +1,16 @@
 // The built executable, run as a player or a tool would run it, each time on its own data directory.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/store/RecordFile.h"
 #include "engine/store/SqliteSettingsBackend.h"
@@ -18,30 +24,90 @@ using testing_support::TempDir;
 
 struct Result {
   int status = -1;
-  std::string out;  // standard output only
+  std::string out;  // standard output
+  std::string err;  // standard error
 };
 
-Result Fivelocks(const std::string& arguments, const std::string& environment = "") {
+// Runs the game with a time limit, so that a run that hangs fails instead of stopping the suite.
+// `prefix` goes before the program (another user, for one).
+Result Fivelocks(const std::string& arguments, const std::string& environment = "", const std::string& prefix = "") {
   Result result;
-  const std::string command = environment + " '" FIVELOCKS_EXECUTABLE "' " + arguments + " 2>/dev/null";
+  char errName[] = "/tmp/fivelocks-stderr-XXXXXX";
+  const int errFd = ::mkstemp(errName);
+  if (errFd < 0) return result;
+  ::close(errFd);
+  const std::string command = environment + " timeout 60 " + prefix + " '" FIVELOCKS_EXECUTABLE "' " + arguments +
+                              " 2>'" + errName + "'";
   FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (pipe) {
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::ifstream err(errName);
+  result.err.assign(std::istreambuf_iterator<char>(err), {});
+  ::unlink(errName);
   return result;
 }
 
 std::string Quoted(const fs::path& p) { return p.string().insert(0, 1, '\'').append(1, '\''); }
 
-TEST(FivelocksCommand, HelpListsTheOptionsAndExitsZero) {
+TEST(FivelocksCommand, HelpListsTheOptionsAndTheExitStatusesAndExitsZero) {
   const auto r = Fivelocks("--help");
   EXPECT_EQ(r.status, 0);
-  for (const char* option : {"--data-dir", "--lang", "--seed", "--headless", "--frames", "--scene", "--script", "data"})
+  for (const char* option :
+       {"--data-dir", "--lang", "--seed", "--headless", "--frames", "--scene", "--script", "--set", "data", "Exit status:",
+        "  0  done", "  1  the game could not", "  2  bad usage"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
-  EXPECT_NE(Fivelocks("--no-such-option").status, 0);
+}
+
+TEST(FivelocksCommand, BadUsageExitsTwoWithWhyAndOneLineOfUsage) {
+  TempDir dir;
+  struct Case {
+    std::string arguments;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"--no-such-option", "--no-such-option"},
+      {"--frames abc", "not a number: abc"},
+      {"--frames -1", "out of range: -1"},
+      {"--frames 99999999999", "out of range: 99999999999"},
+      {"--seed x", "not a number: x"},
+      {"--width 100", "out of range: 100"},
+      {"--data-dir ''", "--data-dir: an empty name is no directory"},
+      {"--script /no/such/file", "/no/such/file"},
+      {"--set Complexity", "--set takes KEY=VALUE"},
+      {"--set Complexity=99999999999", "beyond a 32-bit int"},
+      {"data --set Complexity=1", "--set: only a game that runs stores settings"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const bool ownDir = c.arguments.find("--data-dir") != std::string::npos;
+    const auto r = Fivelocks(c.arguments + " --headless --frames 1" + (ownDir ? "" : " --data-dir " + Quoted(dir / "d")));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+    EXPECT_NE(r.err.find("\nusage: fivelocks "), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "d")) << "nothing starts on bad usage";
+}
+
+TEST(FivelocksCommand, SetStoresTypedSettingsBeforeTheGameStarts) {
+  TempDir dir;
+  std::ofstream(dir / "check.txt") << "expect settings.Complexity == 2\nexpect settings.Code == \"42\"\n";
+  const auto r = Fivelocks("--headless --script " + Quoted(dir / "check.txt") +
+                           " --set Complexity=2 --set MusicVolume=0.25 --set Name=Hall --set 'Code=\"42\"'"
+                           " --set ShownChaperBtn= --data-dir " + Quoted(dir / "d"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  // They stay stored, each with its type.
+  const auto settings = json::parse(Fivelocks("data --data-dir " + Quoted(dir / "d")).out)["settings"];
+  EXPECT_EQ(settings["Complexity"], 2);
+  EXPECT_EQ(settings["MusicVolume"], 0.25);
+  EXPECT_EQ(settings["Name"], "Hall");
+  EXPECT_EQ(settings["Code"], "42");
+  EXPECT_EQ(settings["ShownChaperBtn"], "");
 }
 
 TEST(FivelocksCommand, DataPrintsSettingsAndRecordsAsJson) {
@@ -165,16 +231,17 @@ TEST(FivelocksCommand, CheckLevelListsEveryProblemOfEveryFileAndExitsOne) {
   std::ofstream(good) << R"({"objects": [{"name": "A"}]})";
   std::ofstream(bad) << "{\"objects\": [\n  {\"name\": \"A\", \"components\": {\"Ligth\": {}}},\n  {\"name\": \"A\"}\n]}";
   EXPECT_EQ(Fivelocks("check-level " + Quoted(good)).status, 0);
+  // Found only by building: the hiding place's point names an object, the bed animator a
+  // component that object has not.
+  const fs::path built = dir.path() / "built.json";
+  std::ofstream(built) << R"({"objects": [
+  {"name": "Bed", "components": {"HideComponent": {"kind": "Bad", "hideIn": "Bed", "hideOut": "Bed", "bed": "Bed"}}}
+]})";
+  EXPECT_EQ(Fivelocks("check-level " + Quoted(built)).status, 1);
 
-  const std::string command = "'" FIVELOCKS_EXECUTABLE "' check-level " + Quoted(good) + " " + Quoted(bad) + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const auto checked = Fivelocks("check-level " + Quoted(good) + " " + Quoted(bad));
+  const std::string out = checked.out + checked.err;
+  EXPECT_EQ(checked.status, 1);
   EXPECT_NE(out.find(bad.string() + ":2:32: A: unknown kind \"Ligth\""), std::string::npos) << out;
   EXPECT_NE(out.find(bad.string() + ":3:12: A: another object is named \"A\""), std::string::npos) << out;
   EXPECT_NE(out.find("2 level files checked, 1 with problems"), std::string::npos) << out;
@@ -193,14 +260,9 @@ TEST(FivelocksCommand, CheckLevelNamesTheSceneDataMistakesByTheirObjects) {
     {"name": "Chapter", "components": {"Chapter": {"id": "ChapterOne",
       "steps": [{"name": "Key", "kind": "PickUp"}]}}}
   ]})";
-  const std::string command = "'" FIVELOCKS_EXECUTABLE "' check-level " + Quoted(level) + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 1);
+  const auto checked = Fivelocks("check-level " + Quoted(level));
+  const std::string out = checked.out + checked.err;
+  EXPECT_EQ(checked.status, 1);
   const std::string file = level.string() + ": ";
   for (const std::string line : {"Keypad: keypad Keypad takes 6 digits but the code of Code has 4",
                                  "Notes/Torn: PickupCodeFetcher takes digits 2 to 4 of the 4-digit code of Code",
@@ -228,6 +290,84 @@ TEST(FivelocksCommand, AStoredStringThatIsNotUtf8StopsNothing) {
   const auto data = Fivelocks("data --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(data.status, 0);
   EXPECT_EQ(json::parse(data.out)["settings"]["ContinueQuality"], "Game\xEF\xBF\xBD(Level\xEF\xBF\xBD");
+}
+
+}  // namespace
+
+namespace {
+
+void SetOld(const fs::path& file) {
+  fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST(FivelocksCommand, TemporaryFilesLeftByAKilledWriteAreRemovedAtStart) {
+  TempDir dir;
+  fs::create_directories(dir / "GameData");
+  ASSERT_TRUE(engine::WriteRecordFile(dir / "GameData" / "Main.dat",
+                                      {"ItemInfo", {{"_id", engine::nrbf::EnumValue{"ItemId", 0}}, {"_isUse", true}}}));
+  for (const char* stale : {".Main.dat.a1B2c3", ".DuckAndCover.dat.ZZ9zz9"}) {
+    std::ofstream(dir / "GameData" / stale) << "half a record";
+    SetOld(dir / "GameData" / stale);
+  }
+  std::ofstream(dir / "GameData" / "notes.txt") << "not ours";
+  const auto r = Fivelocks("--headless --frames 1 --data-dir " + Quoted(dir.path()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "GameData" / ".Main.dat.a1B2c3"));
+  EXPECT_FALSE(fs::exists(dir / "GameData" / ".DuckAndCover.dat.ZZ9zz9"));
+  EXPECT_TRUE(fs::exists(dir / "GameData" / "Main.dat"));
+  EXPECT_TRUE(fs::exists(dir / "GameData" / "notes.txt"));
+  EXPECT_NE(r.err.find("Removed 2 temporary files left by an earlier run"), std::string::npos) << r.err;
+}
+
+TEST(FivelocksCommand, StoredFilesThatAreNotRegularFilesAreRefusedAndNothingHangs) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "settings.db").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir / "fivelocks.log").c_str(), 0600), 0);
+  const auto data = Fivelocks("data --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(data.status, 1);
+  EXPECT_NE(data.err.find("named pipe"), std::string::npos) << data.err;
+  const auto game = Fivelocks("--headless --frames 5 --data-dir " + Quoted(dir.path()));
+  EXPECT_EQ(game.status, 0) << game.err;
+  EXPECT_NE(game.err.find("Refused the stored settings"), std::string::npos) << game.err;
+  EXPECT_NE(game.err.find("Refused the log file"), std::string::npos) << game.err;
+  EXPECT_TRUE(fs::is_fifo(dir / "settings.db")) << "refused, not set aside";
+}
+
+TEST(FivelocksCommand, AReadOnlyDataDirectoryIsPlayedFromWithoutSavingAndOneWarning) {
+  TempDir dir;
+  const fs::path data = dir / "data";
+  fs::create_directories(data / "GameData");
+  {
+    auto backend = engine::SqliteSettingsBackend::Open(data / "settings.db");
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->Commit({{"Complexity", engine::StoredValue{2}},
+                                 {"FearWardCount", engine::StoredValue{3}},
+                                 {"EnglishLocalization", engine::StoredValue{std::string("No")}}}));
+  }
+  std::ofstream(dir / "check.txt") << "expect settings.Complexity == 2\nexpect settings.FearWardCount == 3\n"
+                                      "expect settings.EnglishLocalization == No\nframes 30\n";
+  // Root writes anywhere: the run is made as nobody where the test runs as root.
+  const std::string prefix = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  for (const fs::path& p : {dir.path(), data, data / "GameData"}) fs::permissions(p, fs::perms(0555));
+  fs::permissions(dir / "check.txt", fs::perms(0444));
+  fs::permissions(data / "settings.db", fs::perms(0444));
+  const auto before = std::distance(fs::recursive_directory_iterator(data), fs::recursive_directory_iterator{});
+
+  const auto r = Fivelocks("--headless --script " + Quoted(dir / "check.txt") + " --data-dir " + Quoted(data), "",
+                           prefix);
+  for (const fs::path& p : {dir.path(), data, data / "GameData"}) fs::permissions(p, fs::perms(0755));
+  EXPECT_EQ(r.status, 0) << r.err;
+  // One line says it; nothing else complains of a write, a file or a directory.
+  std::size_t complaints = 0;
+  std::istringstream lines(r.err);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("annot") != std::string::npos || line.find("ould not") != std::string::npos) ++complaints;
+  EXPECT_EQ(complaints, 1u) << r.err;
+  EXPECT_NE(r.err.find("cannot be written: the game plays with what is stored there and saves nothing"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(std::distance(fs::recursive_directory_iterator(data), fs::recursive_directory_iterator{}), before)
+      << "nothing is written";
 }
 
 }  // namespace

@@ -52,6 +52,17 @@ TEST_F(MoverCommandsTest, TeleportThenWalkForwardWithTheStick) {
   EXPECT_EQ(mover->moveInput(), engine::Vector2(0.0f));
 }
 
+TEST_F(MoverCommandsTest, TeleportNextToAnObject) {
+  ASSERT_EQ(Run("teleport Spot 1 0 -2.5\n").status, ScriptStatus::Ok);
+  const engine::Vector3 at = rig->transform().position();
+  EXPECT_NEAR(at.x, 6.0f, 0.01f);
+  EXPECT_NEAR(at.z, 2.5f, 0.01f);
+  const auto bad = Run("teleport Spot 1 0\n");
+  EXPECT_EQ(bad.status, ScriptStatus::LineFailed);
+  EXPECT_NE(bad.message.find("usage: teleport OBJECT [X Y Z]"), std::string::npos) << bad.message;
+  EXPECT_EQ(Run("teleport Spot 1 up 0\n").status, ScriptStatus::LineFailed);
+}
+
 TEST_F(MoverCommandsTest, DumpFallsBackToTheMoverForThePlayer) {
   mover->SetEnabled(false);
   ASSERT_EQ(Run("expect player.controls == false\nexpect player.dead == false\nexpect player.inventory == []\n").status,

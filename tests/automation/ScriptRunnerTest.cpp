@@ -39,9 +39,11 @@ class RecordingInput : public InputDriver {
   CommandResult Set(std::string_view, const ScriptWord&) override { return CommandResult::Done(); }
   CommandResult Tap(engine::Vector2, const FrameStepper&) override { return CommandResult::Done(); }
   CommandResult Interact() override { return CommandResult::Done(); }
-  CommandResult Teleport(std::string_view) override { return CommandResult::Done(); }
+  CommandResult Teleport(std::string_view, const engine::Vector3&) override { return CommandResult::Done(); }
   CommandResult LookAt(std::string_view, const FrameStepper&) override { return CommandResult::Done(); }
-  CommandResult WalkTo(std::string_view, float, const FrameStepper&) override { return CommandResult::Done(); }
+  CommandResult WalkTo(std::string_view, float, WalkPace, const FrameStepper&) override {
+    return CommandResult::Done();
+  }
 
   engine::Vector2 stick{0.0f};
   std::vector<engine::Vector2> sticks;
@@ -133,6 +135,21 @@ TEST_F(ScriptRunnerTest, ExitStatusAndTheLineThatEndedTheScript) {
       {"expect frame exists 1\n", ScriptStatus::LineFailed, 1, "usage: expect PATH exists"},
       {"expect frame ==\n", ScriptStatus::LineFailed, 1, "usage: expect PATH == VALUE"},
       {"log \"unclosed\n", ScriptStatus::LineFailed, 1, "a quote is not closed"},
+      // Counts beyond 2^31 - 1 frames are refused, not wrapped into "done at once".
+      {"wait 99999999999\n", ScriptStatus::LineFailed, 1, "SECONDS is out of range: at most 35791395 s"},
+      {"frames 2147483648\n", ScriptStatus::LineFailed, 1, "N is out of range: at most 2147483647 frames"},
+      {"stick 1 0 40000000\n", ScriptStatus::LineFailed, 1, "SECONDS is out of range"},
+      {"look 1 0 40000000\n", ScriptStatus::LineFailed, 1, "SECONDS is out of range"},
+      {"wait until frame == 1 timeout 99999999999\n", ScriptStatus::LineFailed, 1, "SECONDS is out of range"},
+      {"wait until frame\n", ScriptStatus::LineFailed, 1, "usage: wait until PATH OP [VALUE] [timeout SECONDS]"},
+      {"wait until frame ~ 1\n", ScriptStatus::LineFailed, 1, "unknown operator \"~\""},
+      {"wait until frame == 1 timeout soon\n", ScriptStatus::LineFailed, 1, "SECONDS must be a number"},
+      {"wait until frame == 1 timeout -1\n", ScriptStatus::LineFailed, 1, "SECONDS must not be negative"},
+      {"wait until settings.Missing exists timeout 0.5\n", ScriptStatus::ExpectFailed, 1,
+       "still not so after 0.5 s: settings.Missing is absent"},
+      {"walkto Lamp 2 3\n", ScriptStatus::LineFailed, 1, "usage: walkto OBJECT [RADIUS] [walk|sprint]"},
+      {"walkto Lamp run\n", ScriptStatus::LineFailed, 1, "RADIUS must be a number, not \"run\" (nor walk or sprint)"},
+      {"expect log lacks \"never written\"\nexpect log lacks mark\n", ScriptStatus::Ok, 0, ""},
       {"quit\nfly\n", ScriptStatus::Ok, 0, ""},
       {"screenshot shot.png\n", ScriptStatus::Ok, 0, ""},  // headless: nothing to save, nothing fails
   };
@@ -257,6 +274,42 @@ TEST_F(ScriptRunnerTest, ProvidersFillTheGameMembers) {
       "expect difficulty == Hard\n"
       "expect frame == 0\n");
   EXPECT_EQ(result.status, ScriptStatus::Ok) << result.message;
+}
+
+TEST_F(ScriptRunnerTest, WaitUntilRunsFramesTillTheConditionHolds) {
+  const auto result = Run(
+      "wait until frame >= 0\n"  // holds already: no frame runs
+      "expect frame == 0\n"
+      "wait until frame == 42 timeout 1\n"
+      "expect frame == 42\n"
+      "wait until settings.Missing absent\n"
+      "log \"door opened\"\n"
+      "wait until log contains opened timeout 0\n"
+      "expect frame == 42\n");
+  EXPECT_EQ(result.status, ScriptStatus::Ok) << result.message;
+}
+
+TEST_F(ScriptRunnerTest, ExpectLogReadsTheWholeRunNotOnlyTheDumpsLines) {
+  engine::Log::Info("Five Locks starting");  // before the script: the start-up's lines count too
+  RecordingInput input;
+  ScriptOptions options;
+  options.out = &out;
+  ScriptRunner runner(engine(), input, options);
+  ASSERT_EQ(runner.Run("log \"first mark\"\n").status, ScriptStatus::Ok);
+  for (int i = 0; i < 1500; ++i) engine::Log::Info("filler " + std::to_string(i));  // past the recent ring
+  ASSERT_FALSE(engine::Log::Contains("first mark"));
+  const auto result = runner.Run(
+      "expect log contains \"first mark\"\n"
+      "expect log contains \"Five Locks\"\n"
+      "expect log contains \"filler 1499\"\n"
+      "expect log lacks \"never written\"\n");
+  EXPECT_EQ(result.status, ScriptStatus::Ok) << result.message;
+  const auto found = runner.Run("expect log lacks filler\n");
+  EXPECT_EQ(found.status, ScriptStatus::ExpectFailed);
+  EXPECT_NE(found.message.find("the log has a line with \"filler\""), std::string::npos) << found.message;
+  const auto missing = runner.Run("expect log contains \"no such line\"\n");
+  EXPECT_EQ(missing.status, ScriptStatus::ExpectFailed);
+  EXPECT_NE(missing.message.find("no line of the log has \"no such line\""), std::string::npos) << missing.message;
 }
 
 TEST_F(ScriptRunnerTest, LogMarksAPlaceThatExpectFinds) {

@@ -1,12 +1,17 @@
 // The Butcher and the hiding places: a hidden player is never seen, a watched hiding is
 // searched and drawn for, tables are exempt from the draw, and a player leaving too close is
 // pulled out by the sequence of the place's kind.
+#include <nlohmann/json.hpp>
+
+#include "app/GameStateProviders.h"
+#include "app/automation/StateDump.h"
 #include "tests/scenarios/EnemyScene.h"
 
 namespace enemy_test {
 namespace {
 
 using game::HidenObjectName;
+using Json = nlohmann::ordered_json;
 
 constexpr float g = content::TestArena::kGroundY;
 
@@ -71,6 +76,13 @@ TEST_F(EnemyHidingTest, HidingWhileSeenLeavesASearchOfTheExitPoint) {
   EXPECT_LT(engine::Distance(enemy->LastPlayerPosition(), bed->HideOutPoint()->position()), 1e-4f);
   EXPECT_GT(enemy->WatchingDistance(), 5.0f);
   EXPECT_LT(enemy->WatchingDistance(), 9.0f);
+  // The automation dump tells it too.
+  automation::StateProviders::Reset();
+  app::RegisterGameStateProviders();
+  const Json dump = automation::BuildStateDump()["enemy"];
+  automation::StateProviders::Reset();
+  EXPECT_EQ(dump["sawHiding"], true);
+  EXPECT_NEAR(dump["sawHidingFrom"].get<float>(), enemy->WatchingDistance(), 1e-4f);
 }
 
 TEST_F(EnemyHidingTest, TheDrawAtTheEdgesOfItsChance) {

@@ -11,6 +11,8 @@
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/StateProviders.h"
 #include "content/PlayableArena.h"
+#include "content/Scenes.h"
+#include "engine/ui/InputAxes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/store/SettingsStore.h"
@@ -251,6 +253,41 @@ TEST_F(GameUiTest, TheRefillPopupCountsDownInRealTimeAndStopsAtFive) {
             "");
   EXPECT_EQ(GameObject::Find("FearWardGet")->GetComponentInChildren<engine::Text>()->text, "MAX");
   EXPECT_EQ(Play("press FearWardClose\nexpect timeScale == 1\n"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The game level as the menus start it: the HUD's options button opens the menus' options panel.
+class GameLevelUiTest : public GameUiTest {};
+
+TEST_F(GameLevelUiTest, TheOptionsButtonOpensTheOptionsPanelAndEscClosesIt) {
+  content::RegisterScenes();
+  engine::SceneManager::LoadScene("GameLevel");
+  Frames(2);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level waits for the loading screen";
+  engine::Time::SetTimeScale(1.0f);
+  EXPECT_EQ(Play(R"(
+    press OptionsButton
+    wait 1
+    expect ui.visible contains Options
+    expect objects.OptionsScreen.active == true
+    expect objects.PausePopup.active == false
+    expect timeScale == 0
+    press OptionsBackButton
+    expect ui.visible contains GameScreen
+    expect objects.OptionsScreen.active == false
+    expect timeScale == 1
+  )"),
+            "");
+  // Esc opens it and Esc, taken by the panel, closes it again.
+  engine::InputAxes::Set("Options", 1.0f);
+  Frames(1);
+  EXPECT_TRUE(game::UIController::Instance()->_optionsUIController->IsShown());
+  engine::InputAxes::Set("Options", 1.0f);
+  Frames(1);
+  EXPECT_FALSE(game::UIController::Instance()->_optionsUIController->IsShown());
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DisplaySettings.h"
+#include "engine/platform/InputBindings.h"
+#include "game/core/PlayerOptions.h"
 #include "game/audio/AudioController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputAxes.h"
+#include "engine/ui/ModalScope.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
@@ -166,6 +169,62 @@ TEST_F(MenuScenesTest, OurOwnOptionsReachTheDevicesTheWindowAndTheSound) {
   engine::DisplaySettings::SetFullscreen(false);
 }
 
+TEST_F(MenuScenesTest, TheMenusAreReachedWithTheKeysAlone) {
+  Start();
+  auto key = [&](const char* axis) {
+    engine::InputAxes::Set(axis, 1.0f);
+    Frames(1);
+  };
+  // Both first-visit popups: the privacy notice on top, then the fear-ward introduction.
+  key("Submit");
+  EXPECT_FALSE(Shown("PrivacyPopup"));
+  EXPECT_TRUE(game::PlayerData::Instance()->PrivacyPolicyAccepted()) << "the first button of the notice accepts";
+  key("Options");
+  EXPECT_FALSE(Shown("FearWardIntro")) << "Esc closes the introduction";
+
+  // The menu: the focus starts at its first line, Play.
+  key("Submit");
+  ASSERT_TRUE(Shown("ChapterPanel"));
+  key("Options");
+  EXPECT_FALSE(Shown("ChapterPanel"));
+  key("UiDown");
+  key("Submit");
+  ASSERT_TRUE(Shown("OptionsPanel"));
+  // In the options: down to the sensitivity slider, whose value the arrows move.
+  auto* slider = Widget<engine::Slider>("SensitivitySlider");
+  const float before = slider->value();
+  for (int i = 0; i < 10 && engine::ModalScope::Top()->focused() != slider; ++i) key("UiDown");
+  ASSERT_EQ(engine::ModalScope::Top()->focused(), slider) << "every row is reached going down";
+  key("UiRight");
+  EXPECT_NEAR(engine::Prefs::GetFloat(keys::SensitivityVolume), before + 0.05f, 0.011f);
+  key("Options");
+  EXPECT_FALSE(Shown("OptionsPanel"));
+}
+
+TEST_F(MenuScenesTest, AKeyIsReboundByPressingItAndKeptForTheNextStart) {
+  Start();
+  Press("OptionsButton");
+  Press("ControlsTab");
+  auto* keyText = Widget<engine::Text>("InteractKeyButtonLabel");
+  EXPECT_EQ(keyText->text, engine::InputBindings::NameOf(engine::BindingDevice::Keyboard, 8));
+  Press("InteractKeyButton");
+  EXPECT_EQ(keyText->text, "Press a key");
+  ASSERT_TRUE(engine::InputBindings::Captured(engine::BindingDevice::Keyboard, 10));  // G
+  Frames(1);
+  EXPECT_EQ(engine::Prefs::GetInt(game::keys::KeyBinding("Interact")), 10);
+  EXPECT_EQ(keyText->text, engine::InputBindings::NameOf(engine::BindingDevice::Keyboard, 10));
+  EXPECT_EQ(Widget<engine::Text>("ForwardPadButtonLabel")->text, "left stick");
+  EXPECT_EQ(Widget<engine::Button>("ForwardPadButton")->Press(), engine::PressResult::NotInteractable);
+
+  // The next start: the stored choice is bound again.
+  engine::InputBindings::Reset();
+  game::PlayerOptions::Apply();
+  EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 10), engine::BindableAction::Interact);
+  Press("ResetControlsButton");
+  EXPECT_FALSE(engine::Prefs::HasKey(game::keys::KeyBinding("Interact")));
+  EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 8), engine::BindableAction::Interact);
+}
+
 TEST_F(MenuScenesTest, ALockedLevelShowsItsLockAndIgnoresPresses) {
   game::ComplexityController::EnsureFirstStartFlags();
   game::ComplexityController::SetHardUnlocked(false);
@@ -173,6 +232,10 @@ TEST_F(MenuScenesTest, ALockedLevelShowsItsLockAndIgnoresPresses) {
   EXPECT_EQ(Widget<engine::Text>("HardButtonLabel")->text, "Hard (locked)");
   EXPECT_EQ(Widget<engine::Text>("InsaneButtonLabel")->text, "Insane");
   EXPECT_EQ(Widget<engine::Button>("HardButton")->Press(), engine::PressResult::NotInteractable);
+  Press("StartButton");
+  Press("PanelHard");
+  EXPECT_EQ(game::ComplexityController::Complexity(), game::GameQuality::Normal) << "the panel's chooser ignores it too";
+  Press("ChapterPanelBackButton");
   Press("InsaneButton");
   EXPECT_EQ(game::ComplexityController::Complexity(), game::GameQuality::Insane);
   EXPECT_EQ(Widget<engine::Image>("InsaneButton")->color, Widget<game::MainMenuUIController>("MainMenu")->_selectedComplexityColor);
@@ -263,7 +326,12 @@ TEST_F(MenuScenesTest, TheChapterPanelMarksTheChaptersReachedAtTheChosenLevel) {
   Start();
   Press("StartButton");
   EXPECT_FALSE(Shown("ChapterTwoButtonReached"));
-  Press("HardButton");
+  EXPECT_TRUE(Shown("PanelNormalChosen"));
+  Press("PanelHard");
+  EXPECT_TRUE(Shown("PanelHardChosen"));
+  EXPECT_FALSE(Shown("PanelNormalChosen"));
+  EXPECT_EQ(Widget<engine::Image>("HardButton")->color, Widget<game::MainMenuUIController>("MainMenu")->_selectedComplexityColor)
+      << "the menu's own buttons show the same choice";
   EXPECT_TRUE(Shown("ChapterTwoButtonReached"));
   EXPECT_FALSE(Shown("ChapterThreeButtonReached"));
   // A level chosen while the panel is up leaves its reached chapters waiting for a while.

@@ -22,6 +22,7 @@
 #include "game/core/EnemyBehaviourController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/world/InvolveObstacle.h"
+#include "game/ui/PointersController.h"
 #include "game/ui/UIController.h"
 #include "tests/support/GameSceneFixture.h"
 
@@ -71,6 +72,14 @@ class QuestFixtureTest : public testing_support::GameSceneTest {
     options.err = &err;
     return automation::RunScriptText(lines, options);
   }
+  // What the hint's pointers follow, by object name.
+  static std::vector<std::string> Pointers() {
+    std::vector<std::string> out;
+    if (auto* pointers = game::PointersController::Instance())
+      for (game::Pointer* p : pointers->Pointers())
+        if (p->Target()) out.push_back(p->Target()->name());
+    return out;
+  }
   static nlohmann::ordered_json Dump() { return automation::BuildStateDump(); }
 
   // Reads a note as the player does and answers the digits on it.
@@ -107,10 +116,23 @@ interact
 wait 1
 expect quest.steps.OfficeDoorKey._involved == true
 expect objects.Crowbar.active == true
+press JournalButton
+frames 2
+expect timeScale == 0
+press HintButton
+press TaskListBack
+frames 2
+)");
+    ASSERT_EQ(Pointers(), std::vector<std::string>{"Crowbar"}) << "the hint points at what the step wants";
+    Play(R"(
 walkto Crowbar 1.2
 lookat Crowbar
 interact
 wait 0.6
+expect player.found contains Crowbar
+)");
+    EXPECT_TRUE(Pointers().empty()) << "taking the hinted crowbar removes the pointer";
+    Play(R"(
 walkto BoardsFront 0.4
 lookat BoardsLook
 interact

@@ -10,6 +10,7 @@
 #include "game/achievements/AchievementCatalog.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/scenes/ApplicationStartPoint.h"
+#include "game/ui/UIController.h"
 
 namespace content::level {
 
@@ -32,6 +33,10 @@ namespace content::level::kinds {
 namespace {
 
 struct NoFields {};
+
+struct LevelOptionsSpec {
+  engine::Ref<game::UIController> hud;
+};
 
 struct MainMenuSpec {
   std::string storePage;
@@ -95,11 +100,15 @@ void RegisterMenuKinds(KindRegistry& kinds) {
       .Children({"AchievementList"})
       .Build([](engine::GameObject& go, const NoFields&, BuildContext&) { menu::BuildAchievementList(go); });
 
-  kinds.Figure<NoFields>("LevelOptions",
-                         "The game level's options panel on a canvas of its own: Esc, the pad's Start and the HUD's "
-                         "options button open it; it pauses the game and leads back to the main menu.")
+  kinds.Figure<LevelOptionsSpec>("LevelOptions",
+                                 "The game level's options panel on a canvas of its own, the options of the level's "
+                                 "hub: its options button, Esc and the pad's Start open it; it pauses the game and "
+                                 "leads back to the main menu.")
+      .Required("hud", &LevelOptionsSpec::hud, "the object with the level's UIController (a GameHud)")
       .Children({"Options"})
-      .Build([](engine::GameObject& go, const NoFields&, BuildContext& build) { menu::BuildLevelOptions(go, MenuOptions(build)); });
+      .Build([](engine::GameObject& go, const LevelOptionsSpec& s, BuildContext& build) {
+        menu::BuildLevelOptions(go, s.hud.get(), MenuOptions(build));
+      });
 
   kinds.Component<game::AchievementsMonoBehaviourContainer>(
       "AchievementsContainer", "The parent of the scene's achievements: its Achievement children, in list order.");

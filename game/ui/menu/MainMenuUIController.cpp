@@ -14,6 +14,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/SceneNameSaver.h"
 #include "game/progress/Progress.h"
+#include "game/ui/menu/QualitySelector.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ void MainMenuUIController::Awake() {
   if (engine::Device::platform() == engine::PlatformKind::IPhone)
     if (auto* b = _exitButton.get()) b->gameObject().SetActive(false);
   LocalizationUpdate();
+  if (auto* quality = _quality.get()) quality->OnChangeQuality.Subscribe([this] { UpdateQualitys(); }, this);
   if (auto* story = _storyController.get()) story->StopStory();
   UpdateQualitys();
 
@@ -97,6 +99,7 @@ void MainMenuUIController::OnDestroy() {
                             _shopBtn.get()})
     if (b) b->onClick.UnsubscribeOwner(this);
   if (auto* options = _optionsUiController.get()) options->OnBackButton.UnsubscribeOwner(this);
+  if (auto* quality = _quality.get()) quality->OnChangeQuality.UnsubscribeOwner(this);
 }
 
 void MainMenuUIController::ActivateComplexityButtons() {

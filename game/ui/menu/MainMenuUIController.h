@@ -22,6 +22,7 @@ namespace game {
 
 class AchievementsSystem;
 class Progress;
+class QualitySelector;
 
 class MainMenuUIController : public engine::Component {
  public:
@@ -77,6 +78,7 @@ class MainMenuUIController : public engine::Component {
   engine::Ref<OptionsUIController> _optionsUiController;
   engine::Ref<StoryController> _storyController;
   engine::Ref<Progress> _progress;
+  engine::Ref<QualitySelector> _quality;
   engine::Ref<FearWardFirstPopup> fearwardFirstPopup;
   engine::Ref<PrivatePolicyPopup> privatePolicyPopup;
   std::shared_ptr<const engine::AudioClip> _buttonClick;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -96,6 +98,28 @@ TEST(AtomicFile, DamagedFilesAreSetAsideUnderDistinctNames) {
   EXPECT_FALSE(fs::exists(file));
   EXPECT_EQ(Names(dir.path()).size(), 3u);
   EXPECT_FALSE(engine::SetAsideDamagedFile(dir / "absent.dat"));
+}
+
+TEST(AtomicFile, OnlyOurOwnTemporaryFilesThatNobodyIsWritingAreRemoved) {
+  TempDir dir;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  const auto make = [&](const char* name, bool aged) {
+    std::ofstream(dir / name) << "x";
+    if (aged) fs::last_write_time(dir / name, old);
+  };
+  make(".Main.dat.Ab3dE9", true);    // left by a killed write
+  make(".Main.dat.Zz0zz0", false);   // a write going on now
+  make("Main.dat", true);             // the record itself
+  make(".Main.dat.toolong1", true);  // not the six characters mkstemp adds
+  make(".Main.dat.ab-d_f", true);
+  make("Main.dat.Ab3dE9", true);     // no leading dot
+  fs::create_directories(dir / ".Other.dat.Ab3dE9");
+  EXPECT_EQ(engine::RemoveStaleTemporaryFiles(dir.path()), 1u);
+  EXPECT_FALSE(fs::exists(dir / ".Main.dat.Ab3dE9"));
+  for (const char* kept : {".Main.dat.Zz0zz0", "Main.dat", ".Main.dat.toolong1", ".Main.dat.ab-d_f", "Main.dat.Ab3dE9",
+                           ".Other.dat.Ab3dE9"})
+    EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+  EXPECT_EQ(engine::RemoveStaleTemporaryFiles(dir / "absent"), 0u);
 }
 
 TEST(RecordFile, ReadTellsMissingDamagedUnreadableAndGoodApart) {

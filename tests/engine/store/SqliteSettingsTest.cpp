@@ -61,6 +61,7 @@ TEST(SqliteSettings, AKeyReadAsAnotherTypeAnswersThatTypesDefault) {
     store->SetFloat("BrightnessVolume", 1.5f);
     store->SetString("MusicEnable", "OFF");
   }
+  engine::Log::ClearRecent();
   auto store = OpenStore(dir / "settings.db");
   EXPECT_EQ(store->GetFloat("FearWardCount"), 0.0f);
   EXPECT_EQ(store->GetString("FearWardCount"), "");
@@ -69,12 +70,46 @@ TEST(SqliteSettings, AKeyReadAsAnotherTypeAnswersThatTypesDefault) {
   EXPECT_EQ(store->GetInt("MusicEnable"), 0);
   EXPECT_EQ(store->GetFloat("MusicEnable", 20.0f), 20.0f);
   for (const char* key : {"FearWardCount", "BrightnessVolume", "MusicEnable"}) EXPECT_TRUE(store->HasKey(key)) << key;
+  // One warning per key that was read as another type, however often it is read so.
+  EXPECT_EQ(engine::Log::Count("Stored setting \"FearWardCount\" holds an int, not a float; it reads as 0"), 1u);
+  EXPECT_EQ(engine::Log::Count("Stored setting \"BrightnessVolume\" holds a float, not an int; it reads as 9"), 1u);
+  EXPECT_EQ(engine::Log::Count("Stored setting \"MusicEnable\" holds text, not an int; it reads as 0"), 1u);
   // Storing another type under a key replaces the value and its type.
   store->SetString("FearWardCount", "many");
   store->Flush();
   auto reopened = OpenStore(dir / "settings.db");
   EXPECT_EQ(reopened->GetInt("FearWardCount"), 0);
   EXPECT_EQ(reopened->GetString("FearWardCount"), "many");
+}
+
+TEST(SqliteSettings, RowsTheGameCannotTakeAsTheyAreAreWarnedOfOnceEach) {
+  TempDir dir;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &db), SQLITE_OK);
+  // Made by hand, as a player editing the file might: no check on the type column.
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE settings (name TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+                         "INSERT INTO settings VALUES ('Wide', 'int', 9999999999), ('Odd', 'bool', 1),"
+                         " ('Complexity', 'int', 3.7), ('DeathCount', 'int', 'many'), ('Fine', 'int', 5),"
+                         " ('MusicVolume', 'float', 'loud')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  engine::Log::ClearRecent();
+  auto store = OpenStore(dir / "settings.db");
+  EXPECT_FALSE(store->HasKey("Wide"));
+  EXPECT_FALSE(store->HasKey("Odd"));
+  EXPECT_EQ(store->GetInt("Complexity"), 3);
+  EXPECT_EQ(store->GetInt("DeathCount"), 0);
+  EXPECT_EQ(store->GetFloat("MusicVolume"), 0.0f);
+  EXPECT_EQ(store->GetInt("Fine"), 5);
+  for (const char* line : {"Stored setting \"Wide\" holds 9999999999, beyond a 32-bit int; it reads as absent",
+                           "Stored setting \"Odd\" has the type 'bool', which the game never stores; it reads as absent",
+                           "Stored setting \"Complexity\" is an int but holds 3.7; it reads as 3",
+                           "Stored setting \"DeathCount\" is an int but holds 'many'; it reads as 0",
+                           "Stored setting \"MusicVolume\" is a float but holds 'loud'; it reads as 0"})
+    EXPECT_EQ(engine::Log::Count(line), 1u) << line;
+  EXPECT_EQ(engine::Log::Recent().size(), 5u) << "nothing about the rows that are fine";
 }
 
 TEST(SqliteSettings, DeleteAllClearsTheFile) {

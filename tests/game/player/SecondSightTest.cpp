@@ -22,8 +22,7 @@ class SecondSightTest : public world_test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     engine().BeginDeferredAwake();
-    ui = GameObject::Create("UI")->AddComponent<game::UIController>();
-    ui->_freezeOnStart = false;
+    ui = MakeUi();
     pointers = GameObject::Create("Pointers")->AddComponent<game::PointersController>();
     sight = GameObject::Create("SecondSight")->AddComponent<SecondSight>();
     auto* quests = GameObject::Create("QuestSystem")->AddComponent<game::QuestSystem>();

@@ -81,14 +81,14 @@ class ChapterPanelTest : public world_test::WorldTest {
 TEST_F(ChapterPanelTest, StartingAChapterMarksExactlyTheChaptersBeforeIt) {
   panel->Show();
   At(1)->Click();
-  Load();
+  EXPECT_EQ(panel->LoadChapter(), ChapterNumber::Three);
+  EXPECT_EQ(mode->CurrentState(), game::ButcherBehaviourEnum::Normal);
+  Load();  // the menu goes with its panel
   EXPECT_EQ(loads, 1) << "through the loading scene";
   EXPECT_EQ(Prefs::GetString("ChapterOne"), "Done");
   EXPECT_EQ(Prefs::GetString("ChapterTwo"), "Done");
   EXPECT_FALSE(Prefs::HasKey("ChapterThree"));
   EXPECT_TRUE(Prefs::HasKey("ShownChaperBtn"));
-  EXPECT_EQ(panel->LoadChapter(), ChapterNumber::Three);
-  EXPECT_EQ(mode->CurrentState(), game::ButcherBehaviourEnum::Normal);
 }
 
 TEST_F(ChapterPanelTest, ContinueKeepsTheKeysAndGhostModeClearsThem) {
@@ -124,8 +124,7 @@ TEST_F(ChapterPanelTest, ReachedButtonsWaitAfterALevelChangeUntilThePanelReopens
 
 TEST_F(ChapterPanelTest, TheDeathScreenButtonWaitsFiveSecondsThenRestarts) {
   engine().BeginDeferredAwake();
-  auto* ui = GameObject::Create("UI")->AddComponent<game::UIController>();
-  ui->_freezeOnStart = false;
+  auto* ui = MakeUi();
   GameObject::Create("SaveGameProgress")->AddComponent<game::SaveGameProgress>();
   engine().EndDeferredAwake();
   Prefs::SetString("ChapterOne", "Done");
@@ -143,8 +142,7 @@ TEST_F(ChapterPanelTest, TheDeathScreenButtonWaitsFiveSecondsThenRestarts) {
 
 TEST_F(ChapterPanelTest, WithoutAdsTheDeathScreenButtonIsUsableAtOnce) {
   engine().BeginDeferredAwake();
-  auto* ui = GameObject::Create("UI")->AddComponent<game::UIController>();
-  ui->_freezeOnStart = false;
+  auto* ui = MakeUi();
   GameObject::Create("SaveGameProgress")->AddComponent<game::SaveGameProgress>();
   auto* tuning = GameObject::Create("Tuning")->AddComponent<game::SettingsTest>();
   engine().EndDeferredAwake();

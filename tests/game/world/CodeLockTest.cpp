@@ -160,9 +160,7 @@ TEST_F(CodeLockTest, KeypadButtonsTypeEraseAndClear) {
 }
 
 TEST_F(CodeLockTest, ASuccessOpensWhatTheKeypadGuardsAndTakesTheNote) {
-  GameObject* ui = GameObject::Create("UI");
-  auto* controller = ui->AddComponent<game::UIController>();
-  controller->_freezeOnStart = false;
+  auto* controller = MakeUi();
   game::PickUpComponent* fullNote = PickUpAt("FullNote", game::ItemType::FullKeyNote);
   controller->AddInventoryItem(fullNote->GetItem());
   auto* obstacle = Prop("Grate")->AddComponent<game::InvolveCodeLockButton>();  // any interactable

@@ -172,9 +172,7 @@ TEST_F(InteractablesTest, AButtonRaisesItsClickOnly) {
 }
 
 TEST_F(InteractablesTest, ABookOpensTheReaderAndCountsSevenReadings) {
-  GameObject* ui = GameObject::Create("UI");
-  auto* controller = ui->AddComponent<game::UIController>();
-  controller->_freezeOnStart = false;
+  auto* controller = MakeUi();
   GameObject* shelf = Prop("Diary");
   auto* book = Add<game::InvolveBook>(shelf);
   book->_animationTrigger = "Reading";
@@ -203,9 +201,7 @@ TEST_F(InteractablesTest, ABookOpensTheReaderAndCountsSevenReadings) {
 }
 
 TEST_F(InteractablesTest, ANoteShowsItsTextAndPassesChangesToItsSurface) {
-  GameObject* ui = GameObject::Create("UI");
-  auto* controller = ui->AddComponent<game::UIController>();
-  controller->_freezeOnStart = false;
+  auto* controller = MakeUi();
   GameObject* paper = Prop("Note");
   auto* surface = GameObject::Create("Surface", &paper->transform())->AddComponent<engine::Text>();
   engine().BeginDeferredAwake();

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/PlayerNoize.h"
+#include "game/ui/UIController.h"
 #include "game/world/Item.h"
 #include "game/world/PickUpComponent.h"
 #include "tests/support/GameSceneFixture.h"
@@ -56,6 +57,13 @@ class WorldTest : public testing_support::GameSceneTest {
   void SetUp() override {
     GameSceneTest::SetUp();
     game::PlayerNoize::OnMakeNoize().Subscribe([this](bool) { ++noises; });
+  }
+
+  // The level's UI hub without its panels: what it is asked to show stays readable.
+  static game::UIController* MakeUi() {
+    auto* ui = GameObject::Create("UI")->AddComponent<game::UIController>();
+    ui->_freezeOnStart = false;
+    return ui;
   }
 
   int noises = 0;
