@@ -77,7 +77,7 @@ if [ "$only_test_clip" -eq 0 ]; then
   lines_en=(
     "It rained all night. My car died on the forest road, miles from anywhere."
     "Through the trees I saw one lit window: an old house, alone on the hill."
-    "The door stood open. I called out. Nobody answered."
+    "The door was not locked. I called out. Nobody answered."
     "Inside it smelled of damp... and of meat."
     "Then heavy steps behind me. A blow. And the dark."
     "I woke in his house. The front door was chained, and five locks hung on the chain."
@@ -89,7 +89,7 @@ if [ "$only_test_clip" -eq 0 ]; then
   lines_ru=(
     "Всю ночь шёл дождь. Моя машина заглохла на лесной дороге, вдали от всего."
     "Сквозь деревья я увидел одно светлое окно: старый дом, один на холме."
-    "Дверь была открыта. Я позвал. Никто не ответил."
+    "Дверь была не заперта. Я позвал. Никто не ответил."
     "Внутри пахло сыростью... и мясом."
     "Потом за спиной тяжёлые шаги. Удар. И темнота."
     "Я очнулся в его доме. Входная дверь была на цепи, а на цепи висели пять замков."
@@ -134,7 +134,7 @@ split[base][glow];[glow]gblur=sigma=28,lutrgb=r='val*3':g='val*2':b='val*1.2'[ha
       echo "frames 60"
     done
   } >"$script"
-  SDL_VIDEODRIVER=offscreen "$game" --data-dir "$work/data" --scene StoryStills --width "$SW" --height "$SH" \
+  SDL_VIDEODRIVER=offscreen "$game" --data-dir "$work/data" --render-scale 1 --scene StoryStills --width "$SW" --height "$SH" \
     --script "$script" >"$work/game.log" 2>&1 || { cat "$work/game.log" >&2; echo "make-story: the game could not render the stills" >&2; exit 1; }
 
   # The story's own sounds: rain, a room tone, and the house's noises at their moments.
