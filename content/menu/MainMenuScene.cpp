@@ -10,6 +10,7 @@
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
 #include "game/services/RatingSystem.h"
+#include "game/ui/menu/ShopMenuUIController.h"
 #include "game/ui/menu/StoryController.h"
 
 namespace content::menu {
@@ -146,7 +147,7 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
 void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& options) {
   engine::Canvas* canvas = MenuCanvas(canvasObject, 0);
   engine::Transform* root = &canvas->transform();
-  Vignette(Fill("Backdrop", root));
+  engine::Image* backdrop = Vignette(Fill("Backdrop", root));
 
   engine::RectTransform& menu = Fill("MainMenu", root);
   // The menu itself is the bottom panel the keys move over.
@@ -212,6 +213,7 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   BuildRatingPrompt(&menu.transform(), options);
 
   controller->_optionsUiController = BuildOptionsPanel(*root, options);
+  controller->_shopMenuUiController = BuildShop(root, {&backdrop->gameObject(), &menu.gameObject()}, options);
 
   // The story covers everything while it plays.
   engine::RectTransform& storyScreen = Fill("Story", root);
