@@ -120,10 +120,10 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
     };
     state->_activeBtn = face("Chosen", palette::kBlood);
     state->_unactiveBtn = face("", palette::kInk);
-    auto* quality = holder.gameObject().AddComponent<game::QualityBtn>();
-    quality->_quality = levels[i];
-    quality->_stateButton = state;
-    selector->_btns.emplace_back(quality);
+    auto* level = holder.gameObject().AddComponent<game::QualityBtn>();
+    level->_quality = levels[i];
+    level->_stateButton = state;
+    selector->_btns.emplace_back(level);
   }
   auto back = TextButton("ChapterPanelBackButton", &panel.transform(), {0.5f, 0.0f}, {0.0f, 30.0f}, {380.0f, 80.0f},
                          words::Back(), nullptr, 50, TextAnchor::MiddleCenter);

@@ -124,18 +124,18 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
   AddLocalizedText(padHead, words::Pad(), 28, TextAnchor::MiddleCenter, palette::kDim);
   float cy = -42.0f;
   for (engine::BindableAction action : engine::kBindableActions) {
-    const std::string name(engine::NameOf(action));
-    engine::RectTransform& row = Box(name + "BindingRow", &controlsPage.transform(), {0.5f, 1.0f}, {0.0f, cy}, {kRowWidth, 54.0f});
-    engine::RectTransform& label = Box(name + "BindingLabel", &row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {430.0f, 58.0f});
+    const std::string actionName(engine::NameOf(action));
+    engine::RectTransform& row = Box(actionName + "BindingRow", &controlsPage.transform(), {0.5f, 1.0f}, {0.0f, cy}, {kRowWidth, 54.0f});
+    engine::RectTransform& label = Box(actionName + "BindingLabel", &row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {430.0f, 58.0f});
     AddLocalizedText(label, words::ActionName(action), 34, TextAnchor::MiddleLeft, palette::kInk, TypewriterFont());
     game::ControlsUIController::Row r;
     r.action = action;
-    auto key = TextButton(name + "KeyButton", &row.transform(), {0.0f, 0.5f}, {450.0f, 0.0f}, {320.0f, 52.0f}, 28,
+    auto key = TextButton(actionName + "KeyButton", &row.transform(), {0.0f, 0.5f}, {450.0f, 0.0f}, {320.0f, 52.0f}, 28,
                           TextAnchor::MiddleCenter);
     r.key = key.button;
     r.keyText = key.label;
     key.label->font = PlainFont();
-    auto pad = TextButton(name + "PadButton", &row.transform(), {0.0f, 0.5f}, {790.0f, 0.0f}, {260.0f, 52.0f}, 28,
+    auto pad = TextButton(actionName + "PadButton", &row.transform(), {0.0f, 0.5f}, {790.0f, 0.0f}, {260.0f, 52.0f}, 28,
                           TextAnchor::MiddleCenter);
     r.pad = pad.button;
     r.padText = pad.label;
