@@ -174,12 +174,13 @@ TEST_F(MenuScenesTest, TheMenusAreReachedWithTheKeysAlone) {
     engine::InputAxes::Set(axis, 1.0f);
     Frames(1);
   };
-  // Both first-visit popups: the privacy notice on top, then the fear-ward introduction.
+  // Both first-visit popups: the fear-ward introduction on top, then the privacy notice.
+  key("Options");
+  EXPECT_FALSE(Shown("FearWardIntro")) << "Esc closes the introduction";
+  EXPECT_TRUE(Shown("PrivacyPopup"));
   key("Submit");
   EXPECT_FALSE(Shown("PrivacyPopup"));
   EXPECT_TRUE(game::PlayerData::Instance()->PrivacyPolicyAccepted()) << "the first button of the notice accepts";
-  key("Options");
-  EXPECT_FALSE(Shown("FearWardIntro")) << "Esc closes the introduction";
 
   // The menu: the focus starts at its first line, Play.
   key("Submit");
