@@ -390,7 +390,7 @@ void BuildInventory(game::UIController& ui, engine::Transform* canvas, engine::T
   RectTransform& text = Widget("ItemDescriptionText", &sheet.transform(), {1.0f, 0.5f}, {-60.0f, 0.0f}, {600.0f, 520.0f});
   text.pivot = {1.0f, 0.5f};
   auto* description = Words(text, {}, {.size = 38, .alignment = engine::TextAnchor::MiddleLeft, .typewriter = true});
-  auto* close = IconButton("ItemDescriptionClose", &sheet.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 100.0f, "close", "Options", false);
+  auto* close = IconButton("ItemDescriptionClose", &sheet.transform(), {1.0f, 1.0f}, {-16.0f, -16.0f}, 100.0f, "close", "Options", false);
   GameObject* place = GameObject::Create("ItemModelPlace", &model.transform());
   auto* viewer = viewer0.gameObject().AddComponent<game::ItemDescriptionUIController>();
   viewer->_screen = &view.gameObject();
@@ -452,7 +452,7 @@ void BuildReaders(game::UIController& ui, engine::Transform* panels) {
   words.sizeDelta = {-120.0f, -140.0f};
   auto* reader = noteHolder.gameObject().AddComponent<game::NoteUIController>();
   reader->text = Words(words, {}, {.size = 40, .alignment = engine::TextAnchor::UpperLeft, .color = kInk, .typewriter = true});
-  reader->exitButton = IconButton("NoteClose", &sheet.transform(), {1.0f, 1.0f}, {30.0f, 30.0f}, 110.0f, "close", "Options", false);
+  reader->exitButton = IconButton("NoteClose", &sheet.transform(), {1.0f, 1.0f}, {-16.0f, -16.0f}, 110.0f, "close", "Options", false);
   reader->screen = &note.gameObject();
   note.gameObject().SetActive(false);
   ui._noteUIController = reader;
@@ -477,7 +477,7 @@ void BuildReaders(game::UIController& ui, engine::Transform* panels) {
   books->_picture = Picture(picture, nullptr);
   books->_picture->preserveAspect = true;
   books->_backBtn1 = IconButton("BookBack", &spread.transform(), {0.0f, 0.0f}, {-20.0f, -30.0f}, 110.0f, "back", "Options", false);
-  books->_backBtn2 = IconButton("BookClose", &spread.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 110.0f, "close");
+  books->_backBtn2 = IconButton("BookClose", &spread.transform(), {1.0f, 1.0f}, {-16.0f, -16.0f}, 110.0f, "close");
   books->_screen = &book.gameObject();
   book.gameObject().SetActive(false);
   ui._bookReadUIController = books;
@@ -527,7 +527,7 @@ void BuildFearWardPopup(engine::Button* opener, engine::Transform* panels) {
   popup->hopeImgAds = popup->fearwarpbutton->transform().GetChild(0) ? &popup->fearwarpbutton->transform().GetChild(0)->gameObject() : nullptr;
   popup->startText = Label("FearWardCountdown", &sheet.transform(), {0.5f, 0.0f}, {0.0f, 60.0f}, {420.0f, 60.0f}, {},
                            {.size = 34});
-  popup->_cancelBtn = IconButton("FearWardClose", &sheet.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 100.0f, "close", "Options", false);
+  popup->_cancelBtn = IconButton("FearWardClose", &sheet.transform(), {1.0f, 1.0f}, {-16.0f, -16.0f}, 100.0f, "close", "Options", false);
   back.gameObject().SetActive(false);
   if (opener) opener->onClick.Subscribe([popup] { popup->ShowFearWardPopup(); }, popup);
 }

@@ -120,10 +120,10 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
     };
     state->_activeBtn = face("Chosen", palette::kBlood);
     state->_unactiveBtn = face("", palette::kInk);
-    auto* level = holder.gameObject().AddComponent<game::QualityBtn>();
-    level->_quality = levels[i];
-    level->_stateButton = state;
-    selector->_btns.emplace_back(level);
+    auto* levelButton = holder.gameObject().AddComponent<game::QualityBtn>();
+    levelButton->_quality = levels[i];
+    levelButton->_stateButton = state;
+    selector->_btns.emplace_back(levelButton);
   }
   auto back = TextButton("ChapterPanelBackButton", &panel.transform(), {0.5f, 0.0f}, {0.0f, 30.0f}, {380.0f, 80.0f},
                          words::Back(), nullptr, 50, TextAnchor::MiddleCenter);

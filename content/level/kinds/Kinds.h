@@ -17,6 +17,7 @@ void RegisterEnemyKinds(KindRegistry& kinds);     // the Butcher
 void RegisterWorldKinds(KindRegistry& kinds);     // pick-ups, interactables, doors, keypads, props, effects
 void RegisterMenuKinds(KindRegistry& kinds);      // the start point, menus, loading screen, achievements
 void RegisterQuestKinds(KindRegistry& kinds);     // the sequencer, chapters as data, story triggers, the hint
+void RegisterChapterKinds(KindRegistry& kinds);   // the five chapters, cut-scenes, tutorial, scares, sound volumes
 
 inline constexpr RegisterFunction kAll[] = {
     RegisterEngineKinds,
@@ -25,6 +26,7 @@ inline constexpr RegisterFunction kAll[] = {
     RegisterEnemyKinds,
     RegisterWorldKinds,
     RegisterQuestKinds,
+    RegisterChapterKinds,
     RegisterMenuKinds,
 };
 
