@@ -330,7 +330,8 @@ void BuildGameScreen(GameUiParts& parts, engine::Transform* canvas) {
   message.gameObject().AddComponent<game::FadeImage>();
 
   auto saving = [&](const char* name, const LocalizatedText& text) {
-    RectTransform& rect = Widget(name, screen, {0.5f, 0.0f}, {30.0f, 250.0f}, {700.0f, 60.0f});
+    // Above the captions.
+    RectTransform& rect = Widget(name, screen, {0.5f, 0.0f}, {30.0f, 284.0f}, {700.0f, 60.0f});
     rect.pivot = {0.5f, 0.0f};
     auto* t = Words(rect, text, {.size = 30});
     RectTransform& icon = Widget("Icon", &rect.transform(), {0.0f, 0.5f}, {-10.0f, 0.0f}, {54.0f, 54.0f});
@@ -607,15 +608,24 @@ void BuildEndScreens(game::UIController& ui, engine::Transform* panels) {
   ui._exitPopup = exit;
 }
 
+// Where the captions go: above the inventory strip, between the movement stick (its right edge
+// 400 units from the left) and the lamp button (570 units from the right), at every shape of
+// window. Two lines of 32 hold the longest line at 4:3.
+constexpr float kCaptionLeft = 430.0f, kCaptionRight = 600.0f, kCaptionBottom = 178.0f, kCaptionHeight = 92.0f;
+
 void BuildSubtitles(GameUiParts& parts, engine::Transform* canvas) {
   RectTransform& holder = Holder("Subtitles", canvas);
-  RectTransform& bar = Widget("SubtitleBar", &holder.transform(), {0.5f, 0.0f}, {0.0f, 190.0f}, {1300.0f, 80.0f});
+  RectTransform& bar = RectTransform::Create("SubtitleBar", &holder.transform());
+  bar.anchorMin = {0.0f, 0.0f};
+  bar.anchorMax = {1.0f, 0.0f};
   bar.pivot = {0.5f, 0.0f};
+  bar.sizeDelta = {-(kCaptionLeft + kCaptionRight), kCaptionHeight};
+  bar.anchoredPosition = {(kCaptionLeft - kCaptionRight) * 0.5f, kCaptionBottom};
   Picture(bar, Art().white, Color{0.0f, 0.0f, 0.0f, 0.55f});
   auto* subtitles = holder.gameObject().AddComponent<game::SubtitleController>();
   RectTransform& text = Fill("SubtitleText", &bar.transform());
   text.sizeDelta = {-160.0f, 0.0f};
-  subtitles->_text = Words(text, {}, {.size = 36});
+  subtitles->_text = Words(text, {}, {.size = 32});
   auto arrow = [&](const char* name, float anchorX, std::string_view icon) {
     RectTransform& a = Widget(name, &bar.transform(), {anchorX, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f});
     a.pivot = {anchorX, 0.5f};

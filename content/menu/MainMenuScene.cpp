@@ -14,6 +14,7 @@
 #include "game/ui/menu/PrivatePolicyPopup.h"
 #include "game/services/RatingSystem.h"
 #include "game/quests/StoryController.h"
+#include "game/ui/menu/ShopMenuUIController.h"
 
 namespace content::menu {
 
@@ -138,7 +139,7 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
 void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& options) {
   engine::Canvas* canvas = MenuCanvas(canvasObject, 0);
   engine::Transform* root = &canvas->transform();
-  Vignette(Fill("Backdrop", root));
+  engine::Image* backdrop = Vignette(Fill("Backdrop", root));
 
   engine::RectTransform& menu = Fill("MainMenu", root);
   // The menu itself is the bottom panel the keys move over.
@@ -204,6 +205,7 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   BuildRatingPrompt(&menu.transform(), options);
 
   controller->_optionsUiController = BuildOptionsPanel(*root, options);
+  controller->_shopMenuUiController = BuildShop(root, {&backdrop->gameObject(), &menu.gameObject()}, options);
 
   // The story covers everything while it plays.
   engine::RectTransform& storyScreen = Fill("Story", root);
@@ -236,17 +238,8 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   controller->_quality = selector;
   storyScreen.transform().SetSiblingIndex(root->childCount() - 1);
 
-  // First-visit popups, the fear-ward introduction under the privacy notice.
-  engine::RectTransform& wardPanel = Popup("FearWardIntro", root, words::FearWardTitle(), words::FearWardBody());
-  auto* intro = wardPanel.transform().parent()->gameObject().AddComponent<game::FearWardFirstPopup>();
-  auto gotIt = TextButton("FearWardGotItButton", &wardPanel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 84.0f},
-                          words::GotIt(), nullptr, 50, TextAnchor::MiddleCenter);
-  Follow(gotIt.label, words::GotIt());
-  BackOnEscape(gotIt.button);
-  intro->gotItBtn = gotIt.button;
-  intro->gameObject().SetActive(false);
-  controller->fearwardFirstPopup = intro;
-
+  // First-visit popups: the privacy notice under the fear-ward introduction, which the menu shows
+  // last and so is the one on top for the keys too.
   engine::RectTransform& privacyPanel = Popup("PrivacyPopup", root, words::PrivacyTitle(), words::PrivacyBody());
   auto* privacy = privacyPanel.transform().parent()->gameObject().AddComponent<game::PrivatePolicyPopup>();
   auto accept = TextButton("AcceptPrivacyButton", &privacyPanel.transform(), {0.5f, 0.0f}, {-230.0f, 40.0f},
@@ -262,6 +255,16 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   privacy->_closeBtn = later.button;
   privacy->gameObject().SetActive(false);
   controller->privatePolicyPopup = privacy;
+  engine::RectTransform& wardPanel = Popup("FearWardIntro", root, words::FearWardTitle(), words::FearWardBody());
+  auto* intro = wardPanel.transform().parent()->gameObject().AddComponent<game::FearWardFirstPopup>();
+  auto gotIt = TextButton("FearWardGotItButton", &wardPanel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 84.0f},
+                          words::GotIt(), nullptr, 50, TextAnchor::MiddleCenter);
+  Follow(gotIt.label, words::GotIt());
+  BackOnEscape(gotIt.button);
+  intro->gotItBtn = gotIt.button;
+  intro->gameObject().SetActive(false);
+  controller->fearwardFirstPopup = intro;
+
 }
 
 }  // namespace content::menu

@@ -23,6 +23,7 @@ namespace game {
 class AchievementsSystem;
 class Progress;
 class QualitySelector;
+class ShopMenuUIController;
 
 class MainMenuUIController : public engine::Component {
  public:
@@ -79,6 +80,7 @@ class MainMenuUIController : public engine::Component {
   engine::Ref<StoryController> _storyController;
   engine::Ref<Progress> _progress;
   engine::Ref<QualitySelector> _quality;
+  engine::Ref<ShopMenuUIController> _shopMenuUiController;
   engine::Ref<FearWardFirstPopup> fearwardFirstPopup;
   engine::Ref<PrivatePolicyPopup> privatePolicyPopup;
   std::shared_ptr<const engine::AudioClip> _buttonClick;
