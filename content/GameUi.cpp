@@ -640,6 +640,13 @@ void BuildSubtitles(GameUiParts& parts, engine::Transform* canvas) {
 
 }  // namespace
 
+void GiveClickSound(game::UIController& ui, std::shared_ptr<const engine::AudioClip> click) {
+  if (auto* screen = ui._gameScreenUIController.get()) screen->_buttonClick = click;
+  if (auto* tasks = ui._taskUIController.get()) tasks->_buttonClick = click;
+  if (auto* over = ui._gameOverScreenUIController.get()) over->_buttonClick = click;
+  if (auto* win = ui._winScreenUIController.get()) win->_buttonClick = click;
+}
+
 GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
   GameUiParts parts;
   GameObject* canvasObject = GameObject::Create("Canvas");

@@ -23,9 +23,11 @@
 //     ExitPopup     ExitYes, ExitNo
 //   UIController    UIController, EffectUIController, ScreenFader
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace engine {
+class AudioClip;
 class Button;
 class GameObject;
 }  // namespace engine
@@ -53,5 +55,9 @@ struct GameUiParts {
 // `freezeOnStart`: the level waits for the loading screen to let time run. The UI controller goes
 // on `hub` when given (a level file places it), else on a new object named "UIController".
 GameUiParts BuildGameUi(engine::GameObject* hub, bool freezeOnStart);
+
+// The click of the HUD's options and journal buttons, the journal's back button and the end
+// screens' restart buttons (given before the level wakes).
+void GiveClickSound(game::UIController& ui, std::shared_ptr<const engine::AudioClip> click);
 
 }  // namespace content

@@ -2,11 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/audio/UIClickAudio.h"
 #include "game/core/ComplexityController.h"
 
 namespace game {
 
 void WinScreenUIController::Start() {
+  for (engine::Button* b : {_restartNormalButton.get(), _restartHardButton.get(), _restartInsaneButton.get()})
+    if (b) UIClickAudio::Attach(*b, _buttonClick);
   if (auto* b = _restartNormalButton.get()) b->onClick.Subscribe([this] { RestartNormal(); }, this);
   if (auto* b = _restartHardButton.get()) b->onClick.Subscribe([this] { RestartHard(); }, this);
   if (auto* b = _restartInsaneButton.get()) b->onClick.Subscribe([this] { RestartInsame(); }, this);

@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/store/SettingsStore.h"
+#include "game/audio/AudioController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/localization/Localization.h"
 #include "game/player/PlayerController.h"
@@ -222,6 +223,43 @@ TEST_F(GameUiTest, TheWinPanelRestartsAtTheChosenLevel) {
     expect scenes contains Loading
   )"),
             "");
+}
+
+// The HUD's own buttons click like the menus' do: options, journal and its back button, and the
+// end screens' restart buttons; the play buttons (take, lamp, ward) stay silent.
+TEST_F(GameUiTest, TheHudsButtonsClickAsTheMenusDo) {
+  Load();
+  auto* audio = game::AudioController::Instance();
+  ASSERT_NE(audio, nullptr);
+  // The clicks playing now (each lasts a few frames).
+  auto clicks = [&] { return audio->soundSource()->oneShotCount(); };
+  auto button = [](const char* name) {
+    engine::Button* found = nullptr;
+    engine::SceneManager::ForEachObject(
+        [&](GameObject& go) {
+          if (!found && go.name() == name) found = go.GetComponent<engine::Button>();
+        },
+        /*includeInactive=*/true);
+    return found;
+  };
+  auto press = [&](const char* name) {
+    engine::Button* b = button(name);
+    ASSERT_NE(b, nullptr) << name;
+    const int before = clicks();
+    b->onClick.Invoke();
+    EXPECT_EQ(clicks(), before + 1) << name << " clicks";
+    Frames(1);
+  };
+  press("JournalButton");
+  press("TaskListBack");
+  press("OptionsButton");
+  const int before = clicks();
+  ASSERT_NE(button("LampButton"), nullptr);
+  button("LampButton")->onClick.Invoke();
+  EXPECT_EQ(clicks(), before) << "the lamp is a play button, not a menu's";
+  ui->ShownGameWin();
+  Frames(1);
+  press("RestartNormalButton");
 }
 
 TEST_F(GameUiTest, TheFearWardStunsTheButcherForFiveSecondsOfGameTime) {

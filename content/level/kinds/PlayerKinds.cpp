@@ -1,11 +1,13 @@
 // Kinds for the player and what surrounds the player: the player rig, the HUD, hiding places,
 // fear zones, and the arena's walker and script.
 #include "content/ArenaScript.h"
+#include "content/GameUi.h"
 #include "content/PlayerRig.h"
 #include "content/TestArena.h"
 #include "content/level/GameFields.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
+#include "content/menu/MenuAssets.h"
 #include "game/player/DemonController.h"
 #include "game/player/FearZone.h"
 #include "game/player/HideComponent.h"
@@ -49,7 +51,11 @@ void RegisterPlayerKinds(KindRegistry& kinds) {
                         "and the Canvas with the game screen (a root of its own).")
       .Field("freezeOnStart", &HudSpec::freezeOnStart, "time waits for the loading screen to let it run")
       .WakesFirst()
-      .Build([](engine::GameObject& go, const HudSpec& s, BuildContext&) { BuildHud(go, s.freezeOnStart); });
+      .Build([](engine::GameObject& go, const HudSpec& s, BuildContext& build) {
+        const HudParts hud = BuildHud(go, s.freezeOnStart);
+        if (build.sounds() && hud.ui)
+          GiveClickSound(*hud.ui, menu::ClickClip({.assetDirectory = build.AssetPath("")}));
+      });
 
   kinds.Component<game::HideComponent>("HideComponent", "A hiding place: a bed, a table or a locker, on its collider.")
       .Required("kind", &game::HideComponent::_hidenName, "Bad (a bed), Table or Shelf (a locker)")
