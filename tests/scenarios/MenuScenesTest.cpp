@@ -23,8 +23,10 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PlayerData.h"
 #include "game/scenes/LodingScreenUIController.h"
+#include "game/services/AdService.h"
 #include "game/services/RatingSystem.h"
 #include "game/world/ItemDataController.h"
+#include "game/ui/Popups.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/SensitivityController.h"
 #include "tests/support/GameSceneFixture.h"
@@ -82,6 +84,25 @@ TEST_F(MenuScenesTest, TheFirstStartAsksBothQuestionsAndTheNextVisitOnlyTheUnans
   Frames(2);
   EXPECT_FALSE(Shown("PrivacyPopup"));
   EXPECT_TRUE(Shown("FearWardIntro")) << "until a fear ward is used in the game";
+}
+
+// The advertising service hears the player's consent when the notice is answered, and from the
+// menu itself once it was accepted before.
+TEST_F(MenuScenesTest, TheAdvertisingServiceHasTheConsentOnlyOnceTheNoticeIsAnswered) {
+  Start();
+  EXPECT_FALSE(game::AdService::UserConsent());
+  EXPECT_FALSE(game::AdService::Initialized());
+  Press("AcceptPrivacyButton");
+  EXPECT_TRUE(game::AdService::UserConsent());
+  EXPECT_TRUE(game::AdService::Initialized());
+}
+
+TEST_F(MenuScenesTest, AMenuVisitAfterTheNoticeWasAcceptedGivesTheConsentAtOnce) {
+  engine::Prefs::SetInt(keys::PrivacyPolicyAccepted, 1);
+  Start();
+  EXPECT_FALSE(Shown("PrivacyPopup"));
+  EXPECT_TRUE(game::AdService::UserConsent());
+  EXPECT_TRUE(game::AdService::Initialized());
 }
 
 TEST_F(MenuScenesTest, BackFromAGameLevelTheMenuAsksNothing) {
@@ -314,6 +335,28 @@ TEST_F(MenuScenesTest, TheLoadingScreenHoldsTheLevelUntilThePlayerTaps) {
   EXPECT_FALSE(Loaded("Loading"));
   EXPECT_TRUE(Loaded("GameLevel"));
   EXPECT_GT(engine::Time::time(), gameTime);
+}
+
+// The direct start: a saved run asks first (restart or continue); without one, or with the question
+// answered, the game level comes through the loading screen.
+TEST_F(MenuScenesTest, TheDirectStartAsksWhetherToContinueASavedRun) {
+  engine::Prefs::SetInt(keys::StoryWatched, 0);
+  engine::Prefs::SetString(keys::ChapterOne, "Done");
+  Start();
+  auto* menu = Widget<game::MainMenuUIController>("MainMenu");
+  ASSERT_NE(menu, nullptr);
+  GameObject* question = GameObject::Create("ResumeQuestion");
+  auto* popup = question->AddComponent<game::ResumePopup>();
+  question->SetActive(false);
+  menu->_resumePopup = popup;
+  menu->StartGame();
+  Frames(2);
+  EXPECT_TRUE(question->activeSelf());
+  EXPECT_FALSE(Loaded("Loading")) << "nothing starts before the answer";
+  popup->RestartGame();
+  Frames(2);
+  EXPECT_TRUE(Loaded("Loading"));
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterOne)) << "a restart begins at chapter one";
 }
 
 TEST_F(MenuScenesTest, InGhostModeTheLoadingScreenSaysSo) {
