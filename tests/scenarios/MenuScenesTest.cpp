@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/GraphicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DisplaySettings.h"
 #include "engine/platform/InputBindings.h"
@@ -246,6 +247,31 @@ TEST_F(MenuScenesTest, AKeyIsReboundByPressingItAndKeptForTheNextStart) {
   Press("ResetControlsButton");
   EXPECT_FALSE(engine::Prefs::HasKey(game::keys::KeyBinding("Interact")));
   EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 8), engine::BindableAction::Interact);
+}
+
+// Every figure of the shop, with room for its name, stands inside the window at any of its shapes.
+TEST_F(MenuScenesTest, TheShopShowsTheWholeRowOnANarrowWindowToo) {
+  Start();
+  Press("ShopButton");
+  auto* camera = Widget<engine::Camera>("ShopCamera");
+  ASSERT_NE(camera, nullptr);
+  struct Size {
+    int w, h;
+  };
+  for (Size s : {Size{1280, 720}, Size{800, 600}, Size{1024, 768}, Size{1920, 1080}}) {
+    engine().System<engine::GraphicsWorld>().SetScreenSize(s.w, s.h);
+    Frames(1);
+    for (const char* figure : {"FigureMain", "FigureScrooge"}) {
+      // The figure's outer side, half a metre beside its middle, at chest height.
+      const engine::Vector3 middle = Named(figure)->transform().position() + engine::Vector3(0.0f, 1.2f, 0.0f);
+      for (float side : {-0.5f, 0.5f}) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(middle + engine::Vector3(side, 0.0f, 0.0f));
+        EXPECT_GT(p.x, 0.0f) << figure << " at " << s.w << "x" << s.h;
+        EXPECT_LT(p.x, static_cast<float>(s.w)) << figure << " at " << s.w << "x" << s.h;
+      }
+    }
+  }
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f) << "a wide window keeps the stage's own framing";
 }
 
 TEST_F(MenuScenesTest, TheShopKeepsExactlyOneSkinWorn) {
