@@ -145,6 +145,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   data->fallthrough();  // `fivelocks data --data-dir DIR` as well as `fivelocks --data-dir DIR data`
   auto* checkLevel = cli.add_subcommand("check-level", "Check level files without running them; list every problem");
   checkLevel->add_option("files", o.levelFiles, "Level files (content/levels/*.json)")->required();
+  auto* levelKinds = cli.add_subcommand("level-kinds", "Print every kind a level file may use, with its fields (Markdown)");
 
   try {
     cli.parse(argc, argv);
@@ -162,6 +163,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   }
   if (*data) o.command = Command::Data;
   if (*checkLevel) o.command = Command::CheckLevel;
+  if (*levelKinds) o.command = Command::LevelKinds;
   if (*dataDirOpt) {
     // An empty directory would quietly become the working directory's files, or the home one.
     if (dataDir.empty()) return Refuse(std::move(result), "--data-dir: an empty name is no directory", err);

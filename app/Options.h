@@ -25,6 +25,7 @@ enum class Command {
   Play,  // run the game
   Data,  // print the stored settings and records, run nothing
   CheckLevel,  // check level files, run nothing
+  LevelKinds,  // print the reference of the level files' kinds
 };
 
 struct Options {

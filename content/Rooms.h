@@ -43,6 +43,7 @@ struct RoomStairs {
   float run = 3.0f;
   float rise = 2.6f;
   int steps = 12;
+  float from = 0.0f;  // height of its foot above the floor; above 0 it is drawn open below
 };
 
 struct RoomSpec {

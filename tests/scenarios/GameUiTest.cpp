@@ -13,6 +13,7 @@
 #include "content/PlayableArena.h"
 #include "content/Scenes.h"
 #include "engine/ui/InputAxes.h"
+#include "engine/ui/InputDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/store/SettingsStore.h"
@@ -101,6 +102,21 @@ TEST_F(GameUiTest, ATakenItemShowsInTheStripAndOpensTheViewerWhichPausesTheGame)
     expect timeScale == 1
   )"),
             "");
+}
+
+// A tap is a touch: the key under the context button gives way to its icon alone.
+TEST_F(GameUiTest, ATapTurnsThePromptsToTheTouchLook) {
+  Load();
+  PlaceKey();
+  EXPECT_EQ(Play(R"(
+    lookat BronzeKey
+    expect hud.prompt == "E — Take"
+    tap 1500 900
+    frames 1
+    expect hud.prompt == ""
+  )"),
+            "");
+  engine::InputDevice::SetLastUsed(engine::InputDeviceKind::KeyboardMouse);
 }
 
 TEST_F(GameUiTest, TheJournalShowsTheTaskLinesInTheCurrentLanguageAndStopsTime) {

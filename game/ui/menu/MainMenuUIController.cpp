@@ -14,6 +14,8 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/SceneNameSaver.h"
 #include "game/progress/Progress.h"
+#include "game/ui/menu/QualitySelector.h"
+#include "game/ui/menu/ShopMenuUIController.h"
 
 namespace game {
 
@@ -56,6 +58,7 @@ void MainMenuUIController::Awake() {
   if (engine::Device::platform() == engine::PlatformKind::IPhone)
     if (auto* b = _exitButton.get()) b->gameObject().SetActive(false);
   LocalizationUpdate();
+  if (auto* quality = _quality.get()) quality->OnChangeQuality.Subscribe([this] { UpdateQualitys(); }, this);
   if (auto* story = _storyController.get()) story->StopStory();
   UpdateQualitys();
 
@@ -97,6 +100,7 @@ void MainMenuUIController::OnDestroy() {
                             _shopBtn.get()})
     if (b) b->onClick.UnsubscribeOwner(this);
   if (auto* options = _optionsUiController.get()) options->OnBackButton.UnsubscribeOwner(this);
+  if (auto* quality = _quality.get()) quality->OnChangeQuality.UnsubscribeOwner(this);
 }
 
 void MainMenuUIController::ActivateComplexityButtons() {
@@ -153,7 +157,9 @@ void MainMenuUIController::OpenStory() {
   if (auto* story = _storyController.get()) story->PlayStory(nullptr);
 }
 
-void MainMenuUIController::OpenShop() {}
+void MainMenuUIController::OpenShop() {
+  if (auto* shop = _shopMenuUiController.get()) shop->Show();
+}
 
 void MainMenuUIController::ExitGame() { engine::Application::Quit(); }
 
