@@ -69,6 +69,16 @@ struct FrameView {
   void Build(const GraphicsWorld& world, const Matrix4& viewProjection, const Vector3& eye, float timeSeconds);
 
  private:
+  // The open portals of the frame and the rooms each joins (linkRooms_[firstRoom, +rooms)).
+  struct Link {
+    Mesh::Bounds bounds;
+    std::uint32_t firstRoom = 0, rooms = 0;
+  };
+  void BuildLinks(const GraphicsWorld& world, const std::vector<Mesh::Bounds>& roomBounds);
+
+  std::vector<Link> links_;
+  std::vector<std::uint32_t> linkRooms_;
+  std::vector<Mesh::Bounds> walls_;
   std::vector<std::pair<float, std::uint32_t>> scratch_;
   std::vector<ScreenRect> roomRects_;
   std::vector<std::uint32_t> objectRooms_;
