@@ -173,9 +173,8 @@ def door_lock(door, look, width):
 
 FURNITURE = {
     "LivingRoom": [
-        ("LivingSofa", "sofa", 3.4, 6.8, 180, None, {}),
-        ("LivingArmchairWest", "armchair", 1.2, 4.6, 90, None, {}),
-        ("LivingArmchairEast", "armchair", 8.6, 2.0, -45, None, {}),
+        ("LivingSofa", "sofa", 2.6, 4.0, -90, None, {}),
+        ("LivingArmchair", "armchair", 4.5, 0.8, 0, None, {}),
         ("LivingRug", "rug", 4.2, 3.6, 90, None, {"decor": True}),
         ("LivingSideTable", "table_cloth", 10.5, 1.0, 0, [0.6, 0.6, 0.6], {}),
         ("LivingLampTable", "cabinet_drawers", 0.45, 2.0, 90, None, {}),
@@ -188,7 +187,7 @@ FURNITURE = {
     "Office": [
         ("OfficeCouch", "sofa", 0.6, 20.25, 90, [2.4, 0.8, 0.9], {}),
         ("OfficeBookcase", "bookcase_full", 0.3, 24.5, 90, None, {}),
-        ("OfficeBookcaseNorth", "bookcase_full", 4.5, 25.75, 180, None, {}),
+        ("OfficeBookcaseNorth", "bookcase_full", 4.5, 25.7, 180, None, {}),
         ("OfficeChair", "chair_oak", 3.5, 23.8, 180, None, {}),
         ("OfficeFilingCabinet", "filing_cabinet", 5.6, 25.6, 180, None, {}),
         ("OfficeRug", "rug", 3.2, 21.6, 90, [1.6, 0.03, 2.2], {"decor": True}),
@@ -206,7 +205,7 @@ FURNITURE = {
     ],
     "TrophyRoom": [
         ("TrophyStand", "cabinet_drawers", 3.0, 10.0, 0, [0.8, 1.1, 0.6], {}),
-        ("TrophyCabinetEast", "cabinet_high", 5.65, 10.0, -90, None, {}),
+        ("TrophyCabinetEast", "cabinet_high", 5.55, 10.0, -90, None, {}),
         ("TrophyChest", "trunk", 1.0, 11.5, 180, None, {}),
         ("TrophyArmchair", "armchair", 1.1, 8.8, 45, None, {}),
     ],
@@ -277,7 +276,7 @@ FURNITURE = {
         ("WorkshopWheelbarrow", "wheelbarrow", 25.0, 12.8, 90, None, {}),
         ("WorkshopPallet", "pallet", 30.8, 11.3, 0, None, {"surface": "Obstacle"}),
         ("WorkshopCrate", "crate", 30.8, 11.3, 20, None, {"y": 0.12}),
-        ("WorkshopToolWall", "workbench", 24.4, 15.6, 90, [1.2, 1.74, 0.5], {}),
+        ("WorkshopToolWall", "workbench", 25.2, 10.45, 0, [1.2, 1.74, 0.5], {}),
     ],
     "Storeroom": [
         ("StoreroomCrates", "crate", 35.8, 16.4, 0, None, {}),
@@ -289,16 +288,16 @@ FURNITURE = {
     "Garage": [
         # The old car under a sheet: cover to hide behind.
         ("GarageCar", None, 27.8, 21.5, 0, [3.6, 1.4, 4.2], {}),
-        ("GarageShelves", "shelves_utility", 31.65, 18.4, -90, [1.4, 2.0, 0.4], {}),
+        ("GarageShelves", "shelves_utility", 31.7, 21.7, -90, [1.2, 2.0, 0.35], {}),
         ("GarageBarrels", "barrel", 24.6, 25.4, 0, None, {}),
-        ("GarageWorkbench", "workbench", 28.0, 25.6, 180, None, {}),
+        ("GarageWorkbench", "workbench", 29.5, 25.55, 180, None, {}),
         ("GarageToolRack", "shelves_utility", 24.3, 23.0, 90, [1.2, 0.6, 0.15], {"y": 1.0, "decor": True}),
     ],
     "ColdRoom": [
         ("ColdRoomShelvesNorth", "shelves_utility", 35.0, 21.65, 180, [2.0, 2.0, 0.45], {}),
         ("ColdRoomHooks", "table_trestle", 38.5, 19.0, 90, [2.0, 0.1, 0.1], {"y": 2.4, "decor": True}),
         ("ColdRoomCrates", "crate", 33.0, 17.7, 0, None, {}),
-        ("ColdRoomBlock", "table_trestle", 36.2, 19.3, 0, [1.4, 0.9, 0.7], {}),
+        ("ColdRoomBlock", "table_trestle", 37.2, 18.2, 0, [1.4, 0.9, 0.7], {}),
     ],
     "Chapel": [
         ("ChapelPewWest", "piano_bench", 34.2, 24.0, 90, [1.8, 0.5, 0.45], {}),
@@ -322,23 +321,23 @@ FURNITURE = {
         ("DressingStool", "stool", 2.6, 10.2, 0, None, {}),
     ],
     "UpperWestBath": [
-        ("UpperBath", "bath", 8.4, 11.0, -90, [1.7, 0.65, 0.75], {}),
+        ("UpperBath", "bath", 7.3, 9.5, 0, [1.7, 0.65, 0.75], {}),
         ("UpperBathBasin", "washbasin", 7.0, 13.65, 180, None, {}),
-        ("UpperBathToilet", "toilet", 6.0, 9.45, 0, None, {}),
+        ("UpperBathToilet", "toilet", 5.45, 10.8, 90, None, {}),
     ],
     "Nursery": [
         ("NurseryDresser", "cabinet_drawers", 5.0, 19.6, 180, [1.0, 0.9, 0.5], {}),
-        ("NurseryCrib", "crib", 4.6, 14.6, 90, None, {}),
-        ("RockingHorse", "rocking_horse", 2.6, 15.8, 45, None, {}),
+        ("NurseryCrib", "crib", 4.9, 14.5, 90, None, {}),
+        ("RockingHorse", "rocking_horse", 4.8, 17.2, -45, None, {}),
         ("NurseryTeddy", "teddy_bear", 1.0, 19.1, 180, None, {"y": 0.6, "decor": True}),
     ],
     "Playroom": [
-        ("DollHouse", "doll_house", 5.6, 25.6, 180, None, {}),
+        ("DollHouse", "doll_house", 5.5, 25.6, 180, None, {}),
         ("PlayroomChest", "chest", 0.45, 25.0, 90, None, {}),
         ("PlayroomStoolWest", "chair_thonet", 2.2, 23.0, 90, None, {}),
         ("PlayroomStoolEast", "chair_thonet", 3.8, 23.0, -90, None, {}),
         ("PlayroomTeddy", "teddy_bear", 4.0, 21.0, 200, None, {"decor": True}),
-        ("PlayroomBoxes", "box_wooden", 5.5, 20.6, 0, None, {}),
+        ("PlayroomBoxes", "box_wooden", 5.4, 20.6, 0, None, {}),
     ],
     "UpperNorthCorridor": [
         ("NorthCorridorRadiator", "radiator", 18.0, 16.8, 180, None, {"decor": True}),
@@ -362,27 +361,27 @@ FURNITURE = {
     ],
     "CollectionRoom": [
         ("CollectionCase", "cabinet_drawers", 21.5, 25.5, 180, [1.4, 1.0, 0.6], {}),
-        ("CollectionCabinetWest", "cabinet_high", 19.35, 22.0, 90, None, {}),
-        ("CollectionCabinetEast", "cabinet_high", 23.65, 24.0, -90, None, {}),
-        ("CollectionCabinetEast2", "cabinet_high", 23.65, 19.0, -90, None, {}),
+        ("CollectionCabinetWest", "cabinet_high", 19.45, 22.0, 90, None, {}),
+        ("CollectionCabinetEast", "cabinet_high", 23.55, 24.0, -90, None, {}),
+        ("CollectionCabinetEast2", "cabinet_high", 23.55, 19.0, -90, None, {}),
     ],
     "MusicRoom": [
-        ("PianoBench", "piano_bench", 27.0, 4.3, 180, None, {}),
+        ("PianoBench", "piano_bench", 25.2, 3.0, 90, None, {}),
         ("MusicShelves", "bookcase_full", 24.3, 2.0, 90, None, {}),
         ("MusicArmchair", "armchair", 29.0, 8.9, -135, None, {}),
         ("MusicRug", "rug", 27.0, 5.0, 90, None, {"decor": True}),
         # Shelves beside the bookcase door to the hidden room.
-        ("MusicShelvesNorth", "bookcase_full", 25.3, 9.75, 180, None, {}),
-        ("MusicShelvesNorth2", "bookcase_full", 27.9, 9.75, 180, None, {}),
+        ("MusicShelvesNorth", "bookcase_full", 25.3, 9.7, 180, None, {}),
+        ("MusicShelvesNorth2", "bookcase_full", 27.9, 9.7, 180, None, {}),
     ],
     "HiddenRoom": [
-        ("HiddenShelf", "shelves_utility", 29.4, 12.6, -90, [1.0, 1.8, 0.35], {}),
+        ("HiddenShelf", "shelves_utility", 29.6, 12.35, -90, [1.0, 1.8, 0.35], {}),
         ("HiddenTrunk", "trunk", 25.0, 12.5, 180, None, {}),
     ],
     "Gallery": [
         ("GalleryPlinthSouth", "cabinet_drawers", 29.5, 14.2, -90, [0.5, 1.0, 0.5], {}),
         ("GalleryPlinthMiddle", "cabinet_drawers", 24.5, 19.5, 90, [0.5, 1.0, 0.5], {}),
-        ("GalleryBench", "piano_bench", 27.0, 22.5, 0, [1.6, 0.5, 0.45], {}),
+        ("GalleryBench", "piano_bench", 29.6, 19.5, -90, [1.6, 0.5, 0.45], {}),
         ("GalleryCrates", "crate", 29.4, 25.4, 0, None, {}),
     ],
     "EastCorridor": [
@@ -391,7 +390,7 @@ FURNITURE = {
     ],
     "GuestRoom": [
         ("GuestNightstand", "cabinet_drawers", 39.6, 10.5, -90, [0.5, 0.6, 0.5], {}),
-        ("GuestChair", "chair_thonet", 34.0, 13.3, 180, None, {}),
+        ("GuestChair", "chair_thonet", 35.0, 13.6, 180, None, {}),
         ("GuestTrunk", "trunk", 36.0, 8.45, 0, None, {}),
         ("GuestRug", "rug", 37.0, 12.0, 90, None, {"decor": True}),
     ],
@@ -402,8 +401,7 @@ FURNITURE = {
     ],
     "SewingRoom": [
         ("SewingChair", "chair_thonet", 37.0, 19.6, 0, None, {}),
-        ("SewingCabinet", "cabinet_drawers", 39.6, 21.3, -90, None, {}),
-        ("SewingBoxes", "cardboard_box", 39.5, 19.5, 0, None, {}),
+        ("SewingCabinet", "cabinet_drawers", 39.6, 19.45, -90, None, {}),
     ],
     "LumberRoom": [
         ("LumberCrate", "crate", 38.0, 25.0, 0, [0.7, 0.75, 0.7], {}),
@@ -420,7 +418,7 @@ FURNITURE = {
 
     "Lobby": [
         ("LobbyCrate", "crate", 38.5, 19.3, 0, [0.8, 0.7, 0.7], {}),
-        ("LobbyShelves", "shelves_utility", 34.4, 19.5, 90, [1.0, 1.8, 0.35], {}),
+        ("LobbyShelves", "shelves_utility", 34.4, 19.35, 90, [1.0, 1.8, 0.35], {}),
     ],
     "BoilerRoom": [
         ("Boiler", "washing_machine", 32.0, 20.6, 180, [1.6, 2.0, 1.4], {}),
@@ -441,8 +439,8 @@ FURNITURE = {
     ],
     "Crypt": [
         # Pillars in the middle band: the loop round them outruns him.
-        ("CryptPillarWest", None, 18.5, 13.0, 0, [0.6, 3.2, 0.6], {"material": "OldBrick"}),
-        ("CryptPillarEast", None, 23.5, 13.0, 0, [0.6, 3.2, 0.6], {"material": "OldBrick"}),
+        ("CryptPillarWest", None, 18.0, 15.0, 0, [0.6, 3.2, 0.6], {"material": "OldBrick"}),
+        ("CryptPillarEast", None, 24.0, 11.0, 0, [0.6, 3.2, 0.6], {"material": "OldBrick"}),
         ("StatuettePlinth", None, 24.5, 21.0, 0, [0.6, 1.2, 0.6], {"material": "Stone"}),
     ],
     "WineCellar": [
@@ -495,7 +493,7 @@ def piece(name, model, x, z, yaw, size, opts, glb_size):
 
 HIDING = [
     ("MasterBed", "Bad", "MasterBedroom", 1.1, 4.5, 2.0, 1.6, 2.7, 4.5, "bed_wooden", 90),
-    ("NurseryBed", "Bad", "Nursery", 1.0, 18.0, 0.9, 1.9, 1.0, 16.9, "bed_child", 0),
+    ("NurseryBed", "Bad", "Nursery", 1.0, 18.0, 0.9, 1.9, 1.0, 16.5, "bed_child", 0),
     ("GuestBed", "Bad", "GuestRoom", 38.9, 12.0, 2.0, 1.6, 37.3, 12.0, "bed_iron", -90),
     ("LumberBed", "Bad", "LumberRoom", 36.5, 23.2, 1.9, 0.9, 36.5, 24.4, "bed_hospital", 90),
     ("CryptCoffin", "Bad", "Crypt", 21.0, 13.0, 2.2, 0.9, 21.0, 14.2, None, 0),
@@ -798,17 +796,21 @@ def point_objects():
 
 
 def outside():
+    # Seen through the windows and the open main door only: drawn, with nothing to walk on and
+    # nothing for the navigation mesh (the player never goes out but by the ending's clip).
     steps = []
     for i in range(6):
         top = (i + 1) / 6.0
         depth = 3.0 - i * 0.5
-        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, 0.0, -0.1 - depth / 2]), "components": {
-            "Solid": {"surface": "Floor", "size": r([3.6, top, depth]), "center": r([0, top / 2, 0]), "material": "PorchStone"}}})
-    return [
-        {"name": "Terrain", "position": [20.0, 0.0, 13.0], "components": {
-            "Floor": {"size": [90, 80], "thickness": 0.5, "material": "Terrain"}}},
-        {"name": "Porch", "children": steps},
-    ]
+        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, top / 2, -0.1 - depth / 2]), "components": {
+            "MeshRenderer": {"mesh": {"shape": "Box", "size": r([3.6, top, depth])}, "material": "PorchStone"}}})
+    # The ground around the house, leaving the house's footprint (and its basement) open.
+    x0, z0, x1, z1 = -0.1, -0.1, 40.1, 26.1
+    around = [("South", -30, -30, 70, z0), ("North", -30, z1, 70, 56), ("West", -30, z0, x0, z1), ("East", x1, z0, 70, z1)]
+    ground = [{"name": f"Terrain{side}", "position": r([(a + c) / 2, -0.25, (b + d) / 2]), "components": {
+        "MeshRenderer": {"mesh": {"shape": "Box", "size": r([c - a, 0.5, d - b])}, "material": "Terrain", "castShadows": False}}}
+        for side, a, b, c, d in around]
+    return [{"name": "Terrain", "children": ground}, {"name": "Porch", "children": steps}]
 
 
 def main_door():
@@ -829,7 +831,7 @@ def main_door():
     return [
         {"name": "MainDoor", "position": [18.0, 1.0, 0.0], "components": {"MainDoor": {}}, "children": [
             {"name": "MainDoorLeaf", "layer": LAYER_MAIN_DOOR_LEAF, "components": {"Doorway": {
-                "width": 2.0, "height": 2.6, "leaves": 2, "material": "DoorWood", "model": "models/door_double.glb",
+                "width": 2.0, "height": 2.6, "reach": 1.0, "leaves": 2, "material": "DoorWood", "model": "models/door_panel.glb",
                 "swing": {"openDegrees": 95, "seconds": 2.0, "openSound": "sounds/door_creak.ogg"}}}},
         ]},
         # The bar and chain across both leaves, on the hall side; not part of the door.
@@ -859,6 +861,7 @@ def house_objects(glb_size):
             "raycastMask": (1 << 0) | (1 << 8) | (1 << LAYER_INTERACTABLE) | (1 << LAYER_DOOR_LOCK)}}},
         {"name": "GameActions", "components": {"GameActions": {
             "firstRoom": "PlayerFirstRoomPoint", "mainHall": "PlayerMainHallPoint", "secondRoom": "PlayerSecondRoomPoint",
-            "enemyFirstRoom": "EnemyCrossStart", "enemySecondRoom": "EnemySecondWakeStart"}}},
+            "enemyFirstRoom": "EnemyCrossStart", "enemyFirstRoomEnd": "EnemyCrossEnd", "enemySecondRoom": "EnemySecondWakeStart",
+            "enemyEnd": "EnemyEndPoint"}}},
         {"name": "Navigation", "components": {"NavMeshSurface": {}}},
     ]

@@ -287,6 +287,69 @@ def owner_level(y):
 
 
 # ----------------------------------------------------------------------------------------------
+# Checks of the layout: furniture in its room and out of the doorways, patrol points and ways
+# out of hiding places on open floor.
+
+
+def footprints(glb_size):
+    """(name, room, x0, z0, x1, z1) of every piece that collides, in plan coordinates."""
+    out = []
+    for room_name, pieces in things.FURNITURE.items():
+        for name, model, x, z, yaw, size, opts in pieces:
+            if opts.get("decor"):
+                continue
+            w, _, d = size or glb_size(model)
+            if abs(abs(yaw) % 180 - 90) < 1:
+                w, d = d, w
+            elif abs(yaw) % 180 > 1:
+                w = d = max(w, d)  # turned at an angle: its widest
+            out.append((name, room_name, x - w / 2, z - d / 2, x + w / 2, z + d / 2))
+    for name, kind, room_name, x, z, sx, sz, *_ in things.HIDING:
+        out.append((name, room_name, x - sx / 2, z - sz / 2, x + sx / 2, z + sz / 2))
+    return out
+
+
+def clearance(x, z, box):
+    _, _, x0, z0, x1, z1 = box
+    dx = max(x0 - x, 0, x - x1)
+    dz = max(z0 - z, 0, z - z1)
+    return math.hypot(dx, dz)
+
+
+def check_layout(glb_size):
+    problems = []
+    boxes = footprints(glb_size)
+    for name, room_name, x0, z0, x1, z1 in boxes:
+        room = ROOM[room_name]
+        xs, zs = [p[0] for p in room.inner], [p[1] for p in room.inner]
+        if x0 < min(xs) - 0.02 or x1 > max(xs) + 0.02 or z0 < min(zs) - 0.02 or z1 > max(zs) + 0.02:
+            problems.append(f"{name} stands outside {room_name}'s walls")
+        # In front of a doorway the floor stays clear for a metre.
+        for op, level, (axis, line), (a, b), kind, _ in plan.OPENINGS:
+            if kind in ("window", "maindoor") or plan.LEVEL_Y[level] != room.y:
+                continue
+            if axis == "x" and x0 < line + 1.0 and x1 > line - 1.0 and z0 < max(a, b) and z1 > min(a, b):
+                problems.append(f"{name} stands in front of {op}")
+            if axis == "z" and z0 < line + 1.0 and z1 > line - 1.0 and x0 < max(a, b) and x1 > min(a, b):
+                problems.append(f"{name} stands in front of {op}")
+    level_of = {y: lv for lv, y in plan.LEVEL_Y.items()}
+    for parent, prefix, points in things.PATROLS:
+        for i, (room_name, x, y, z) in enumerate(points):
+            for box in boxes:
+                if ROOM[box[1]].y == y and clearance(x, z, box) < 0.6:
+                    problems.append(f"{prefix}_{i}_{room_name} is {clearance(x, z, box):.2f} m from {box[0]}")
+            if not any(room.y == y and room.contains(x, z) for room in ROOMS) and (parent, i) != ("", 0):
+                if not any(x0 <= x <= x1 and z0 <= z <= z1 and abs(ly - y) < 0.01 for _, x0, z0, x1, z1, ly in plan.LANDINGS):
+                    problems.append(f"{prefix}_{i}_{room_name} is in no room of level {level_of.get(y, y)}")
+    for name, kind, room_name, x, z, sx, sz, ox, oz, *_ in things.HIDING:
+        for box in boxes:
+            # Open floor: clear of the furniture by more than the Butcher's radius.
+            if ROOM[box[1]].y == ROOM[room_name].y and clearance(ox, oz, box) < 0.45:
+                problems.append(f"{name}'s way out is {clearance(ox, oz, box):.2f} m from {box[0]}")
+    return problems
+
+
+# ----------------------------------------------------------------------------------------------
 # Writing.
 
 
@@ -317,6 +380,9 @@ def write(out_dir, name, comment, level):
 
 
 def main():
+    problems = check_layout(glb_size)
+    if problems:
+        sys.exit("the house's tables do not fit together:\n  " + "\n  ".join(problems))
     out_dir = Path(sys.argv[1]) if len(sys.argv) > 1 else OUT
     out_dir.mkdir(parents=True, exist_ok=True)
     write(out_dir, "Materials.json", ["The house's surfaces and templates, imported by Basement.json."],
