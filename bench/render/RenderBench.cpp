@@ -1,6 +1,7 @@
 // Frame rate of drawing what a player sees at 1280×720 with whatever GL the machine has (Mesa's
 // llvmpipe on CI): a house-sized scene (30 rooms, 40 lights, 200 pieces of furniture, the
-// Butcher) walked through, and the playable arena as the game plays it. Each at the default
+// Butcher) walked through, the playable arena as the game plays it, and the game's house seen
+// from three places (the main hall, the upper north corridor, the crypt in the basement). Each at the default
 // settings (the render scale adapting to hold 60 fps: argument 0) and at render scale 1.0
 // (argument 100).
 //
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "bench/render/BenchHouse.h"
+#include "content/LevelScenes.h"
 #include "content/PlayableArena.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,6 +38,10 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Screen.h"
+#include "game/core/EnemyBehaviourController.h"
+#include "game/player/PlayerAnimations.h"
+#include "game/player/PlayerController.h"
+#include "engine/physics/FirstPersonController.h"
 
 using namespace engine;
 
@@ -135,6 +141,46 @@ void BM_RenderPlayableArena(benchmark::State& state) {
   Measure(state, *window, engine, [&](float) { engine.Tick(1.0f / 60.0f); }, ShotName("arena", state));
 }
 BENCHMARK(BM_RenderPlayableArena)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Where the player stands in the game's house, looking which way, and whether the lamp is lit.
+struct HousePlace {
+  const char* shot;
+  Vector3 at;  // the body's origin, 1 m above the floor
+  float yaw;   // degrees, 0 looking north (+z)
+  bool lamp;
+};
+
+void BM_RenderGameHouse(benchmark::State& state, const HousePlace& place) {
+  auto window = OpenWindow(state);
+  if (!window) return;
+  Log::SetStderrEnabled(false);
+  const auto data = std::filesystem::temp_directory_path() / "fivelocks-bench-render";
+  std::filesystem::create_directories(data);
+  Engine engine(EngineOptions{.seed = 1});
+  Prefs::Install(std::make_unique<SettingsStore>());
+  DataDirectory::Install(DataDirectory(data));
+  GameObject::Create("EnemyBehaviour")->AddComponent<game::EnemyBehaviourController>();
+  content::RegisterLevelScene("House", content::LevelFile("house/House"));
+  SceneManager::LoadScene("House");
+  engine.RunFrames(2);
+  auto* player = game::PlayerController::Instance();
+  if (!player) {
+    state.SkipWithError("the house has no player");
+    return;
+  }
+  player->Movement()->Teleport(place.at, Quat::Euler(0.0f, place.yaw, 0.0f));
+  if (place.lamp)
+    if (auto* hands = player->GetComponent<game::PlayerAnimations>()) hands->ActivateLamp();
+  engine.RunFrames(2);
+  // The game runs as it plays: the Butcher on his patrol, the HUD, the player standing.
+  Measure(state, *window, engine, [&](float) { engine.Tick(1.0f / 60.0f); }, ShotName(place.shot, state));
+}
+BENCHMARK_CAPTURE(BM_RenderGameHouse, hall, HousePlace{"game-hall", {13.5f, 2.0f, 1.5f}, 35.0f, false})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RenderGameHouse, upper_corridor, HousePlace{"game-corridor", {7.0f, 5.5f, 15.5f}, 90.0f, true})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RenderGameHouse, basement, HousePlace{"game-crypt", {21.0f, -1.5f, 10.8f}, 0.0f, true})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 

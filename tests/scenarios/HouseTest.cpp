@@ -8,10 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/GameStateProviders.h"
+#include "app/automation/ScriptRunner.h"
+#include "app/automation/StateProviders.h"
 #include "content/LevelScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -386,6 +390,28 @@ TEST_F(HouseTest, NoHidingPlaceLiesInAFearStatuesDarkAndEachCanBeLeftOntoOpenFlo
   EXPECT_EQ(kinds[game::HidenObjectName::Bad], 6);
   EXPECT_EQ(kinds[game::HidenObjectName::Table], 17);
   EXPECT_EQ(kinds[game::HidenObjectName::Shelf], 18);
+}
+
+}  // namespace
+
+namespace {
+
+// The tour of the house (the house without the Butcher, the lamp on the office desk) plays as
+// its script says: the lamp is taken and lit, every room it visits is there, nobody dies.
+TEST_F(HouseTest, TheTourTakesTheLampAndWalksTheRooms) {
+  automation::StateProviders::Reset();
+  app::RegisterGameStateProviders();
+  content::RegisterLevelScene("HouseTour");
+  engine::SceneManager::LoadScene("HouseTour");
+  Frames(1);
+  const char* root = std::getenv("FIVELOCKS_SOURCE_DIR");
+  std::ostringstream out, err;
+  automation::ScriptOptions options;
+  options.out = &out;
+  options.err = &err;
+  const auto script = std::filesystem::path(root ? root : ".") / "content/scripts/house-tour.txt";
+  EXPECT_EQ(automation::RunScriptFile(script, options), 0) << err.str();
+  automation::StateProviders::Reset();
 }
 
 }  // namespace

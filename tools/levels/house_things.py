@@ -53,11 +53,11 @@ MATERIALS = {
     "PlasterCeiling": tex("plaster", 0.5, [0.62, 0.6, 0.56]),
     "PlasterGrey": tex("plaster", 0.5, [0.55, 0.55, 0.53]),
     "PlasterDamp": tex("plaster", 0.5, [0.5, 0.46, 0.4]),
-    "Concrete": tex("concrete", 0.4, [0.5, 0.5, 0.5]),
+    "RoughConcrete": tex("concrete", 0.4, [0.5, 0.5, 0.5]),
     "ConcreteCeiling": tex("concrete", 0.4, [0.4, 0.4, 0.4]),
-    "StoneFloor": tex("concrete", 0.3, [0.45, 0.43, 0.4], 0.15),
+    "StoneFloor": tex("concrete", 0.3, [0.55, 0.53, 0.5], 0.15),
     "RedBrick": tex("brick", 0.5, [0.65, 0.5, 0.45]),
-    "OldBrick": tex("brick", 0.5, [0.45, 0.4, 0.36]),
+    "OldBrick": tex("brick", 0.5, [0.58, 0.52, 0.46]),
     "Skirting": tex("wood_planks", 1.5, [0.35, 0.25, 0.18], 0.4),
     "DoorFrame": tex("wood_planks", 1.5, [0.4, 0.3, 0.22], 0.4),
     "StairWood": tex("wood_planks", 1.0, [0.45, 0.33, 0.24], 0.35),
@@ -80,7 +80,7 @@ MATERIALS = {
     "FrostedGlass": {"color": [0.6, 0.65, 0.68, 0.55], "transparent": True, "smoothness": 0.3},
     # What a window shows: the garden at night under a faintly lit sky.
     "NightSky": {"color": [0.01, 0.012, 0.02], "emission": [0.25, 0.3, 0.45], "emissionIntensity": 0.12},
-    "BulbGlass": {"color": [1.0, 0.9, 0.7], "emission": [1.0, 0.75, 0.45], "emissionIntensity": 4.0},
+    "GlowingBulb": {"color": [1.0, 0.9, 0.7], "emission": [1.0, 0.75, 0.45], "emissionIntensity": 4.0},
     "DeadBulb": {"color": [0.3, 0.28, 0.25]},
     "CandleFlame": {"color": [1.0, 0.8, 0.4], "emission": [1.0, 0.6, 0.2], "emissionIntensity": 5.0},
     "ReaderGreen": {"color": [0.05, 0.2, 0.08], "emission": [0.1, 1.0, 0.2], "emissionIntensity": 1.5},
@@ -99,7 +99,7 @@ def templates():
         "Bulb": {"components": {"Light": {"type": "Point", "color": [1.0, 0.72, 0.42], "intensity": 1.0, "range": 6.0}},
                  "children": [
                      {"name": "Glass", "components": {"MeshRenderer": {
-                         "mesh": {"shape": "Sphere", "radius": 0.06, "rings": 6, "segments": 10}, "material": "BulbGlass", "castShadows": False}}},
+                         "mesh": {"shape": "Sphere", "radius": 0.06, "rings": 6, "segments": 10}, "material": "GlowingBulb", "castShadows": False}}},
                      {"name": "Cord", "position": [0, 0.3, 0], "components": {"MeshRenderer": {
                          "mesh": {"shape": "Cylinder", "radius": 0.006, "height": 0.55, "segments": 4}, "color": [0.05, 0.05, 0.05], "castShadows": False}}}]},
         # A shaded lamp hanging from the ceiling (the model hangs from its top).
@@ -222,6 +222,11 @@ FURNITURE = {
         ("WCBasin", "washbasin", 11.6, 23.0, -90, None, {}),
     ],
     "MainHall": [
+        # Posts under the landing's open corner and where the stair meets it.
+        ("LandingPostSouth", None, 14.0, 10.15, 0, [0.2, 3.2, 0.2], {"material": "Banister"}),
+        ("LandingPostEast", None, 15.4, 11.9, 0, [0.2, 3.2, 0.2], {"material": "Banister"}),
+        ("BalconyPostSouth", None, 22.65, 5.15, 0, [0.2, 3.2, 0.2], {"material": "Banister"}),
+        ("BalconyPostNorth", None, 22.65, 7.85, 0, [0.2, 3.2, 0.2], {"material": "Banister"}),
         ("HallRug", "rug", 18.0, 7.5, 90, [2.2, 0.03, 4.2], {"decor": True}),
         ("HallChairWest", "chair_antique", 16.2, 7.5, 90, None, {}),
         ("HallChairEast", "chair_antique", 19.8, 7.5, -90, None, {}),
@@ -421,7 +426,7 @@ FURNITURE = {
         ("LobbyShelves", "shelves_utility", 34.4, 19.35, 90, [1.0, 1.8, 0.35], {}),
     ],
     "BoilerRoom": [
-        ("Boiler", "washing_machine", 32.0, 20.6, 180, [1.6, 2.0, 1.4], {}),
+        ("Boiler", None, 32.0, 20.6, 0, [1.6, 2.0, 1.4], {"look": "boiler"}),
         ("BoilerBench", "table_trestle", 27.0, 21.4, 180, [1.8, 0.9, 0.6], {}),
         ("BoilerPipes", "shelves_utility", 30.0, 21.75, 180, [1.2, 2.4, 0.25], {"decor": True}),
         ("BoilerBarrel", "barrel", 33.4, 16.0, 0, None, {}),
@@ -467,9 +472,28 @@ FURNITURE = {
 }
 
 
+def boiler(name, size):
+    """The old coal boiler: a riveted tank on a plinth, its fire door glowing, pipes to the ceiling."""
+    w, h, d = size
+    return [
+        {"name": name + "Plinth", "position": [0, 0.15, 0], "components": {"MeshRenderer": {
+            "mesh": {"shape": "Box", "size": r([w, 0.3, d])}, "material": "RoughConcrete"}}},
+        {"name": name + "Tank", "position": r([0, 0.3 + (h - 0.5) / 2, 0]), "components": {"MeshRenderer": {
+            "mesh": {"shape": "Cylinder", "radius": r(min(w, d) / 2 - 0.05), "height": r(h - 0.5), "segments": 16}, "material": "Rust"}}},
+        {"name": name + "FireDoor", "position": r([0, 0.75, -d / 2 + 0.1]), "components": {"MeshRenderer": {
+            "mesh": {"shape": "Box", "size": [0.45, 0.3, 0.05]}, "material": "BoilerGlow", "castShadows": False},
+            "Light": {"type": "Point", "color": [1.0, 0.45, 0.15], "intensity": 1.2, "range": 4.5, "flicker": 0.3, "flickerSpeed": 3.0}}},
+        {"name": name + "Flue", "position": r([0.2, h + 0.4, 0.2]), "components": {"MeshRenderer": {
+            "mesh": {"shape": "Cylinder", "radius": 0.12, "height": 0.9, "segments": 10}, "material": "Rust"}}},
+    ]
+
+
 def piece(name, model, x, z, yaw, size, opts, glb_size):
     """A piece of furniture in a room: its collision box and its model, fitted to `size`."""
     y = opts.get("y", 0.0)
+    if opts.get("look") == "boiler":
+        return {"name": name, "position": r([x, y, z]), "yaw": yaw, "components": {
+            "Furniture": {"size": r(size), "visible": False}}, "children": boiler(name, size)}
     if model is None:
         obj = {"name": name, "position": r([x, y, z]), "yaw": yaw, "components": {
             "Furniture": {"size": r(size), "material": opts.get("material", "Linen"), "surface": opts.get("surface", "Furniture")}}}
@@ -612,37 +636,39 @@ def locker_door(name, x, z, sx, sz, ox, oz):
 # falter; the inner basement has none.
 
 LIGHTS = [
-    ("MainHall", "HangingLamp", 18.0, 5.9, 6.0, {"Light": {"range": 12.0, "intensity": 1.5}}),
-    ("MainHall", "WallLamp", 12.2, 2.3, 9.0, {"Light": {"range": 5.0, "intensity": 0.6}}),
+    # The hall: a chandelier low over the middle, sconces by the doors.
+    ("MainHall", "HangingLamp", 18.0, 4.4, 6.0, {"Light": {"range": 13.0, "intensity": 6.0}}),
+    ("MainHall", "WallLamp", 12.2, 2.3, 9.0, {"Light": {"range": 6.0, "intensity": 1.6}}),
+    ("MainHall", "WallLamp", 23.8, 2.3, 9.0, {"Light": {"range": 6.0, "intensity": 1.6}}),
     ("LivingRoom", "DeskLamp", 0.45, 0.88, 2.0, {}),
-    ("WestCorridor", "Bulb", 7.25, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.8}}),
-    ("WestCorridor", "Bulb", 7.25, 2.9, 22.0, {"Light": {"range": 5.5, "intensity": 0.7}}),
+    ("WestCorridor", "Bulb", 7.25, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 1.0}}),
+    ("WestCorridor", "Bulb", 7.25, 2.9, 22.0, {"Light": {"range": 5.5, "intensity": 0.9, "flicker": 0.6}}),
     ("Office", "DeskLamp", 4.1, 0.78, 23.1, {}),
-    ("Kitchen", "Bulb", 35.0, 2.9, 5.5, {"Light": {"range": 7.0, "intensity": 1.1}}),
+    ("Kitchen", "Bulb", 35.0, 2.9, 5.5, {"Light": {"range": 7.0, "intensity": 1.6}}),
     ("DiningRoom", "Candle", 28.0, 0.78, 5.0, {}),
-    ("WC", "Bulb", 10.2, 2.9, 23.5, {"Light": {"range": 3.5, "intensity": 0.6}}),
-    ("NorthPassage", "Bulb", 18.0, 2.9, 15.0, {"Light": {"range": 6.0, "intensity": 0.7}}),
-    ("BilliardRoom", "HangingLamp", 15.5, 2.4, 21.0, {"Light": {"range": 5.0, "intensity": 0.9}}),
-    ("Workshop", "Bulb", 28.0, 2.9, 13.5, {"Light": {"range": 6.5, "intensity": 0.8}}),
-    ("Garage", "Bulb", 27.0, 2.9, 24.0, {"Light": {"range": 6.0, "intensity": 0.5}}),
-    ("ColdRoom", "Bulb", 36.0, 2.9, 19.5, {"Light": {"range": 6.0, "intensity": 0.7, "color": [0.7, 0.85, 1.0]}}),
+    ("WC", "Bulb", 10.2, 2.9, 23.5, {"Light": {"range": 3.5, "intensity": 0.7, "flicker": 0.8}}),
+    ("NorthPassage", "Bulb", 18.0, 2.9, 15.0, {"Light": {"range": 6.0, "intensity": 0.9}}),
+    ("BilliardRoom", "HangingLamp", 15.5, 2.4, 21.0, {"Light": {"range": 5.0, "intensity": 1.4}}),
+    ("Workshop", "Bulb", 28.0, 2.9, 13.5, {"Light": {"range": 6.5, "intensity": 1.0, "flicker": 0.4}}),
+    ("Garage", "Bulb", 27.0, 2.9, 24.0, {"Light": {"range": 6.0, "intensity": 0.6}}),
+    ("ColdRoom", "Bulb", 36.0, 2.9, 19.5, {"Light": {"range": 6.0, "intensity": 0.9, "color": [0.7, 0.85, 1.0]}}),
     ("Chapel", "Candle", 38.3, 0.78, 23.4, {}),
-    ("UpperWestCorridor", "Bulb", 10.75, 2.9, 6.0, {"Light": {"range": 6.0, "intensity": 0.6}}),
-    ("MasterBedroom", "DeskLamp", 0.4, 0.6, 6.0, {"Glow": {}}),
+    ("UpperWestCorridor", "Bulb", 10.75, 2.9, 6.0, {"Light": {"range": 6.0, "intensity": 0.8}}),
+    ("MasterBedroom", "DeskLamp", 0.4, 0.6, 6.0, {}),
     ("Nursery", "DeskLamp", 5.0, 0.9, 19.6, {}),
-    ("UpperNorthCorridor", "Bulb", 10.0, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.7}}),
-    ("UpperNorthCorridor", "Bulb", 19.5, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.6}}),
+    ("UpperNorthCorridor", "Bulb", 10.0, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.9}}),
+    ("UpperNorthCorridor", "Bulb", 19.5, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.8, "flicker": 0.5}}),
     ("Study", "DeskLamp", 8.4, 0.78, 24.3, {}),
-    ("Library", "HangingLamp", 15.5, 2.4, 21.0, {"Light": {"range": 6.0, "intensity": 0.8}}),
+    ("Library", "HangingLamp", 15.5, 2.4, 21.0, {"Light": {"range": 6.0, "intensity": 1.2}}),
     ("CollectionRoom", "WallLamp", 21.5, 2.4, 25.85, {}),
-    ("MusicRoom", "WallLamp", 29.85, 2.3, 3.0, {"Light": {"range": 5.0, "intensity": 0.5}}),
-    ("Gallery", "Bulb", 27.0, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.6}}),
-    ("EastCorridor", "Bulb", 35.0, 2.9, 6.5, {"Light": {"range": 6.0, "intensity": 0.6}}),
-    ("EastCorridor", "Bulb", 31.5, 2.9, 15.0, {"Light": {"range": 6.0, "intensity": 0.6}}),
+    ("MusicRoom", "WallLamp", 29.85, 2.3, 3.0, {"Light": {"range": 5.0, "intensity": 0.6}}),
+    ("Gallery", "Bulb", 27.0, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.7, "flicker": 0.7}}),
+    ("EastCorridor", "Bulb", 35.0, 2.9, 6.5, {"Light": {"range": 6.0, "intensity": 0.7, "flicker": 0.5}}),
+    ("EastCorridor", "Bulb", 31.5, 2.9, 15.0, {"Light": {"range": 6.0, "intensity": 0.7, "flicker": 0.7}}),
     ("GuestRoom", "DeskLamp", 39.6, 0.6, 10.5, {}),
     ("SewingRoom", "Candle", 36.4, 0.78, 20.5, {}),
-    ("Lobby", "Bulb", 37.0, 2.9, 18.0, {"Light": {"range": 6.5, "intensity": 1.0}}),
-    ("BasementStairwell", "Bulb", 37.5, 5.9, 11.0, {"Light": {"range": 6.0, "intensity": 0.6}}),
+    ("Lobby", "Bulb", 37.0, 2.9, 18.0, {"Light": {"range": 6.5, "intensity": 1.3}}),
+    ("BasementStairwell", "Bulb", 37.5, 5.9, 11.0, {"Light": {"range": 6.0, "intensity": 0.8, "flicker": 0.6}}),
 ]
 
 
@@ -832,6 +858,7 @@ def main_door():
         {"name": "MainDoor", "position": [18.0, 1.0, 0.0], "components": {"MainDoor": {}}, "children": [
             {"name": "MainDoorLeaf", "layer": LAYER_MAIN_DOOR_LEAF, "components": {"Doorway": {
                 "width": 2.0, "height": 2.6, "reach": 1.0, "leaves": 2, "material": "DoorWood", "model": "models/door_panel.glb",
+                "replace": [{"from": "PAINT_gloss_white", "to": "DoorWood"}],
                 "swing": {"openDegrees": 95, "seconds": 2.0, "openSound": "sounds/door_creak.ogg"}}}},
         ]},
         # The bar and chain across both leaves, on the hall side; not part of the door.

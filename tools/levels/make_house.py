@@ -150,6 +150,65 @@ def touches(room, axis, line, a, b):
     return False
 
 
+def view_parts(room):
+    if room.name in plan.VIEW_PARTS:
+        return plan.VIEW_PARTS[room.name]
+    xs, zs = [p[0] for p in room.outline], [p[1] for p in room.outline]
+    return [(min(xs), min(zs), max(xs), max(zs))]
+
+
+def view_name(room, part):
+    return f"{room.name}View" + (str(part + 1) if len(view_parts(room)) > 1 else "")
+
+
+def view_of(room, x, z):
+    """The name of the room's view box that holds the plan point (x, z)."""
+    for i, (x0, z0, x1, z1) in enumerate(view_parts(room)):
+        if x0 - 0.2 <= x <= x1 + 0.2 and z0 - 0.2 <= z <= z1 + 0.2:
+            return view_name(room, i)
+    return view_name(room, 0)
+
+
+def view_children(room):
+    """The boxes the renderer sees the room as, walls and floor slab included."""
+    out = []
+    for i, (x0, z0, x1, z1) in enumerate(view_parts(room)):
+        out.append({"name": view_name(room, i), "components": {"VisibilityRoom": {
+            "size": r([x1 - x0 + 0.4, room.height + plan.SLAB + 0.2, z1 - z0 + 0.4]),
+            "center": r([(x0 + x1) / 2, (room.height - plan.SLAB) / 2, (z0 + z1) / 2])}}})
+    return out
+
+
+def portals():
+    """A portal in every opening that joins two rooms, and where a room's parts meet."""
+    out = []
+    for name, level, (axis, line), (a, b), kind, opts in plan.OPENINGS:
+        if kind == "maindoor":
+            continue
+        level_y = plan.LEVEL_Y[level]
+        sharers = [room for room in ROOMS if room.covers(level_y) and touches(room, axis, line, a, b)]
+        if len(sharers) != 2:
+            continue
+        height = opening_height(kind, opts, level_y, sharers)
+        bottom = level_y + (opts.get("sill", 0.9) if kind == "window" else 0.0)
+        mid = (a + b) / 2
+        x, z = (line, mid) if axis == "x" else (mid, line)
+        size = [0.6, height, abs(b - a)] if axis == "x" else [abs(b - a), height, 0.6]
+        out.append({"name": name + "Portal", "position": r([x, bottom + height / 2, z]), "components": {"VisibilityPortal": {
+            "size": r(size), "roomA": view_of(sharers[0], x, z), "roomB": view_of(sharers[1], x, z)}}})
+    for room_name, parts in plan.VIEW_PARTS.items():
+        room = ROOM[room_name]
+        (ax0, az0, ax1, az1), (bx0, bz0, bx1, bz1) = parts
+        x0, x1, z0, z1 = max(ax0, bx0), min(ax1, bx1), max(az0, bz0), min(az1, bz1)
+        if abs(x1 - x0) < EPS:
+            size = [0.6, room.height, z1 - z0]
+        else:
+            size = [x1 - x0, room.height, 0.6]
+        out.append({"name": room_name + "TurnPortal", "position": r([(x0 + x1) / 2, room.y + room.height / 2, (z0 + z1) / 2]),
+                    "components": {"VisibilityPortal": {"size": r(size), "roomA": view_name(room, 0), "roomB": view_name(room, 1)}}})
+    return out
+
+
 def room_object(room, children):
     floor, wall, ceiling = plan.LOOKS[room.look]
     spec = {
@@ -172,8 +231,7 @@ def room_object(room, children):
                 flight["from"] = base
             spec["stairs"].append(flight)
     obj = {"name": room.name, "position": r([0, room.y, 0]), "components": {"Room": spec}}
-    if children:
-        obj["children"] = children
+    obj["children"] = view_children(room) + children
     return obj
 
 
@@ -183,6 +241,8 @@ def room_object(room, children):
 SWING_YAW = {("x", "E"): -90, ("x", "W"): 90, ("z", "S"): 0, ("z", "N"): 180}
 LEAF_MODEL = {None: "models/door_panel.glb", "metal": "models/door.glb", "gate": None, "bookcase": "models/bookcase_full.glb"}
 LEAF_MATERIAL = {None: "DoorWood", "metal": "DoorMetal", "gate": "GateIron", "bookcase": "DoorWood"}
+# The models' white paint, drawn as the house's dark wood and old metal.
+LEAF_PAINT = {None: ("PAINT_gloss_white", "DoorWood"), "metal": ("white-door", "DoorMetal")}
 
 
 def door_object(name, level, axis, line, a, b, opts):
@@ -195,6 +255,8 @@ def door_object(name, level, axis, line, a, b, opts):
             "swing": {"openSound": "sounds/door_open.ogg", "closeSound": "sounds/door_close.ogg"}}
     if LEAF_MODEL[look]:
         door["model"] = LEAF_MODEL[look]
+        if look in LEAF_PAINT:
+            door["replace"] = [{"from": LEAF_PAINT[look][0], "to": LEAF_PAINT[look][1]}]
     if opts.get("jammed"):
         door["jammed"] = True
     obj = {"name": name, "position": r([x, y, z]), "yaw": SWING_YAW[(axis, opts["swing"])], "components": {"Doorway": door}}
@@ -279,6 +341,9 @@ def floor_file(level):
         if owner_level(y) == level:
             objects.append(railing_object(name, a, b, y, height))
     objects += things.floor_objects(level, glb_size)
+    if level == "U":
+        # Portals name rooms of every floor: they come with the last floor.
+        objects += portals()
     return objects
 
 
