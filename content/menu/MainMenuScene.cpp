@@ -3,6 +3,9 @@
 #include "content/menu/MenuScenes.h"
 #include "content/menu/Texts.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/progress/Progress.h"
 #include "game/ui/menu/ChapterButtonFace.h"
 #include "game/ui/menu/QualitySelector.h"
@@ -10,8 +13,8 @@
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
 #include "game/services/RatingSystem.h"
+#include "game/quests/StoryController.h"
 #include "game/ui/menu/ShopMenuUIController.h"
-#include "game/ui/menu/StoryController.h"
 
 namespace content::menu {
 
@@ -34,21 +37,10 @@ engine::RectTransform& Popup(const std::string& name, engine::Transform* parent,
   return panel;
 }
 
-std::vector<game::StoryPage> StoryPages() {
-  return {
-      {{"Я не помню, как сюда попал. Помню только запах сырого мяса и звон цепей внизу.",
-        "I don't remember how I got here. Only the smell of raw meat, and chains rattling below."},
-       5.0f},
-      {{"Дом заперт: пять замков на пути к двери. Ключи где-то здесь, в комнатах.",
-        "The house is locked: five locks between me and the door. The keys are somewhere in these rooms."},
-       5.0f},
-      {{"Он ходит по коридорам. Мясник. Он слышит каждый шаг.",
-        "He walks the corridors. The Butcher. He hears every step."},
-       5.0f},
-      {{"Если он увидит меня - бежать. Прятаться. Под кровать, в шкаф, под стол. И ждать.",
-        "If he sees me, I run. I hide. Under a bed, in a locker, under a table. And I wait."},
-       5.0f},
-  };
+// The story's video in one language; none without the asset folder (the story then ends at once).
+std::shared_ptr<const engine::VideoClip> StoryVideo(const MenuSceneOptions& options, const char* file) {
+  if (!options.assetDirectory) return nullptr;
+  return engine::VideoClip::FromFile(*options.assetDirectory / "video" / file);
 }
 
 // The chapter panel: continue, a new game, a start from any chapter, the ghost mode.
@@ -220,8 +212,13 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   Solid(storyScreen, engine::Color::Black());
   Modal(storyScreen);
   auto* story = storyScreen.gameObject().AddComponent<game::StoryController>();
-  engine::RectTransform& page = Box("StoryPage", &storyScreen.transform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {1400.0f, 400.0f});
-  story->_pageText = AddText(page, "", 54, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
+  engine::RectTransform& picture = Fill("StoryVideo", &storyScreen.transform());
+  auto* image = picture.gameObject().AddComponent<engine::RawImage>();
+  image->texture = engine::Texture::Solid(1, 1, 0, 0, 0);
+  image->raycastTarget = false;
+  auto* player = storyScreen.gameObject().AddComponent<engine::VideoPlayer>();
+  player->targetImage = image;
+  player->aspectRatio = engine::VideoAspectRatio::FitInside;
   auto skip = TextButton("SkipStoryButton", &storyScreen.transform(), {1.0f, 0.0f}, {-80.0f, 60.0f}, {420.0f, 80.0f},
                          words::Skip(), nullptr, 44, TextAnchor::MiddleRight);
   Follow(skip.label, words::Skip());
@@ -230,7 +227,9 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   story->_canvas = &storyScreen.gameObject();
   story->_mainMenuScreen = &menu.gameObject();
   story->_audioSoure = storyScreen.gameObject().AddComponent<engine::AudioSource>();
-  story->_pages = StoryPages();
+  story->_videoPlayer = player;
+  story->_videoEn = StoryVideo(options, "story_en.webm");
+  story->_videoRu = StoryVideo(options, "story_ru.webm");
   storyScreen.gameObject().SetActive(false);
   controller->_storyController = story;
   // Under the story, which covers it when a first new game starts.

@@ -12,8 +12,10 @@
 #include "engine/platform/InputBindings.h"
 #include "game/core/PlayerOptions.h"
 #include "game/audio/AudioController.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputAxes.h"
 #include "engine/ui/ModalScope.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/localization/Localization.h"
@@ -331,9 +333,13 @@ TEST_F(MenuScenesTest, AFirstNewGameTellsTheStoryFirstAndASkippedStoryGoesOnAtOn
   EXPECT_TRUE(Shown("Story"));
   EXPECT_FALSE(Shown("MainMenu"));
   EXPECT_TRUE(engine::Prefs::HasKey(keys::StoryWatched));
-  EXPECT_FALSE(Widget<engine::Text>("StoryPage")->text.empty());
   Frames(60);
-  EXPECT_TRUE(Loaded("MainMenu")) << "the story runs its pages";
+  auto* video = Widget<engine::VideoPlayer>("Story");
+  ASSERT_NE(video, nullptr);
+  EXPECT_TRUE(video->isPlaying()) << "the story's video plays";
+  EXPECT_GT(video->frame(), 0);
+  EXPECT_EQ(Widget<engine::RawImage>("StoryVideo")->texture, video->texture());
+  EXPECT_TRUE(Loaded("MainMenu"));
   Press("SkipStoryButton");
   Frames(2);
   EXPECT_TRUE(Loaded("Loading"));

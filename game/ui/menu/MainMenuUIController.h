@@ -16,7 +16,7 @@
 #include "game/ui/menu/LocalizedLabel.h"
 #include "game/ui/menu/OptionsUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
-#include "game/ui/menu/StoryController.h"
+#include "game/quests/StoryController.h"
 
 namespace game {
 
