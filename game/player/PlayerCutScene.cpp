@@ -27,6 +27,13 @@ float Pitch(const engine::Transform* camera) {
 
 }  // namespace
 
+void PlayerCutScene::Awake() {
+  if (_events) return;
+  PlayerAnimationEvent* events = gameObject().GetComponentInChildren<PlayerAnimationEvent>(true);
+  if (!events) events = gameObject().AddComponent<PlayerAnimationEvent>();
+  _events = engine::Ref<PlayerAnimationEvent>(events);
+}
+
 bool PlayerCutScene::Play(std::string_view trigger) {
   const CutSceneClip* clip = nullptr;
   for (const CutSceneClip& c : _clips)

@@ -34,6 +34,8 @@ struct CutSceneClip {
 
 class PlayerCutScene : public engine::Component {
  public:
+  // Finds the model's event relay, or gives the body one.
+  void Awake() override;
   void Update() override;
 
   // Starts the clip named `trigger`; false (and one warning) when there is none.

@@ -26,6 +26,9 @@ PlayerInteraction* TutorialController::Probe() const {
 }
 
 void TutorialController::Awake() {
+  // The HUD is built in code: the level's tutorial introduces itself to it.
+  if (auto* ui = UIController::Instance(); ui && !ui->_tutorialController)
+    ui->_tutorialController = engine::Ref<InGameTutorial>(this);
   PlayerController* player = Player();
   if (!player) return;
   if (!engine::Prefs::HasKey(keys::LampHelpDone)) {

@@ -39,7 +39,8 @@ void ItemDescriptionUIController::Shown(const ItemPtr& item) {
   if (auto* b = _cancelBtn.get()) b->gameObject().SetActive(true);
   engine::Time::SetTimeScale(0.0f);
   if (auto* t = _descriptionTxt.get()) t->text = item ? item->Description() : std::string();
-  engine::GameObject* original = item ? item->GO() : nullptr;
+  // The item's own model for the viewer when it has one, else the thing as it lay in the house.
+  engine::GameObject* original = item ? (item->ItemObject() ? item->ItemObject() : item->GO()) : nullptr;
   auto* place = _gameObjectPlace.get();
   if (!original || !place) return;
   engine::GameObject* copy = CopyVisuals(*original, &place->transform());

@@ -12,8 +12,10 @@
 #include "engine/platform/InputBindings.h"
 #include "game/core/PlayerOptions.h"
 #include "game/audio/AudioController.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputAxes.h"
 #include "engine/ui/ModalScope.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/localization/Localization.h"
@@ -22,6 +24,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/scenes/LodingScreenUIController.h"
 #include "game/services/RatingSystem.h"
+#include "game/world/ItemDataController.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/SensitivityController.h"
 #include "tests/support/GameSceneFixture.h"
@@ -173,12 +176,13 @@ TEST_F(MenuScenesTest, TheMenusAreReachedWithTheKeysAlone) {
     engine::InputAxes::Set(axis, 1.0f);
     Frames(1);
   };
-  // Both first-visit popups: the privacy notice on top, then the fear-ward introduction.
+  // Both first-visit popups: the fear-ward introduction on top, then the privacy notice.
+  key("Options");
+  EXPECT_FALSE(Shown("FearWardIntro")) << "Esc closes the introduction";
+  EXPECT_TRUE(Shown("PrivacyPopup"));
   key("Submit");
   EXPECT_FALSE(Shown("PrivacyPopup"));
   EXPECT_TRUE(game::PlayerData::Instance()->PrivacyPolicyAccepted()) << "the first button of the notice accepts";
-  key("Options");
-  EXPECT_FALSE(Shown("FearWardIntro")) << "Esc closes the introduction";
 
   // The menu: the focus starts at its first line, Play.
   key("Submit");
@@ -221,6 +225,40 @@ TEST_F(MenuScenesTest, AKeyIsReboundByPressingItAndKeptForTheNextStart) {
   Press("ResetControlsButton");
   EXPECT_FALSE(engine::Prefs::HasKey(game::keys::KeyBinding("Interact")));
   EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 8), engine::BindableAction::Interact);
+}
+
+TEST_F(MenuScenesTest, TheShopKeepsExactlyOneSkinWorn) {
+  Start();
+  Press("ShopButton");
+  ASSERT_TRUE(Shown("Shop"));
+  EXPECT_FALSE(Shown("MainMenu")) << "the menu makes way for the stage";
+  EXPECT_TRUE(Shown("ShopCamera"));
+  EXPECT_TRUE(Shown("FigureKrampus")) << "every skin on a figure of its own";
+  EXPECT_TRUE(Shown("MainWorn")) << "nothing chosen yet: the Butcher wears his own";
+  EXPECT_FALSE(game::ItemDataController::GetItemInfo(game::ItemId::Main)) << "and nothing is stored for that";
+
+  Press("KrampusWearButton");
+  Press("ScroogeWearButton");
+  EXPECT_TRUE(Shown("ScroogeWorn"));
+  EXPECT_FALSE(Shown("KrampusWorn"));
+  EXPECT_FALSE(Shown("MainWorn"));
+  int inUse = 0;
+  for (game::ItemId id : {game::ItemId::Main, game::ItemId::EvilClown, game::ItemId::JackOLantern, game::ItemId::PlagueDoctor,
+                          game::ItemId::EvilSanta, game::ItemId::Krampus, game::ItemId::Scrooge}) {
+    auto info = game::ItemDataController::GetItemInfo(id);
+    inUse += info && info->_isUse ? 1 : 0;
+  }
+  EXPECT_EQ(inUse, 1);
+  EXPECT_TRUE(game::ItemDataController::GetItemInfo(game::ItemId::Scrooge)->_isUse);
+
+  Press("ShopBackButton");
+  EXPECT_TRUE(Shown("MainMenu"));
+  EXPECT_FALSE(Shown("ShopCamera"));
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  Press("ShopButton");
+  EXPECT_TRUE(Shown("ScroogeWorn")) << "reopened, the shop shows the skin worn";
+  EXPECT_TRUE(Shown("MainWearButton"));
 }
 
 TEST_F(MenuScenesTest, ALockedLevelShowsItsLockAndIgnoresPresses) {
@@ -295,9 +333,13 @@ TEST_F(MenuScenesTest, AFirstNewGameTellsTheStoryFirstAndASkippedStoryGoesOnAtOn
   EXPECT_TRUE(Shown("Story"));
   EXPECT_FALSE(Shown("MainMenu"));
   EXPECT_TRUE(engine::Prefs::HasKey(keys::StoryWatched));
-  EXPECT_FALSE(Widget<engine::Text>("StoryPage")->text.empty());
   Frames(60);
-  EXPECT_TRUE(Loaded("MainMenu")) << "the story runs its pages";
+  auto* video = Widget<engine::VideoPlayer>("Story");
+  ASSERT_NE(video, nullptr);
+  EXPECT_TRUE(video->isPlaying()) << "the story's video plays";
+  EXPECT_GT(video->frame(), 0);
+  EXPECT_EQ(Widget<engine::RawImage>("StoryVideo")->texture, video->texture());
+  EXPECT_TRUE(Loaded("MainMenu"));
   Press("SkipStoryButton");
   Frames(2);
   EXPECT_TRUE(Loaded("Loading"));

@@ -15,6 +15,7 @@
 #include "game/progress/SceneNameSaver.h"
 #include "game/progress/Progress.h"
 #include "game/ui/menu/QualitySelector.h"
+#include "game/ui/menu/ShopMenuUIController.h"
 
 namespace game {
 
@@ -156,7 +157,9 @@ void MainMenuUIController::OpenStory() {
   if (auto* story = _storyController.get()) story->PlayStory(nullptr);
 }
 
-void MainMenuUIController::OpenShop() {}
+void MainMenuUIController::OpenShop() {
+  if (auto* shop = _shopMenuUiController.get()) shop->Show();
+}
 
 void MainMenuUIController::ExitGame() { engine::Application::Quit(); }
 

@@ -16,13 +16,14 @@
 #include "game/ui/menu/LocalizedLabel.h"
 #include "game/ui/menu/OptionsUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
-#include "game/ui/menu/StoryController.h"
+#include "game/quests/StoryController.h"
 
 namespace game {
 
 class AchievementsSystem;
 class Progress;
 class QualitySelector;
+class ShopMenuUIController;
 
 class MainMenuUIController : public engine::Component {
  public:
@@ -79,6 +80,7 @@ class MainMenuUIController : public engine::Component {
   engine::Ref<StoryController> _storyController;
   engine::Ref<Progress> _progress;
   engine::Ref<QualitySelector> _quality;
+  engine::Ref<ShopMenuUIController> _shopMenuUiController;
   engine::Ref<FearWardFirstPopup> fearwardFirstPopup;
   engine::Ref<PrivatePolicyPopup> privatePolicyPopup;
   std::shared_ptr<const engine::AudioClip> _buttonClick;

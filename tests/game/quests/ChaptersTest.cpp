@@ -17,6 +17,8 @@
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/player/HideComponent.h"
+#include "game/player/PlayerCutScene.h"
+#include "game/quests/GameActions.h"
 #include "game/progress/MidChapterSaveStorage.h"
 #include "game/quests/EventTrigger.h"
 #include "game/quests/QuestSystem.h"
@@ -700,6 +702,71 @@ TEST_F(ChapterFiveTest, ALitLampIsPutOutForWantOfFuel) {
   chapter->Starting();
   Frames(2);
   EXPECT_FALSE(rig.controller->LampActivated());
+}
+
+}  // namespace
+}  // namespace chapters_test
+
+// The awakenings and the fall ----------------------------------------------------------------------
+
+namespace chapters_test {
+namespace {
+
+class CutSceneTest : public ChaptersTest {
+ protected:
+  void Build() {
+    Load([this] {
+      actions = GameObject::Create("GameActions")->AddComponent<game::GameActions>();
+      cross = GameObject::Create("EnemyCrossEnd");
+      cross->transform().SetPosition({5.0f, 0.0f, 5.0f});
+      actions->_enemyEndCrossPoint = engine::Ref<GameObject>(cross);
+      auto* clips = rig.player->AddComponent<game::PlayerCutScene>();
+      clips->_camera = engine::Ref<engine::Transform>(&rig.camera->transform());
+      game::CutSceneClip unsleep;
+      unsleep.trigger = "Unsleep";
+      unsleep.keys = {{0.0f, {1.0f, 1.45f, 1.0f}, 0.0f, 0.0f, ""},
+                      {0.5f, {2.0f, 1.0f, 1.0f}, 90.0f, 0.0f, "HalfWayToTableInOffice"},
+                      {1.0f, {4.0f, 1.0f, 1.0f}, 90.0f, 10.0f, "PlayerEndWayToTable"}};
+      game::CutSceneClip fall;
+      fall.trigger = "Fall";
+      fall.fromCurrentPose = true;
+      fall.keys = {{0.5f, {0.0f, 1.0f, 3.0f}, 180.0f, 0.0f, ""}, {1.0f, {0.0f, 1.0f, 6.0f}, 180.0f, 0.0f, "FallFromBalkonyEnd"}};
+      clips->_clips = {unsleep, fall};
+    });
+  }
+  game::GameActions* actions = nullptr;
+  GameObject* cross = nullptr;
+};
+
+TEST_F(CutSceneTest, TheBodyFollowsTheClipWithTheMoverOffAndComesBackAtItsEndEvent) {
+  Build();
+  actions->UnsleepPlayerFirstRoom(true);
+  EXPECT_EQ(actions->CutScene(), "Unsleep");
+  EXPECT_FALSE(rig.mover->enabled()) << "no gravity or collision while the clip owns the body";
+  EXPECT_FALSE(rig.rotate->enabled());
+  Seconds(0.75f);
+  const auto mid = rig.player->transform().position();
+  EXPECT_GT(mid.x, 2.0f);
+  EXPECT_LT(mid.x, 4.0f);
+  Seconds(0.5f);
+  EXPECT_EQ(actions->CutScene(), "");
+  EXPECT_TRUE(rig.mover->enabled());
+  EXPECT_TRUE(rig.rotate->enabled());
+  EXPECT_NEAR(rig.player->transform().position().x, 4.0f, 0.05f);
+  EXPECT_NEAR(rig.player->transform().eulerAngles().y, 90.0f, 0.5f);
+}
+
+TEST_F(CutSceneTest, TheFallBlendsFromWhereThePlayerStands) {
+  Build();
+  rig.player->transform().SetPosition({-2.0f, 1.0f, 0.0f});
+  actions->FallFromBalkonyGameAction();
+  EXPECT_EQ(actions->CutScene(), "Fall");
+  Seconds(0.25f);
+  EXPECT_LT(rig.player->transform().position().x, -0.5f) << "on the way from the standing pose";
+  Seconds(1.0f);
+  EXPECT_EQ(actions->CutScene(), "");
+  EXPECT_NEAR(rig.player->transform().position().z, 6.0f, 0.05f);
+  EXPECT_TRUE(rig.mover->enabled());
 }
 
 }  // namespace
