@@ -438,6 +438,7 @@ void BuildVisibility(GameObject& room, const RoomSpec& r) {
     max = glm::max(max, p);
   }
   auto* box = room.AddComponent<engine::VisibilityRoom>();
+  box->derived = true;
   const Vector3 low{min.x - t, -r.floorThickness, min.y - t}, high{max.x + t, r.height + 0.05f, max.y + t};
   box->center = (low + high) * 0.5f;
   box->size = high - low;
@@ -447,6 +448,7 @@ void BuildVisibility(GameObject& room, const RoomSpec& r) {
     p->center = b.center();
     p->size = b.max - b.min;
     p->side = side;
+    p->derived = true;
   };
   const std::vector<Edge> edges = EdgesOf(r);
   for (std::size_t i = 0; i < edges.size(); ++i) {

@@ -1,7 +1,8 @@
 // Frame rate of drawing what a player sees at 1280×720 with whatever GL the machine has (Mesa's
 // llvmpipe on CI): the house-sized level (content/levels/BenchHouse.json: 30 rooms, 40 lights,
-// 200 pieces of furniture, the Butcher) looked round room by room, and the playable arena as the
-// game plays it. Each at the default
+// 200 pieces of furniture, the Butcher) looked round room by room, the playable arena as the
+// game plays it, and the game's house seen from three places (the main hall, the upper north
+// corridor, the crypt in the basement). Each at the default
 // settings (the render scale adapting to hold 60 fps: argument 0) and at render scale 1.0
 // (argument 100).
 //
@@ -40,6 +41,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Screen.h"
 #include "game/core/EnemyBehaviourController.h"
+#include "game/player/PlayerAnimations.h"
 #include "game/player/PlayerController.h"
 
 using namespace engine;
@@ -161,6 +163,41 @@ void BM_RenderPlayableArena(benchmark::State& state) {
   Measure(state, *window, *engine, [&](float) { engine->Tick(1.0f / 60.0f); }, ShotName("arena", state));
 }
 BENCHMARK(BM_RenderPlayableArena)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Where the player stands in the game's house, looking which way, and whether the lamp is lit.
+struct HousePlace {
+  const char* shot;
+  Vector3 at;  // the body's origin, 1 m above the floor
+  float yaw;   // degrees, 0 looking north (+z)
+  bool lamp;
+};
+
+void BM_RenderGameHouse(benchmark::State& state, const HousePlace& place) {
+  auto window = OpenWindow(state);
+  if (!window) return;
+  auto engine = GameEngine();
+  GameObject::Create("EnemyBehaviour")->AddComponent<game::EnemyBehaviourController>();
+  content::RegisterLevelScene("House", content::LevelFile("house/House"));
+  SceneManager::LoadScene("House");
+  engine->RunFrames(2);
+  auto* player = game::PlayerController::Instance();
+  if (!player) {
+    state.SkipWithError("the house has no player");
+    return;
+  }
+  player->Movement()->Teleport(place.at, Quat::Euler(0.0f, place.yaw, 0.0f));
+  if (place.lamp)
+    if (auto* hands = player->GetComponent<game::PlayerAnimations>()) hands->ActivateLamp();
+  engine->RunFrames(2);
+  // The game runs as it plays: the Butcher on his patrol, the HUD, the player standing.
+  Measure(state, *window, *engine, [&](float) { engine->Tick(1.0f / 60.0f); }, ShotName(place.shot, state));
+}
+BENCHMARK_CAPTURE(BM_RenderGameHouse, hall, HousePlace{"game-hall", {13.5f, 2.0f, 1.5f}, 35.0f, false})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RenderGameHouse, upper_corridor, HousePlace{"game-corridor", {7.0f, 5.5f, 15.5f}, 90.0f, true})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RenderGameHouse, basement, HousePlace{"game-crypt", {21.0f, -1.5f, 10.8f}, 0.0f, true})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 

@@ -86,7 +86,7 @@ bool Shuts(const Mesh::Bounds& wall, const Mesh::Bounds& opening) {
 }  // namespace
 
 void FrameView::BuildLinks(const GraphicsWorld& world, const std::vector<Mesh::Bounds>& roomBounds) {
-  const auto& rooms = world.rooms();
+  const auto& rooms = rooms_;
   links_.clear();
   linkRooms_.clear();
   walls_.clear();
@@ -96,7 +96,7 @@ void FrameView::BuildLinks(const GraphicsWorld& world, const std::vector<Mesh::B
     return it == rooms.end() ? -1 : static_cast<int>(it - rooms.begin());
   };
   for (const VisibilityPortal* p : world.portals()) {
-    if (!p->open) continue;
+    if (!p->open || p->derived != derivedRooms_) continue;
     Link link;
     link.bounds = p->worldBounds();
     if (p->side && std::any_of(walls_.begin(), walls_.end(), [&](const Mesh::Bounds& w) { return Shuts(w, link.bounds); }))
@@ -167,7 +167,12 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
   const Frustum spotFrustum(spotViewProjection);
 
   // Rooms seen from the eye's room, through the open portals in view.
-  const auto& rooms = world.rooms();
+  // Rooms a level places itself take the place of those its room builder derives.
+  rooms_.clear();
+  derivedRooms_ = std::all_of(world.rooms().begin(), world.rooms().end(), [](const VisibilityRoom* r) { return r->derived; });
+  for (const VisibilityRoom* r : world.rooms())
+    if (r->derived == derivedRooms_) rooms_.push_back(r);
+  const auto& rooms = rooms_;
   this->rooms = static_cast<int>(rooms.size());
   roomRects_.assign(rooms.size(), ScreenRect{1.0f, 1.0f, -1.0f, -1.0f});
   std::vector<Mesh::Bounds> roomBounds(rooms.size());

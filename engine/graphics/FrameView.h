@@ -16,6 +16,7 @@ class GraphicsWorld;
 class Light;
 class MeshRenderer;
 class SkinnedMeshRenderer;
+class VisibilityRoom;
 
 // A light as it shines this frame (flicker applied).
 struct FrameLight {
@@ -76,6 +77,8 @@ struct FrameView {
   };
   void BuildLinks(const GraphicsWorld& world, const std::vector<Mesh::Bounds>& roomBounds);
 
+  std::vector<const VisibilityRoom*> rooms_;
+  bool derivedRooms_ = false;
   std::vector<Link> links_;
   std::vector<std::uint32_t> linkRooms_;
   std::vector<Mesh::Bounds> walls_;

@@ -30,6 +30,9 @@ class VisibilityRoom : public Component {
   // openings have portals of their own): where a neighbour's open side meets one, that side
   // leads nowhere.
   std::vector<Mesh::Bounds> walls;
+  // Made by a room's builder from its outline. Where a level places rooms of its own (drawn with
+  // more care, an L-shaped room in two boxes), those derived ones and their portals are set aside.
+  bool derived = false;
 
   Mesh::Bounds worldBounds() const;
   // The walls in world space.
@@ -53,6 +56,8 @@ class VisibilityPortal : public Component {
   // The portal stands for a whole side of a room left without a wall: it leads through only where
   // no room has a wall along it (a neighbour often builds the wall between the two).
   bool side = false;
+  // Made by a room's builder, like its room (see VisibilityRoom::derived).
+  bool derived = false;
 
   Mesh::Bounds worldBounds() const;
 

@@ -12,6 +12,7 @@
 #include "engine/graphics/FrameView.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/VisibilityRoom.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -88,6 +89,15 @@ TEST_F(RoomVisibilityTest, OnlyRoomsSeenThroughOpeningsAreDrawn) {
   EXPECT_FALSE(Drawn(store));
   camera_->transform().SetEulerAngles({0.0f, -90.0f, 0.0f});
   EXPECT_TRUE(Drawn(Crate("HallCrate", {3.0f, 0.5f, 2.0f})));
+
+  // A level that places rooms of its own sets the derived ones aside: here one box round the
+  // whole floor, so the store shows (only the view's frustum decides).
+  GameObject* whole = GameObject::Create("WholeFloor");
+  whole->transform().SetPosition({7.0f, 1.3f, 2.0f});
+  whole->AddComponent<engine::VisibilityRoom>(Vector3{15.0f, 3.0f, 5.0f});
+  camera_->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+  EXPECT_TRUE(Drawn(store));
+  EXPECT_EQ(view_.rooms, 1);
 }
 
 }  // namespace
