@@ -484,7 +484,7 @@ void BuildReaders(game::UIController& ui, engine::Transform* panels) {
   ui._bookReadUIController = books;
 }
 
-void BuildPause(game::UIController& ui, engine::Transform* panels) {
+void BuildPause(game::UIController& ui, engine::Transform* panels, const std::shared_ptr<const engine::AudioClip>& click) {
   RectTransform& holder = Holder("PauseMenu", panels);
   RectTransform& back = Backdrop("PausePopup", &holder.transform());
   RectTransform& sheet = Sheet("PauseSheet", &back.transform(), {760.0f, 640.0f}, false);
@@ -506,6 +506,7 @@ void BuildPause(game::UIController& ui, engine::Transform* panels) {
   Words(label, LocalizatedText("Субтитры", "Subtitles"), {.size = 34});
   pause->_subtitlesToggle = t;
   pause->_screen = &back.gameObject();
+  pause->_buttonClick = click;
   ui._pausePopup = pause;
 }
 
@@ -640,15 +641,10 @@ void BuildSubtitles(GameUiParts& parts, engine::Transform* canvas) {
 
 }  // namespace
 
-void GiveClickSound(game::UIController& ui, std::shared_ptr<const engine::AudioClip> click) {
-  if (auto* screen = ui._gameScreenUIController.get()) screen->_buttonClick = click;
-  if (auto* tasks = ui._taskUIController.get()) tasks->_buttonClick = click;
-  if (auto* over = ui._gameOverScreenUIController.get()) over->_buttonClick = click;
-  if (auto* win = ui._winScreenUIController.get()) win->_buttonClick = click;
-}
-
-GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
+GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart, std::shared_ptr<const engine::AudioClip> click) {
   GameUiParts parts;
+  // The buttons' click; a silent one of its length where the sounds are not loaded.
+  if (!click) click = engine::AudioClip::Silent("ui_click", 0.08f);
   GameObject* canvasObject = GameObject::Create("Canvas");
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   // Between following the width and the height: the layout keeps its proportions from 4:3 to 16:9.
@@ -679,7 +675,7 @@ GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
   if (auto* strip = parts.ui->_inventoryUIController.get()) strip->transform().SetSiblingIndex(panels.transform().GetSiblingIndex());
   BuildTaskList(*parts.ui, &panels.transform(), *parts.screen);
   BuildReaders(*parts.ui, &panels.transform());
-  BuildPause(*parts.ui, &panels.transform());
+  BuildPause(*parts.ui, &panels.transform(), click);
   BuildFearWardPopup(parts.fearWardRefill, &panels.transform());
   BuildEndScreens(*parts.ui, &panels.transform());
 
@@ -690,6 +686,13 @@ GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
   faderImage->SetEnabled(false);
   fader.gameObject().AddComponent<game::FadeImage>();
   fader.gameObject().AddComponent<game::ScreenFader>();
+
+  parts.screen->_buttonClick = click;
+  game::UIController& ui = *parts.ui;
+  ui._taskUIController->_buttonClick = click;
+  ui._bookReadUIController->_buttonClick = click;
+  ui._gameOverScreenUIController->_buttonClick = click;
+  ui._winScreenUIController->_buttonClick = click;
   return parts;
 }
 

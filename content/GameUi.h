@@ -54,10 +54,8 @@ struct GameUiParts {
 
 // `freezeOnStart`: the level waits for the loading screen to let time run. The UI controller goes
 // on `hub` when given (a level file places it), else on a new object named "UIController".
-GameUiParts BuildGameUi(engine::GameObject* hub, bool freezeOnStart);
-
-// The click of the HUD's options and journal buttons, the journal's back button and the end
-// screens' restart buttons (given before the level wakes).
-void GiveClickSound(game::UIController& ui, std::shared_ptr<const engine::AudioClip> click);
+// `click`: the buttons' click sound (a silent placeholder when not given).
+GameUiParts BuildGameUi(engine::GameObject* hub, bool freezeOnStart,
+                        std::shared_ptr<const engine::AudioClip> click = nullptr);
 
 }  // namespace content

@@ -10,7 +10,7 @@
 namespace game {
 
 void GameOverScreenUIController::Awake() {
-  // The chapter button's picture takes no presses: its touch area clicks.
+  // The restart-chapter button clicks where it is touched.
   for (engine::Button* b : {_restartGameButton.get(), _restartChapterButtonStump.get()})
     if (b) UIClickAudio::Attach(*b, _buttonClick);
   if (auto* b = _restartGameButton.get()) b->onClick.Subscribe([this] { RestartGame(); }, this);

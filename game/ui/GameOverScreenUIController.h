@@ -2,10 +2,8 @@
 // The death panel: a second after the death the blood runs down the screen, a second later the
 // panel offers a full restart, a restart of the current chapter (only when the run has one) and
 // the way back to the main menu.
-#include <memory>
-
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Button.h"
@@ -43,12 +41,12 @@ class GameOverScreenUIController : public engine::Component {
   engine::Ref<engine::Button> _backToMenuButton;
   LocalizatedSprite _restartChapterDeactivate, _restartChapterActive;
   engine::Ref<engine::GameObject> _screen;
-  // Played by the two restart buttons when pressed.
-  std::shared_ptr<const engine::AudioClip> _buttonClick;
   engine::Ref<engine::GameObject> _loadingGo;
   engine::Ref<engine::Image> _dieImg;
   LocalizatedSprite _die;
   engine::Ref<SpriteAnimationController> _bloodAnim;
+  // The click the buttons make (the audio service plays it).
+  std::shared_ptr<const engine::AudioClip> _buttonClick;
 
  private:
   engine::Routine DeathSequence();

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -106,11 +106,11 @@ class GameScreenUIController : public engine::Component {
   engine::Ref<engine::Text> _popupText;
   engine::Ref<engine::Text> _massageText;
   engine::Ref<engine::GameObject> _screen;
-  // Played by the options and journal buttons when pressed.
-  std::shared_ptr<const engine::AudioClip> _buttonClick;
   engine::Ref<engine::Text> noEnemyText;
   SpritePtr _lampEnableImg, _lampDisableImg;
   SpritePtr _pickUpBtnImg, _actionBtnImg, _hideBtnImg, _unHideBtnImg;
+  // The click the buttons make (the audio service plays it).
+  std::shared_ptr<const engine::AudioClip> _buttonClick;
 
   // What the interact button shows now (null while hidden), for the state dump and tests.
   const SpritePtr& InteractSprite() const { return _interactSprite; }

@@ -2,7 +2,6 @@
 // The task list (the journal): one line per open task of the current chapter, a badge that tells
 // of a line added since it was last opened, and the hint button. Opening it pauses the game.
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -55,13 +54,13 @@ class TaskUIController : public engine::Component {
   engine::Prefab _questTextPrefab;  // one line: an object with a Text
   engine::Ref<engine::GameObject> _notification;
   engine::Ref<engine::Button> _backButton;
-  // Played by the back button when pressed.
-  std::shared_ptr<const engine::AudioClip> _buttonClick;
   engine::Ref<engine::Button> _secondSightButton;
   LocalizatedSprite _secondSightLocalizated;
   LocalizatedSprite _secondSightLocalizatedDeactivated;
   engine::Ref<engine::Text> Noadstext;
   engine::Ref<AdsHelp> _help;
+  // The click the buttons make (the audio service plays it).
+  std::shared_ptr<const engine::AudioClip> _buttonClick;
 
  private:
   engine::Routine RefreshSecondSight();

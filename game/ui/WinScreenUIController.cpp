@@ -8,11 +8,11 @@
 namespace game {
 
 void WinScreenUIController::Start() {
-  for (engine::Button* b : {_restartNormalButton.get(), _restartHardButton.get(), _restartInsaneButton.get()})
-    if (b) UIClickAudio::Attach(*b, _buttonClick);
   if (auto* b = _restartNormalButton.get()) b->onClick.Subscribe([this] { RestartNormal(); }, this);
   if (auto* b = _restartHardButton.get()) b->onClick.Subscribe([this] { RestartHard(); }, this);
   if (auto* b = _restartInsaneButton.get()) b->onClick.Subscribe([this] { RestartInsame(); }, this);
+  for (engine::Button* b : {_restartNormalButton.get(), _restartHardButton.get(), _restartInsaneButton.get()})
+    if (b) UIClickAudio::Attach(*b, _buttonClick);
   // Shown before its first update (the ending shows it at once): a shown panel stays shown.
   if (!_shownEarly) Hide();
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The win panel after the last chapter: three buttons restart the game at Normal, Hard or Insane;
 // Insane stays locked until it has been earned, and a marker shows the level just played.
-#include <memory>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -37,7 +35,7 @@ class WinScreenUIController : public engine::Component {
   engine::Ref<engine::Image> _winImg;
   LocalizatedSprite _win;
   engine::Ref<engine::GameObject> _screen;
-  // Played by the three restart buttons when pressed.
+  // The click the buttons make (the audio service plays it).
   std::shared_ptr<const engine::AudioClip> _buttonClick;
 
  private:

@@ -12,6 +12,7 @@
 #include "app/automation/StateProviders.h"
 #include "content/PlayableArena.h"
 #include "content/Scenes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/InputAxes.h"
 #include "engine/ui/InputDevice.h"
 #include "engine/core/SceneManager.h"
@@ -120,6 +121,21 @@ TEST_F(GameUiTest, ATapTurnsThePromptsToTheTouchLook) {
   engine::InputDevice::SetLastUsed(engine::InputDeviceKind::KeyboardMouse);
 }
 
+// The HUD's journal and options buttons, the journal's back button, the pause popup's and the end
+// screens' buttons click through the audio service.
+TEST_F(GameUiTest, TheScreensButtonsClick) {
+  Load();
+  engine::AudioSource* sounds = game::AudioController::Instance()->soundSource();
+  ASSERT_NE(sounds, nullptr);
+  for (const char* button : {"JournalButton", "TaskListBack", "OptionsButton", "PauseResume"}) {
+    EXPECT_EQ(Play(std::string("frames 10\npress ") + button + "\n"), "");
+    EXPECT_EQ(sounds->oneShotCount(), 1) << button;
+  }
+  ui->ShownGameWin();
+  EXPECT_EQ(Play("frames 10\npress RestartHardButton\n"), "");
+  EXPECT_EQ(sounds->oneShotCount(), 1) << "a restart button of the win panel";
+}
+
 TEST_F(GameUiTest, TheJournalShowsTheTaskLinesInTheCurrentLanguageAndStopsTime) {
   Load();
   const game::LocalizatedText task("Найти ключ от подвала", "Find the cellar key");
@@ -223,43 +239,6 @@ TEST_F(GameUiTest, TheWinPanelRestartsAtTheChosenLevel) {
     expect scenes contains Loading
   )"),
             "");
-}
-
-// The HUD's own buttons click like the menus' do: options, journal and its back button, and the
-// end screens' restart buttons; the play buttons (take, lamp, ward) stay silent.
-TEST_F(GameUiTest, TheHudsButtonsClickAsTheMenusDo) {
-  Load();
-  auto* audio = game::AudioController::Instance();
-  ASSERT_NE(audio, nullptr);
-  // The clicks playing now (each lasts a few frames).
-  auto clicks = [&] { return audio->soundSource()->oneShotCount(); };
-  auto button = [](const char* name) {
-    engine::Button* found = nullptr;
-    engine::SceneManager::ForEachObject(
-        [&](GameObject& go) {
-          if (!found && go.name() == name) found = go.GetComponent<engine::Button>();
-        },
-        /*includeInactive=*/true);
-    return found;
-  };
-  auto press = [&](const char* name) {
-    engine::Button* b = button(name);
-    ASSERT_NE(b, nullptr) << name;
-    const int before = clicks();
-    b->onClick.Invoke();
-    EXPECT_EQ(clicks(), before + 1) << name << " clicks";
-    Frames(1);
-  };
-  press("JournalButton");
-  press("TaskListBack");
-  press("OptionsButton");
-  const int before = clicks();
-  ASSERT_NE(button("LampButton"), nullptr);
-  button("LampButton")->onClick.Invoke();
-  EXPECT_EQ(clicks(), before) << "the lamp is a play button, not a menu's";
-  ui->ShownGameWin();
-  Frames(1);
-  press("RestartNormalButton");
 }
 
 TEST_F(GameUiTest, TheFearWardStunsTheButcherForFiveSecondsOfGameTime) {

@@ -44,6 +44,8 @@
 #include "game/world/Book.h"
 #include "game/world/PickUpComponent.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/TempDir.h"
+#include "tools/icons/ItemIcons.h"
 
 namespace {
 
@@ -312,6 +314,40 @@ TEST_F(ScreensTest, CaptionsKeepClearOfTheControlsAndFitTheirBar) {
             << text << " at " << s.w << "x" << s.h;
       }
   }
+}
+
+// The inventory pictures are the items' models drawn alone on a transparent ground, one file per
+// item named after its pick-up.
+TEST_F(ScreensTest, ItemPicturesAreTheirModelsOnATransparentGround) {
+  testing_support::TempDir out;
+  const char* root = std::getenv("FIVELOCKS_SOURCE_DIR");
+  const std::filesystem::path fixture = std::filesystem::path(root ? root : ".") / "tests/scenarios/levels/QuestFixture.json";
+  std::vector<std::string> problems;
+  const auto written = tools::MakeItemIcons(*renderer_, fixture, out.path(), problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  std::vector<std::string> names;
+  for (const auto& file : written) names.push_back(file.lexically_relative(out.path()).generic_string());
+  EXPECT_EQ(names, (std::vector<std::string>{"ui/items/OfficeKey.png", "ui/items/Crowbar.png", "ui/items/CellarCandle.png"}));
+
+  // A dark red bar, lying along x.
+  GameObject* bar = GameObject::Create("Bar");
+  bar->transform().SetPosition({5.0f, 1.0f, 5.0f});
+  bar->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.6f, 0.05f, 0.05f}), engine::Material::Create("Rust", {0.5f, 0.08f, 0.06f, 1.0f}));
+  const engine::PixelBuffer icon = tools::DrawIcon(*renderer_, *bar, {.size = 64});
+  ASSERT_EQ(icon.width, 64);
+  int opaque = 0, clear = 0, redder = 0;
+  for (int i = 0; i < 64 * 64; ++i) {
+    const std::uint8_t* p = &icon.rgba[static_cast<std::size_t>(i) * 4];
+    if (p[3] == 0) ++clear;
+    if (p[3] == 255) {
+      ++opaque;
+      if (p[0] > p[1] + 20) ++redder;
+    }
+  }
+  EXPECT_EQ(icon.rgba[3], 0) << "a corner is transparent";
+  EXPECT_GT(clear, 64 * 64 / 2) << "a thin bar leaves most of the picture clear";
+  EXPECT_GT(opaque, 60) << "the bar is drawn";
+  EXPECT_EQ(redder, opaque) << "in its own colour";
 }
 
 // The pictures of docs/screens, both languages; skipped unless a folder is named.

@@ -1,7 +1,6 @@
 // Kinds for the player and what surrounds the player: the player rig, the HUD, hiding places,
 // fear zones, and the arena's walker and script.
 #include "content/ArenaScript.h"
-#include "content/GameUi.h"
 #include "content/PlayerRig.h"
 #include "content/TestArena.h"
 #include "content/level/GameFields.h"
@@ -52,9 +51,9 @@ void RegisterPlayerKinds(KindRegistry& kinds) {
       .Field("freezeOnStart", &HudSpec::freezeOnStart, "time waits for the loading screen to let it run")
       .WakesFirst()
       .Build([](engine::GameObject& go, const HudSpec& s, BuildContext& build) {
-        const HudParts hud = BuildHud(go, s.freezeOnStart);
-        if (build.sounds() && hud.ui)
-          GiveClickSound(*hud.ui, menu::ClickClip({.assetDirectory = build.AssetPath("")}));
+        std::shared_ptr<const engine::AudioClip> click;
+        if (build.sounds()) click = content::menu::ClickClip({.assetDirectory = build.AssetPath("")});
+        BuildHud(go, s.freezeOnStart, std::move(click));
       });
 
   kinds.Component<game::HideComponent>("HideComponent", "A hiding place: a bed, a table or a locker, on its collider.")
