@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "game/ui/Subtitles.h"
@@ -20,20 +20,23 @@ std::filesystem::path SourceDir() {
 TEST(SubtitlesTest, EveryLineOfTheAssetScriptIsCaptionedWithItsOwnWords) {
   std::ifstream script(SourceDir() / "tools/make-assets.sh");
   ASSERT_TRUE(script) << "tools/make-assets.sh";
-  // butcher en butcher_detect_1 "I see you!"
-  const std::regex line(R"re(^(butcher|player) (en|ru) (\S+) "(.*)"\s*$)re");
   int lines = 0;
   for (std::string text; std::getline(script, text);) {
-    std::smatch m;
-    if (!std::regex_match(text, m, line)) continue;
+    // butcher en butcher_detect_1 "I see you!"
+    std::istringstream words(text);
+    std::string who, language, clip;
+    if (!(words >> who >> language >> clip) || (who != "butcher" && who != "player")) continue;
+    const std::size_t open = text.find('"'), close = text.rfind('"');
+    if (open == std::string::npos || close <= open || (language != "en" && language != "ru")) continue;
+    const std::string spoken = text.substr(open + 1, close - open - 1);
     ++lines;
-    const game::Subtitles::Caption* caption = game::Subtitles::Find(m[3].str());
-    ASSERT_NE(caption, nullptr) << m[3] << " has no caption";
-    const bool english = m[2] == "en";
-    EXPECT_EQ(english ? caption->words.EngText() : caption->words.RusText(), m[4].str()) << m[3] << " in " << m[2];
+    const game::Subtitles::Caption* caption = game::Subtitles::Find(clip);
+    ASSERT_NE(caption, nullptr) << clip << " has no caption";
+    const bool english = language == "en";
+    EXPECT_EQ(english ? caption->words.EngText() : caption->words.RusText(), spoken) << clip << " in " << language;
     const std::string speaker = english ? caption->speaker.EngText() : caption->speaker.RusText();
-    const bool butcher = m[1] == "butcher";
-    EXPECT_EQ(speaker, butcher ? (english ? "The Butcher" : "Мясник") : (english ? "You" : "Вы")) << m[3];
+    const bool butcher = who == "butcher";
+    EXPECT_EQ(speaker, butcher ? (english ? "The Butcher" : "Мясник") : (english ? "You" : "Вы")) << clip;
   }
   EXPECT_GT(lines, 0) << "the script's voice lines were found";
 }
