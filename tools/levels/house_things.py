@@ -822,21 +822,21 @@ def point_objects():
 
 
 def outside():
-    # Seen through the windows and the open main door only: drawn, with nothing to walk on and
-    # nothing for the navigation mesh (the player never goes out but by the ending's clip).
+    """What lies beyond the main door: the ground and the porch steps down to it, seen only when
+    the door stands open (they are a view room of their own behind the door's portal)."""
     steps = []
     for i in range(6):
         top = (i + 1) / 6.0
         depth = 3.0 - i * 0.5
-        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, top / 2, -0.1 - depth / 2]), "components": {
+        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, top / 2, -0.3 - depth / 2]), "components": {
             "MeshRenderer": {"mesh": {"shape": "Box", "size": r([3.6, top, depth])}, "material": "PorchStone"}}})
-    # The ground around the house, leaving the house's footprint (and its basement) open.
-    x0, z0, x1, z1 = -0.1, -0.1, 40.1, 26.1
-    around = [("South", -30, -30, 70, z0), ("North", -30, z1, 70, 56), ("West", -30, z0, x0, z1), ("East", x1, z0, 70, z1)]
-    ground = [{"name": f"Terrain{side}", "position": r([(a + c) / 2, -0.25, (b + d) / 2]), "components": {
-        "MeshRenderer": {"mesh": {"shape": "Box", "size": r([c - a, 0.5, d - b])}, "material": "Terrain", "castShadows": False}}}
-        for side, a, b, c, d in around]
-    return [{"name": "Terrain", "children": ground}, {"name": "Porch", "children": steps}]
+    # Drawn, with nothing to walk on and nothing for the navigation mesh: the player never goes
+    # out but by the ending's clip.
+    return [{"name": "Outside", "components": {"VisibilityRoom": {"size": [100, 12, 40], "center": [20, 4, -20.3]}},
+             "children": [
+                 {"name": "Terrain", "position": [20, -0.25, -20.4], "components": {"MeshRenderer": {
+                     "mesh": {"shape": "Box", "size": [100, 0.5, 40]}, "material": "Terrain", "castShadows": False}}},
+                 {"name": "Porch", "children": steps}]}]
 
 
 def main_door():
@@ -859,7 +859,9 @@ def main_door():
             {"name": "MainDoorLeaf", "layer": LAYER_MAIN_DOOR_LEAF, "components": {"Doorway": {
                 "width": 2.0, "height": 2.6, "reach": 1.0, "leaves": 2, "material": "DoorWood", "model": "models/door_panel.glb",
                 "replace": [{"from": "PAINT_gloss_white", "to": "DoorWood"}],
-                "swing": {"openDegrees": 95, "seconds": 2.0, "openSound": "sounds/door_creak.ogg"}}}},
+                "swing": {"openDegrees": 95, "seconds": 2.0, "openSound": "sounds/door_creak.ogg"}}},
+             "children": [{"name": "MainDoorPortal", "position": [0, 1.3, 0], "components": {"VisibilityPortal": {
+                 "size": [2.0, 2.6, 0.6], "roomA": "MainHall/MainHallView", "roomB": "Outside"}}}]},
         ]},
         # The bar and chain across both leaves, on the hall side; not part of the door.
         {"name": "LockBar", "position": [18.0, 2.45, 0.18], "components": {
