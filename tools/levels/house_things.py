@@ -69,7 +69,7 @@ MATERIALS = {
     "Rust": tex("rusty_metal", 1.0, [0.7, 0.65, 0.6], 0.3),
     "Velvet": tex("fabric", 1.0, [0.4, 0.08, 0.08]),
     "Linen": tex("fabric", 1.0, [0.75, 0.72, 0.65]),
-    "Stone": tex("concrete", 1.5, [0.55, 0.55, 0.53], 0.1),
+    "Stone": tex("concrete", 1.5, [0.72, 0.72, 0.7], 0.1),
     "Terrain": tex("concrete", 0.2, [0.12, 0.14, 0.1]),
     "PorchStone": tex("concrete", 0.6, [0.4, 0.4, 0.38]),
     "Brass": {"color": [0.62, 0.48, 0.2], "smoothness": 0.7},
@@ -119,14 +119,18 @@ def templates():
         "CandleStub": {"components": {"Model": {"file": "models/candle.glb", "castShadows": False}},
                        "children": [{"name": "Flame", "position": [0, 0.48, 0], "components": {
                            "MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.015, "rings": 4, "segments": 6}, "material": "CandleFlame", "castShadows": False}}}]},
-        # A weeping stone woman: robe, bowed head, hands over the face, on a low plinth.
+        # A weeping stone woman on a low plinth: a long robe flaring to the ground, bowed shoulders, a
+        # veiled head bent forward, both hands raised to the face.
         "FearStatue": {"children": [
-            {"name": "Plinth", "position": [0, 0.1, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Box", "size": [0.7, 0.2, 0.7]}, "material": "Stone"}}},
-            {"name": "Robe", "position": [0, 0.9, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.26, "height": 1.4, "segments": 10}, "material": "Stone"}}},
-            {"name": "Shoulders", "position": [0, 1.6, 0.02], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.16, "height": 0.62, "segments": 10}, "material": "Stone"}}, "rotation": [0, 0, 90]},
-            {"name": "Head", "position": [0, 1.78, 0.1], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.12, "rings": 8, "segments": 10}, "material": "Stone"}}},
-            {"name": "HandLeft", "position": [-0.07, 1.74, 0.2], "rotation": [60, 0, 10], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.045, "height": 0.34, "segments": 6}, "material": "Stone"}}},
-            {"name": "HandRight", "position": [0.07, 1.74, 0.2], "rotation": [60, 0, -10], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.045, "height": 0.34, "segments": 6}, "material": "Stone"}}},
+            {"name": "Plinth", "position": [0, 0.1, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Box", "size": [0.75, 0.2, 0.75]}, "material": "Stone"}}},
+            {"name": "Hem", "position": [0, 0.55, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.3, "height": 0.7, "segments": 12}, "material": "Stone"}}},
+            {"name": "Robe", "position": [0, 1.15, 0.02], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.22, "height": 0.6, "segments": 12}, "material": "Stone"}}},
+            {"name": "Shoulders", "position": [0, 1.5, 0.05], "rotation": [15, 0, 90], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.13, "height": 0.5, "segments": 10}, "material": "Stone"}}},
+            {"name": "Head", "position": [0, 1.66, 0.14], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.12, "rings": 8, "segments": 10}, "material": "Stone"}}},
+            {"name": "Veil", "position": [0, 1.63, 0.1], "rotation": [25, 0, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.145, "height": 0.42, "segments": 10}, "material": "Stone"}}},
+            {"name": "ArmLeft", "position": [-0.13, 1.5, 0.2], "rotation": [-35, 0, -20], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.05, "height": 0.42, "segments": 6}, "material": "Stone"}}},
+            {"name": "ArmRight", "position": [0.13, 1.5, 0.2], "rotation": [-35, 0, 20], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.05, "height": 0.42, "segments": 6}, "material": "Stone"}}},
+            {"name": "Hands", "position": [0, 1.68, 0.27], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.07, "rings": 6, "segments": 8}, "material": "Stone"}}},
         ]},
     }
 
