@@ -125,15 +125,22 @@ void BM_RenderTestHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderTestHouse)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+// An engine as the game runs it: stored settings in memory, a data directory of the benchmark's own.
+std::unique_ptr<Engine> GameEngine() {
+  const auto data = std::filesystem::temp_directory_path() / "fivelocks-bench-render";
+  std::filesystem::create_directories(data);
+  auto engine = std::make_unique<Engine>(EngineOptions{.seed = 1});
+  Prefs::Install(std::make_unique<SettingsStore>());
+  DataDirectory::Install(DataDirectory(data));
+  return engine;
+}
+
 void BM_RenderPlayableArena(benchmark::State& state) {
   auto window = OpenWindow(state);
   if (!window) return;
   Log::SetStderrEnabled(false);
-  const auto data = std::filesystem::temp_directory_path() / "fivelocks-bench-render";
-  std::filesystem::create_directories(data);
-  Engine engine(EngineOptions{.seed = 1});
-  Prefs::Install(std::make_unique<SettingsStore>());
-  DataDirectory::Install(DataDirectory(data));
+  auto game = GameEngine();
+  Engine& engine = *game;
   content::RegisterPlayableArena();
   SceneManager::LoadScene(content::kPlayableArenaScene);
   engine.RunFrames(2);
@@ -154,11 +161,8 @@ void BM_RenderGameHouse(benchmark::State& state, const HousePlace& place) {
   auto window = OpenWindow(state);
   if (!window) return;
   Log::SetStderrEnabled(false);
-  const auto data = std::filesystem::temp_directory_path() / "fivelocks-bench-render";
-  std::filesystem::create_directories(data);
-  Engine engine(EngineOptions{.seed = 1});
-  Prefs::Install(std::make_unique<SettingsStore>());
-  DataDirectory::Install(DataDirectory(data));
+  auto game = GameEngine();
+  Engine& engine = *game;
   GameObject::Create("EnemyBehaviour")->AddComponent<game::EnemyBehaviourController>();
   content::RegisterLevelScene("House", content::LevelFile("house/House"));
   SceneManager::LoadScene("House");
