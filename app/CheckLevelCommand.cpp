@@ -1,6 +1,8 @@
 #include "app/CheckLevelCommand.h"
 
 #include "content/LevelDataCheck.h"
+#include "content/level/KindRegistry.h"
+#include "content/level/KindsReference.h"
 #include "content/level/Level.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -29,6 +31,11 @@ int RunCheckLevelCommand(const Options& options, std::ostream& out, std::ostream
   if (bad) out << ", " << bad << " with problems";
   out << "\n";
   return bad ? 1 : 0;
+}
+
+int RunLevelKindsCommand(std::ostream& out) {
+  out << content::level::KindsReference(content::level::KindRegistry::Game());
+  return 0;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/HeadlessLoop.h"
 
+#include "content/LevelScenes.h"
 #include "content/Scenes.h"
 
 #include <chrono>
@@ -24,6 +25,12 @@ std::optional<int> LoadStartScene(const Options& options, std::ostream& out, std
     if (!engine::SceneManager::IsRegistered(*options.scene)) {
       err << "fivelocks: no scene named \"" << *options.scene << "\" in this build\n";
       return 2;
+    }
+    // A level with mistakes says so and plays nothing, rather than opening on an empty scene.
+    std::string problems;
+    if (content::IsLevelScene(*options.scene) && !content::CheckLevelScene(*options.scene, problems)) {
+      err << "fivelocks: the level \"" << *options.scene << "\" cannot be loaded:\n" << problems;
+      return 1;
     }
     engine::SceneManager::LoadScene(*options.scene);
     return std::nullopt;

@@ -133,6 +133,11 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
                         ->check(WholeNumber(120, 16384))
                         ->capture_default_str();
   cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 switches)");
+  float renderScale = 1.0f;
+  auto* renderScaleOpt =
+      cli.add_option("--render-scale", renderScale,
+                     "Draw the 3D view at this share of the window, 0.5 to 1 (default: adapts to hold 60 fps)")
+          ->check(CLI::Range(0.5f, 1.0f));
   auto* screenshotOpt = cli.add_option("--screenshot", screenshot,
                                        "Render the frames (--frames, default 1), save the last as a PNG file and exit");
   screenshotOpt->excludes("--headless");
@@ -140,6 +145,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   data->fallthrough();  // `fivelocks data --data-dir DIR` as well as `fivelocks --data-dir DIR data`
   auto* checkLevel = cli.add_subcommand("check-level", "Check level files without running them; list every problem");
   checkLevel->add_option("files", o.levelFiles, "Level files (content/levels/*.json)")->required();
+  auto* levelKinds = cli.add_subcommand("level-kinds", "Print every kind a level file may use, with its fields (Markdown)");
 
   try {
     cli.parse(argc, argv);
@@ -157,6 +163,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   }
   if (*data) o.command = Command::Data;
   if (*checkLevel) o.command = Command::CheckLevel;
+  if (*levelKinds) o.command = Command::LevelKinds;
   if (*dataDirOpt) {
     // An empty directory would quietly become the working directory's files, or the home one.
     if (dataDir.empty()) return Refuse(std::move(result), "--data-dir: an empty name is no directory", err);
@@ -167,6 +174,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, std::ostream& out, s
   if (*sceneOpt) o.scene = scene;
   if (*scriptOpt) o.script = script;
   if (*screenshotOpt) o.screenshot = screenshot;
+  if (*renderScaleOpt) o.renderScale = renderScale;
   o.windowSizeGiven = *widthOpt || *heightOpt;
   for (const std::string& text : settings) {
     std::string why;

@@ -25,6 +25,7 @@ enum class Command {
   Play,  // run the game
   Data,  // print the stored settings and records, run nothing
   CheckLevel,  // check level files, run nothing
+  LevelKinds,  // print the reference of the level files' kinds
 };
 
 struct Options {
@@ -41,6 +42,7 @@ struct Options {
   bool windowSizeGiven = false;        // --width or --height given (else the size the game was left at)
   bool fullscreen = false;             // --fullscreen
   std::optional<std::string> screenshot;  // --screenshot FILE: save the last frame as PNG and exit
+  std::optional<float> renderScale;       // --render-scale: the 3D view's share of the window (else adaptive)
   std::vector<std::string> levelFiles;    // check-level FILE...
   std::vector<StoredSetting> settings;    // --set KEY=VALUE, in the order given
 };

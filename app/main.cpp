@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
 
   if (options.command == app::Command::Data) return app::RunDataCommand(options, std::cout, std::cerr);
   if (options.command == app::Command::CheckLevel) return app::RunCheckLevelCommand(options, std::cout, std::cerr);
+  if (options.command == app::Command::LevelKinds) return app::RunLevelKindsCommand(std::cout);
 
   auto runtime = app::StartUp(options, std::cerr);
   if (!runtime) return 1;

@@ -150,15 +150,24 @@ GameObject* Door(const std::string& name, const Vector3& floorCenter, float yawD
   return door;
 }
 
-void MakeDoorParts(GameObject& door, float width, float height, float reach, engine::SharedMaterial leafMaterial) {
-  GameObject* hinge = Make("Hinge", &door.transform());
-  hinge->transform().SetLocalPosition({-width * 0.5f, 0.0f, 0.0f});
-  GameObject* leaf = Make("Leaf", &hinge->transform());
-  leaf->transform().SetLocalPosition({width * 0.5f, height * 0.5f, 0.0f});
-  // The leaf moves, so it is no navigation geometry: the doorway below stands for it.
-  leaf->AddComponent<engine::BoxCollider>(Vector3(width, height, kLeafThickness));
-  AddBoxVisual(leaf, leafMaterial ? leafMaterial : DefaultMaterial(SolidKind::Furniture), engine::Vec3::zero,
-               {width, height, kLeafThickness});
+void MakeDoorParts(GameObject& door, float width, float height, float reach, engine::SharedMaterial leafMaterial, int leaves) {
+  const engine::SharedMaterial& material = leafMaterial ? leafMaterial : DefaultMaterial(SolidKind::Furniture);
+  // One leaf hinged at the left side, or two meeting in the middle, the second hinged at the right.
+  const float leafWidth = leaves == 2 ? width * 0.5f : width;
+  auto leafOn = [&](const char* hingeName, float hingeX, float leafX) {
+    GameObject* hinge = Make(hingeName, &door.transform());
+    hinge->transform().SetLocalPosition({hingeX, 0.0f, 0.0f});
+    GameObject* leaf = Make("Leaf", &hinge->transform());
+    leaf->transform().SetLocalPosition({leafX, height * 0.5f, 0.0f});
+    // The leaf moves, so it is no navigation geometry: the doorway below stands for it.
+    leaf->AddComponent<engine::BoxCollider>(Vector3(leafWidth, height, kLeafThickness));
+    AddBoxVisual(leaf, material, engine::Vec3::zero, {leafWidth, height, kLeafThickness});
+    // The parts that rays hit are on the door's layer.
+    hinge->SetLayer(door.layer());
+    leaf->SetLayer(door.layer());
+  };
+  leafOn("Hinge", -width * 0.5f, leafWidth * 0.5f);
+  if (leaves == 2) leafOn("HingeRight", width * 0.5f, -leafWidth * 0.5f);
 
   GameObject* nav = Make("NavDoorway", &door.transform());
   // Reaching a little below the floor so that the floor's surface is surely inside.

@@ -63,9 +63,11 @@ GameObject* Furniture(const std::string& name, const Vector3& base, const Vector
 // covers the opening and `reach` metres either side of it.
 GameObject* Door(const std::string& name, const Vector3& floorCenter, float yawDegrees, float width, float height,
                  Transform* parent = nullptr, float reach = 0.6f);
-// The same parts on an existing object standing in the opening.
+// The same parts on an existing object standing in the opening. With two leaves they meet in the
+// middle: "Hinge" holds the left one, "HingeRight" the right one. The hinges and leaves take the
+// door object's layer.
 void MakeDoorParts(GameObject& door, float width, float height, float reach = 0.6f,
-                   engine::SharedMaterial leafMaterial = nullptr);
+                   engine::SharedMaterial leafMaterial = nullptr, int leaves = 1);
 
 // A volume the player or enemy can walk into (story triggers, sound zones).
 GameObject* TriggerVolume(const std::string& name, const Vector3& center, const Vector3& size,

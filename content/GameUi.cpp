@@ -330,7 +330,8 @@ void BuildGameScreen(GameUiParts& parts, engine::Transform* canvas) {
   message.gameObject().AddComponent<game::FadeImage>();
 
   auto saving = [&](const char* name, const LocalizatedText& text) {
-    RectTransform& rect = Widget(name, screen, {0.5f, 0.0f}, {30.0f, 250.0f}, {700.0f, 60.0f});
+    // Above the captions.
+    RectTransform& rect = Widget(name, screen, {0.5f, 0.0f}, {30.0f, 284.0f}, {700.0f, 60.0f});
     rect.pivot = {0.5f, 0.0f};
     auto* t = Words(rect, text, {.size = 30});
     RectTransform& icon = Widget("Icon", &rect.transform(), {0.0f, 0.5f}, {-10.0f, 0.0f}, {54.0f, 54.0f});
@@ -371,6 +372,11 @@ void BuildInventory(game::UIController& ui, engine::Transform* canvas, engine::T
     RectTransform& icon = Widget("Icon", &slot.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f});
     icon.pivot = {0.5f, 0.5f};
     Picture(icon, Art().Icon("check"));
+    // Items without an icon show their own model here.
+    RectTransform& model = Widget("Model", &slot.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f});
+    model.pivot = {0.5f, 0.5f};
+    model.gameObject().AddComponent<engine::ModelView>();
+    model.gameObject().SetActive(false);
     slot.gameObject().AddComponent<game::InventoryItem>()->_notification = badge;
     return &slot.gameObject();
   }};
@@ -385,7 +391,7 @@ void BuildInventory(game::UIController& ui, engine::Transform* canvas, engine::T
   RectTransform& text = Widget("ItemDescriptionText", &sheet.transform(), {1.0f, 0.5f}, {-60.0f, 0.0f}, {600.0f, 520.0f});
   text.pivot = {1.0f, 0.5f};
   auto* description = Words(text, {}, {.size = 38, .alignment = engine::TextAnchor::MiddleLeft, .typewriter = true});
-  auto* close = IconButton("ItemDescriptionClose", &sheet.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 100.0f, "close", "Options", false);
+  auto* close = IconButton("ItemDescriptionClose", &sheet.transform(), {1.0f, 1.0f}, {-16.0f, -16.0f}, 100.0f, "close", "Options", false);
   GameObject* place = GameObject::Create("ItemModelPlace", &model.transform());
   auto* viewer = viewer0.gameObject().AddComponent<game::ItemDescriptionUIController>();
   viewer->_screen = &view.gameObject();
@@ -447,7 +453,7 @@ void BuildReaders(game::UIController& ui, engine::Transform* panels) {
   words.sizeDelta = {-120.0f, -140.0f};
   auto* reader = noteHolder.gameObject().AddComponent<game::NoteUIController>();
   reader->text = Words(words, {}, {.size = 40, .alignment = engine::TextAnchor::UpperLeft, .color = kInk, .typewriter = true});
-  reader->exitButton = IconButton("NoteClose", &sheet.transform(), {1.0f, 1.0f}, {30.0f, 30.0f}, 110.0f, "close", "Options", false);
+  reader->exitButton = IconButton("NoteClose", &sheet.transform(), {1.0f, 1.0f}, {-16.0f, -16.0f}, 110.0f, "close", "Options", false);
   reader->screen = &note.gameObject();
   note.gameObject().SetActive(false);
   ui._noteUIController = reader;
@@ -472,13 +478,13 @@ void BuildReaders(game::UIController& ui, engine::Transform* panels) {
   books->_picture = Picture(picture, nullptr);
   books->_picture->preserveAspect = true;
   books->_backBtn1 = IconButton("BookBack", &spread.transform(), {0.0f, 0.0f}, {-20.0f, -30.0f}, 110.0f, "back", "Options", false);
-  books->_backBtn2 = IconButton("BookClose", &spread.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 110.0f, "close");
+  books->_backBtn2 = IconButton("BookClose", &spread.transform(), {1.0f, 1.0f}, {-16.0f, -16.0f}, 110.0f, "close");
   books->_screen = &book.gameObject();
   book.gameObject().SetActive(false);
   ui._bookReadUIController = books;
 }
 
-void BuildPause(game::UIController& ui, engine::Transform* panels) {
+void BuildPause(game::UIController& ui, engine::Transform* panels, const std::shared_ptr<const engine::AudioClip>& click) {
   RectTransform& holder = Holder("PauseMenu", panels);
   RectTransform& back = Backdrop("PausePopup", &holder.transform());
   RectTransform& sheet = Sheet("PauseSheet", &back.transform(), {760.0f, 640.0f}, false);
@@ -500,6 +506,7 @@ void BuildPause(game::UIController& ui, engine::Transform* panels) {
   Words(label, LocalizatedText("Субтитры", "Subtitles"), {.size = 34});
   pause->_subtitlesToggle = t;
   pause->_screen = &back.gameObject();
+  pause->_buttonClick = click;
   ui._pausePopup = pause;
 }
 
@@ -522,7 +529,7 @@ void BuildFearWardPopup(engine::Button* opener, engine::Transform* panels) {
   popup->hopeImgAds = popup->fearwarpbutton->transform().GetChild(0) ? &popup->fearwarpbutton->transform().GetChild(0)->gameObject() : nullptr;
   popup->startText = Label("FearWardCountdown", &sheet.transform(), {0.5f, 0.0f}, {0.0f, 60.0f}, {420.0f, 60.0f}, {},
                            {.size = 34});
-  popup->_cancelBtn = IconButton("FearWardClose", &sheet.transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, 100.0f, "close", "Options", false);
+  popup->_cancelBtn = IconButton("FearWardClose", &sheet.transform(), {1.0f, 1.0f}, {-16.0f, -16.0f}, 100.0f, "close", "Options", false);
   back.gameObject().SetActive(false);
   if (opener) opener->onClick.Subscribe([popup] { popup->ShowFearWardPopup(); }, popup);
 }
@@ -602,15 +609,24 @@ void BuildEndScreens(game::UIController& ui, engine::Transform* panels) {
   ui._exitPopup = exit;
 }
 
+// Where the captions go: above the inventory strip, between the movement stick (its right edge
+// 400 units from the left) and the lamp button (570 units from the right), at every shape of
+// window. Two lines of 32 hold the longest line at 4:3.
+constexpr float kCaptionLeft = 430.0f, kCaptionRight = 600.0f, kCaptionBottom = 178.0f, kCaptionHeight = 92.0f;
+
 void BuildSubtitles(GameUiParts& parts, engine::Transform* canvas) {
   RectTransform& holder = Holder("Subtitles", canvas);
-  RectTransform& bar = Widget("SubtitleBar", &holder.transform(), {0.5f, 0.0f}, {0.0f, 190.0f}, {1300.0f, 80.0f});
+  RectTransform& bar = RectTransform::Create("SubtitleBar", &holder.transform());
+  bar.anchorMin = {0.0f, 0.0f};
+  bar.anchorMax = {1.0f, 0.0f};
   bar.pivot = {0.5f, 0.0f};
+  bar.sizeDelta = {-(kCaptionLeft + kCaptionRight), kCaptionHeight};
+  bar.anchoredPosition = {(kCaptionLeft - kCaptionRight) * 0.5f, kCaptionBottom};
   Picture(bar, Art().white, Color{0.0f, 0.0f, 0.0f, 0.55f});
   auto* subtitles = holder.gameObject().AddComponent<game::SubtitleController>();
   RectTransform& text = Fill("SubtitleText", &bar.transform());
   text.sizeDelta = {-160.0f, 0.0f};
-  subtitles->_text = Words(text, {}, {.size = 36});
+  subtitles->_text = Words(text, {}, {.size = 32});
   auto arrow = [&](const char* name, float anchorX, std::string_view icon) {
     RectTransform& a = Widget(name, &bar.transform(), {anchorX, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f});
     a.pivot = {anchorX, 0.5f};
@@ -625,8 +641,10 @@ void BuildSubtitles(GameUiParts& parts, engine::Transform* canvas) {
 
 }  // namespace
 
-GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
+GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart, std::shared_ptr<const engine::AudioClip> click) {
   GameUiParts parts;
+  // The buttons' click; a silent one of its length where the sounds are not loaded.
+  if (!click) click = engine::AudioClip::Silent("ui_click", 0.08f);
   GameObject* canvasObject = GameObject::Create("Canvas");
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   // Between following the width and the height: the layout keeps its proportions from 4:3 to 16:9.
@@ -657,7 +675,7 @@ GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
   if (auto* strip = parts.ui->_inventoryUIController.get()) strip->transform().SetSiblingIndex(panels.transform().GetSiblingIndex());
   BuildTaskList(*parts.ui, &panels.transform(), *parts.screen);
   BuildReaders(*parts.ui, &panels.transform());
-  BuildPause(*parts.ui, &panels.transform());
+  BuildPause(*parts.ui, &panels.transform(), click);
   BuildFearWardPopup(parts.fearWardRefill, &panels.transform());
   BuildEndScreens(*parts.ui, &panels.transform());
 
@@ -668,6 +686,13 @@ GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
   faderImage->SetEnabled(false);
   fader.gameObject().AddComponent<game::FadeImage>();
   fader.gameObject().AddComponent<game::ScreenFader>();
+
+  parts.screen->_buttonClick = click;
+  game::UIController& ui = *parts.ui;
+  ui._taskUIController->_buttonClick = click;
+  ui._bookReadUIController->_buttonClick = click;
+  ui._gameOverScreenUIController->_buttonClick = click;
+  ui._winScreenUIController->_buttonClick = click;
   return parts;
 }
 

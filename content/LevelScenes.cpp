@@ -61,6 +61,8 @@ void RegisterLevelScene(const std::string& name, const std::filesystem::path& fi
   engine::SceneManager::Register(name, [name, file, options](engine::Scene&) { Build(name, file, options); });
 }
 
+bool IsLevelScene(const std::string& name) { return Registered().count(name) > 0; }
+
 bool CheckLevelScene(const std::string& name, std::string& out) {
   if (!Registered().count(name)) {
     out = "\"" + name + "\" is not a level scene\n";

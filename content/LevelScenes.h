@@ -25,6 +25,9 @@ void RegisterLevelScene(const std::string& name, const std::filesystem::path& fi
 // Builds the level `name` into the scene being built; false (problems logged) when it cannot.
 bool BuildLevelScene(const std::string& name, const LevelSceneOptions& options = {});
 
+// Whether `name` is a registered level scene.
+bool IsLevelScene(const std::string& name);
+
 // Reads and checks the level of a registered scene without building it; every problem goes to
 // `problems` as one line each. False when the scene is no level or the file is not usable.
 bool CheckLevelScene(const std::string& name, std::string& problems);

@@ -181,6 +181,7 @@ PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& option
   beam->transform().SetLocalPosition({0.0f, 0.05f, 0.0f});
   auto* light = beam->AddComponent<engine::Light>(engine::LightType::Spot, Vector3{1.0f, 0.82f, 0.55f}, 2.2f, 14.0f);
   light->spotAngle = 75.0f;
+  light->shadows = true;
 
   GameObject* rightHand = GameObject::Create("RightHand", &r.camera->transform());
   rightHand->transform().SetLocalPosition({0.3f, -0.5f, 0.4f});
@@ -247,7 +248,9 @@ HudParts PartsOf(const GameUiParts& ui) { return {ui.ui, ui.screen, ui.effects, 
 
 HudParts BuildHud(bool freezeOnStart) { return PartsOf(BuildGameUi(nullptr, freezeOnStart)); }
 
-HudParts BuildHud(GameObject& hub, bool freezeOnStart) { return PartsOf(BuildGameUi(&hub, freezeOnStart)); }
+HudParts BuildHud(GameObject& hub, bool freezeOnStart, std::shared_ptr<const engine::AudioClip> click) {
+  return PartsOf(BuildGameUi(&hub, freezeOnStart, std::move(click)));
+}
 
 void ConnectHud(const HudParts& hud, const PlayerRigParts& player) {
   if (hud.effects) hud.effects->_noiseAndGrain = player.effects;

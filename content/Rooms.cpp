@@ -6,6 +6,7 @@
 #include "content/Builders.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/VisibilityRoom.h"
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -22,6 +23,7 @@ using engine::Vector3;
 constexpr float kSkirtingDepth = 0.015f;
 constexpr float kFrameWidth = 0.07f;
 constexpr float kFrameProud = 0.02f;  // how far a frame stands out of the wall on each side
+constexpr float kFlightSlab = 0.15f;  // depth of a raised flight's slab under its steps
 
 float Cross(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
 
@@ -261,23 +263,45 @@ void BuildWalls(GameObject& room, const RoomSpec& r) {
       Solid(*walls, "Wall" + std::to_string(edge) + "_" + std::to_string(n++), e, b);
       AppendBox(wallMesh, e, b);
     };
-    float cursor = -e.extendStart;
+    const std::vector<RoomOpening> holes = OpeningsOf(r, edge);
+    // The wall is cut along its length wherever an opening starts or ends; each stretch stands
+    // solid where no opening passes through it: beside, above and below the openings (one wall
+    // may hold a doorway and, higher up, the door of an upper floor).
+    std::vector<float> cuts{-e.extendStart, e.length + e.extendEnd};
+    for (const RoomOpening& o : holes) {
+      cuts.push_back(o.offset);
+      cuts.push_back(o.offset + o.width);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+      const float from = cuts[k], to = cuts[k + 1];
+      if (to - from <= 1e-3f) continue;
+      const float middle = (from + to) * 0.5f;
+      std::vector<std::pair<float, float>> gaps;
+      for (const RoomOpening& o : holes)
+        if (o.offset < middle && middle < o.offset + o.width) gaps.push_back({o.sill, o.sill + o.height});
+      std::sort(gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      // Top first: the lintel, then what stands between the openings, then below the lowest.
+      float top = r.height;
+      for (const auto& [bottom, upper] : gaps) {
+        piece(from, to, std::max(upper, 0.0f), top);
+        top = std::min(top, bottom);
+      }
+      piece(from, to, 0.0f, top);
+    }
     float skirtFrom = 0.0f;
     auto skirt = [&](float from, float to) {
       if (r.skirting > 0.0f && to - from > 1e-3f) AppendBox(skirtingMesh, e, {from, to, 0.0f, r.skirting, -kSkirtingDepth, 0.0f});
     };
-    for (const RoomOpening& o : OpeningsOf(r, edge)) {
+    int doorways = 0;
+    for (const RoomOpening& o : holes) {
       const float end = o.offset + o.width, top = o.sill + o.height;
-      piece(cursor, o.offset, 0.0f, r.height);
-      piece(o.offset, end, top, r.height);  // lintel
-      piece(o.offset, end, 0.0f, o.sill);   // below a window
-      cursor = end;
       if (o.sill <= 0.0f) {
         skirt(skirtFrom, o.offset);
         skirtFrom = end;
         // The floor runs on through the doorway, under the wall's thickness, to the next room.
         const EdgeBox sill{o.offset, end, -r.floorThickness, 0.0f, 0.0f, t};
-        GameObject* threshold = Part(*walls, "Threshold" + std::to_string(edge) + "_" + std::to_string(n));
+        GameObject* threshold = Part(*walls, "Threshold" + std::to_string(edge) + "_" + std::to_string(doorways++));
         threshold->transform().SetLocalPosition(Centre(e, sill));
         threshold->transform().SetLocalRotation(AlongEdge(e));
         threshold->AddComponent<engine::BoxCollider>(Vector3(o.width, r.floorThickness, t));
@@ -292,7 +316,6 @@ void BuildWalls(GameObject& room, const RoomSpec& r) {
         if (o.sill > 0.0f) AppendBox(frameMesh, e, {o.offset - kFrameWidth, end + kFrameWidth, o.sill - kFrameWidth, o.sill, near, far});
       }
     }
-    piece(cursor, e.length + e.extendEnd, 0.0f, r.height);
     skirt(skirtFrom, e.length);
   }
   Draw(*walls, std::move(wallMesh), r.wall, SolidKind::Wall);
@@ -317,14 +340,18 @@ void BuildStairs(GameObject& room, const RoomSpec& r) {
     e.length = s.run;
     const int count = std::max(s.steps, 1);
     const float depth = s.run / static_cast<float>(count), riser = s.rise / static_cast<float>(count);
-    for (int k = 0; k < count; ++k)
-      AppendBox(steps, e, {depth * static_cast<float>(k), depth * static_cast<float>(k + 1), 0.0f,
-                           riser * static_cast<float>(k + 1), 0.0f, s.width});
+    // On the floor each step is a block from the floor up; a flight between landings is a slab
+    // of steps with its underside open.
+    for (int k = 0; k < count; ++k) {
+      const float top = s.from + riser * static_cast<float>(k + 1);
+      const float bottom = s.from <= 0.0f ? 0.0f : k == 0 ? s.from : top - riser - kFlightSlab;
+      AppendBox(steps, e, {depth * static_cast<float>(k), depth * static_cast<float>(k + 1), bottom, top, 0.0f, s.width});
+    }
     // What the feet and the navigation walk on: a slope from the first step's nose to the top.
     const float pitch = std::atan2(s.rise, s.run) * engine::Mathf::Rad2Deg;
     GameObject* flight = Part(*stairs, "Flight" + std::to_string(n++));
     const Vector2 middle = s.at + along * (s.run * 0.5f);
-    flight->transform().SetLocalPosition({middle.x, s.rise * 0.5f, middle.y});
+    flight->transform().SetLocalPosition({middle.x, s.from + s.rise * 0.5f, middle.y});
     flight->transform().SetLocalRotation(engine::Quat::Euler(-pitch, s.yaw, 0.0f));
     constexpr float kSlab = 0.1f;
     flight->AddComponent<engine::BoxCollider>(Vector3(s.width, kSlab, std::hypot(s.run, s.rise)))->SetCenter({0.0f, -kSlab * 0.5f, 0.0f});
@@ -370,7 +397,8 @@ std::vector<std::pair<std::string, std::string>> CheckRoom(const RoomSpec& r) {
     if (o.sill + o.height > r.height + 1e-4f) out.push_back({"openings", which + "it is taller than the room"});
     for (std::size_t j = 0; j < i; ++j) {
       const RoomOpening& q = r.openings[j];
-      if (q.wall == o.wall && o.offset < q.offset + q.width && q.offset < o.offset + o.width)
+      if (q.wall == o.wall && o.offset < q.offset + q.width && q.offset < o.offset + o.width &&
+          o.sill < q.sill + q.height && q.sill < o.sill + o.height)
         out.push_back({"openings", which + "it overlaps opening " + std::to_string(j)});
     }
   }
@@ -378,15 +406,73 @@ std::vector<std::pair<std::string, std::string>> CheckRoom(const RoomSpec& r) {
     const RoomStairs& s = r.stairs[i];
     if (s.width <= 0.0f || s.run <= 0.0f || s.rise <= 0.0f || s.steps < 1)
       out.push_back({"stairs", "stairs " + std::to_string(i) + ": width, run and rise are above 0, steps 1 or more"});
+    if (s.from < 0.0f || (r.ceiling && s.from + s.rise > r.height + 1e-4f))
+      out.push_back({"stairs", "stairs " + std::to_string(i) + ": it starts below the floor or climbs through the ceiling"});
   }
   return out;
 }
+
+namespace {
+
+// An edge box as an axis-aligned box in the room's frame.
+engine::Mesh::Bounds EdgeBounds(const Edge& e, const EdgeBox& b) {
+  engine::Mesh::Bounds out{Vector3(1e9f), Vector3(-1e9f)};
+  for (float along : {b.from, b.to})
+    for (float across : {b.near, b.far}) {
+      const Vector2 p = e.start + e.dir * along + e.out * across;
+      out.min = glm::min(out.min, Vector3(p.x, b.bottom, p.y));
+      out.max = glm::max(out.max, Vector3(p.x, b.top, p.y));
+    }
+  return out;
+}
+
+// What the renderer needs to leave out rooms behind walls: the room's box with its walls, and a
+// portal for each doorway and window, each side left open, and the way up where there is no
+// ceiling. Portals join whatever rooms their boxes overlap, so rooms need not know each other.
+void BuildVisibility(GameObject& room, const RoomSpec& r) {
+  constexpr float kReach = 0.3f;  // how far a portal reaches into the rooms on either side
+  const float t = r.wallThickness;
+  Vector2 min = r.outline.front(), max = r.outline.front();
+  for (const Vector2& p : r.outline) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  auto* box = room.AddComponent<engine::VisibilityRoom>();
+  box->derived = true;
+  const Vector3 low{min.x - t, -r.floorThickness, min.y - t}, high{max.x + t, r.height + 0.05f, max.y + t};
+  box->center = (low + high) * 0.5f;
+  box->size = high - low;
+  GameObject* portals = Part(room, "Portals");
+  auto portal = [&](const engine::Mesh::Bounds& b, bool side) {
+    auto* p = portals->AddComponent<engine::VisibilityPortal>();
+    p->center = b.center();
+    p->size = b.max - b.min;
+    p->side = side;
+    p->derived = true;
+  };
+  const std::vector<Edge> edges = EdgesOf(r);
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const Edge& e = edges[i];
+    const int edge = static_cast<int>(i);
+    if (IsOpen(r, edge)) {
+      portal(EdgeBounds(e, {0.0f, e.length, 0.0f, r.height, -kReach, t + kReach}), true);
+      continue;
+    }
+    box->walls.push_back(EdgeBounds(e, {-e.extendStart, e.length + e.extendEnd, 0.0f, r.height, 0.0f, t}));
+    for (const RoomOpening& o : OpeningsOf(r, edge))
+      portal(EdgeBounds(e, {o.offset, o.offset + o.width, o.sill, o.sill + o.height, -kReach, t + kReach}), false);
+  }
+  if (!r.ceiling) portal({{min.x, r.height - kReach, min.y}, {max.x, r.height + r.floorThickness + kReach, max.y}}, false);
+}
+
+}  // namespace
 
 void BuildRoom(GameObject& room, const RoomSpec& spec) {
   BuildFloor(room, spec);
   BuildCeiling(room, spec);
   BuildWalls(room, spec);
   BuildStairs(room, spec);
+  BuildVisibility(room, spec);
 }
 
 }  // namespace content

@@ -18,6 +18,13 @@ game::InvolveDoor* FitSwingDoor(engine::GameObject* door, const SwingDoorOptions
   clip->AddEulerKey("Hinge", 0.0f, closed);
   clip->AddEulerKey("Hinge", options.seconds * 0.5f, closed + engine::Vector3(0.0f, options.openDegrees * 0.6f, 0.0f));
   clip->AddEulerKey("Hinge", options.seconds, closed + engine::Vector3(0.0f, options.openDegrees, 0.0f));
+  // A second leaf, hinged on the other side, swings the other way round to the same side.
+  if (engine::Transform* right = door->transform().Find("HingeRight")) {
+    const engine::Vector3 shut = right->localEulerAngles();
+    clip->AddEulerKey("HingeRight", 0.0f, shut);
+    clip->AddEulerKey("HingeRight", options.seconds * 0.5f, shut - engine::Vector3(0.0f, options.openDegrees * 0.6f, 0.0f));
+    clip->AddEulerKey("HingeRight", options.seconds, shut - engine::Vector3(0.0f, options.openDegrees, 0.0f));
+  }
   auto* swing = door->AddComponent<engine::Animation>(clip);
   swing->playAutomatically = false;
 

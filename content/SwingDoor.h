@@ -1,7 +1,7 @@
 #pragma once
 // Makes a door built by content::Door (a "Hinge" holding its "Leaf", a "NavDoorway") into a
-// working hinged door: an InvolveDoor whose swing is one clip turning the hinge, and a sound
-// source for its creaks. Units: degrees and seconds.
+// working hinged door: an InvolveDoor whose swing is one clip turning the hinge (both hinges of a
+// two-leaf door), and a sound source for its creaks. Units: degrees and seconds.
 #include <memory>
 
 #include "engine/core/GameObject.h"

@@ -38,6 +38,7 @@ GameObject* AddViewer(GameObject& walker) {
   GameObject* lamp = Point("ArenaLamp", {0.25f, -0.3f, 0.2f}, &eye->transform());
   auto* spot = lamp->AddComponent<engine::Light>(engine::LightType::Spot, Vector3{1.0f, 0.95f, 0.8f}, 4.0f, 12.0f);
   spot->spotAngle = 45.0f;
+  spot->shadows = true;
   return eye;
 }
 

@@ -1,136 +1,209 @@
-// Frame time of drawing a lamp-lit room at 1280×720 with whatever GL the machine has (Mesa's
-// llvmpipe on CI). Run with SDL_VIDEODRIVER=offscreen or under xvfb-run when there is no display.
-// Optional argument: --shot=FILE saves the last frame, to look at what was measured.
+// Frame rate of drawing what a player sees at 1280×720 with whatever GL the machine has (Mesa's
+// llvmpipe on CI): the house-sized level (content/levels/BenchHouse.json: 30 rooms, 40 lights,
+// 200 pieces of furniture, the Butcher) looked round room by room, the playable arena as the
+// game plays it, and the game's house seen from three places (the main hall, the upper north
+// corridor, the crypt in the basement). Each at the default
+// settings (the render scale adapting to hold 60 fps: argument 0) and at render scale 1.0
+// (argument 100).
+//
+// Run with SDL_VIDEODRIVER=offscreen (or under xvfb-run) when there is no display; the measure
+// these scenes are held to is two software-rendering threads on two CPUs:
+//   LP_NUM_THREADS=2 taskset -c 0,1 bench_render
+// Optional argument: --shot=DIR saves each benchmark's last frame there, to look at what was
+// measured.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "content/LevelScenes.h"
+#include "content/PlayableArena.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
-#include "engine/graphics/Light.h"
-#include "engine/graphics/MeshRenderer.h"
-#include "engine/graphics/ScreenEffects.h"
+#include "engine/graphics/VisibilityRoom.h"
+#include "engine/physics/FirstPersonController.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/UiPass.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/store/DataDirectory.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Screen.h"
+#include "game/core/EnemyBehaviourController.h"
+#include "game/player/PlayerAnimations.h"
+#include "game/player/PlayerController.h"
 
 using namespace engine;
 
 namespace {
 
-std::string shotPath;
+constexpr int kWidth = 1280, kHeight = 720;
+// Frames drawn before measuring, so an adapting scale has settled.
+constexpr int kWarmUp = 120;
 
-void Place(const SharedMesh& mesh, const SharedMaterial& m, const Vector3& at, const Vector3& euler = Vec3::zero) {
-  GameObject* go = GameObject::Create("Part");
-  go->transform().SetPosition(at);
-  go->transform().SetEulerAngles(euler);
-  go->AddComponent<MeshRenderer>(mesh, m);
+std::filesystem::path shotDirectory;
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1.0e-9;
 }
 
-// Three rooms in a row along +z with doorways, furniture, a bulb in each and the player's lamp.
-void BuildHouse() {
-  auto floor = Material::Create("Boards", {0.32f, 0.22f, 0.14f, 1.0f});
-  auto wall = Material::Create("Wallpaper", {0.42f, 0.40f, 0.33f, 1.0f});
-  auto wood = Material::Create("Wood", {0.28f, 0.17f, 0.1f, 1.0f});
-  wood->SetSmoothness(0.45f);
-  auto cloth = Material::Create("Cloth", {0.35f, 0.1f, 0.08f, 1.0f});
-  auto metal = Material::Create("Metal", {0.3f, 0.32f, 0.33f, 1.0f});
-  metal->SetSmoothness(0.8f);
-  auto bulb = Material::Create("Bulb", {1.0f, 0.9f, 0.7f, 1.0f});
-  bulb->SetEmission({1.0f, 0.75f, 0.45f}, 4.0f);
-  auto glass = Material::Create("Glass", {0.6f, 0.7f, 0.75f, 0.3f});
-  glass->SetTransparent(true);
-  glass->SetSmoothness(0.9f);
-
-  const auto floorMesh = Mesh::Plane({6.0f, 6.0f}, 4);
-  const auto sideWall = Mesh::Box({0.15f, 3.0f, 6.0f});
-  const auto endWall = Mesh::Box({2.2f, 3.0f, 0.15f});
-  for (int room = 0; room < 3; ++room) {
-    const float z = 3.0f + 6.0f * static_cast<float>(room);
-    Place(floorMesh, floor, {0.0f, 0.0f, z});
-    Place(floorMesh, wall, {0.0f, 3.0f, z}, {180.0f, 0.0f, 0.0f});
-    Place(sideWall, wall, {-3.0f, 1.5f, z});
-    Place(sideWall, wall, {3.0f, 1.5f, z});
-    // The far wall with a doorway in the middle.
-    Place(endWall, wall, {-1.9f, 1.5f, z + 3.0f});
-    Place(endWall, wall, {1.9f, 1.5f, z + 3.0f});
-    Place(Mesh::Table(), wood, {-1.6f, 0.0f, z + 1.0f});
-    Place(Mesh::Bed(), cloth, {1.9f, 0.0f, z - 0.5f});
-    Place(Mesh::Locker(), wood, {-2.5f, 0.0f, z - 2.0f}, {0.0f, 90.0f, 0.0f});
-    Place(Mesh::Cylinder(0.04f, 0.8f, 12), metal, {0.0f, 2.6f, z});
-    Place(Mesh::Sphere(0.09f, 8, 12), bulb, {0.0f, 2.15f, z});
-    Place(Mesh::Box({0.9f, 1.2f, 0.02f}), glass, {-1.0f, 1.5f, z + 2.9f});
-    GameObject* light = GameObject::Create("Bulb");
-    light->transform().SetPosition({0.0f, 2.1f, z});
-    light->AddComponent<Light>(LightType::Point, Vector3{1.0f, 0.72f, 0.42f}, 1.1f, 6.0f);
-  }
-  GameObject* eye = GameObject::Create("PlayerCamera");
-  eye->SetTag(Camera::kMainCameraTag);
-  eye->transform().SetPosition({0.4f, 1.6f, 0.6f});
-  eye->transform().SetEulerAngles({8.0f, -10.0f, 0.0f});
-  eye->AddComponent<Camera>();
-  auto* fx = eye->AddComponent<ScreenEffects>();
-  fx->overlayIntensity = 1.5f;
-  GameObject* lamp = GameObject::Create("Lamp", &eye->transform());
-  lamp->transform().SetLocalPosition({0.25f, -0.3f, 0.2f});
-  auto* spot = lamp->AddComponent<Light>(LightType::Spot, Vector3{1.0f, 0.95f, 0.8f}, 5.0f, 14.0f);
-  spot->spotAngle = 45.0f;
-}
-
-void BM_RenderHouse720p(benchmark::State& state) {
-  auto window = Window::Open({.title = "bench", .width = 1280, .height = 720, .hidden = true, .vsync = false});
-  if (!window) {
-    state.SkipWithError("no OpenGL 3.3 context (try SDL_VIDEODRIVER=offscreen or xvfb-run)");
-    return;
-  }
-  Engine engine;
-  BuildHouse();
-  engine.RunFrames(1);
+// Draws frames of the current engine's world as the window loop does (the world, then its UI),
+// waiting for each picture to be finished. `step` advances the scene to a moment, seconds.
+void Measure(benchmark::State& state, Window& window, Engine& engine, const std::function<void(float)>& step,
+             const std::string& shotName) {
   GraphicsWorld& world = engine.System<GraphicsWorld>();
-  const int w = window->drawableWidth(), h = window->drawableHeight();
+  world.SetRenderScale(state.range(0) == 0 ? std::nullopt
+                                           : std::optional<float>(static_cast<float>(state.range(0)) / 100.0f));
+  const int w = window.drawableWidth(), h = window.drawableHeight();
   world.SetScreenSize(w, h);
+  Screen::SetSize(w, h);
   SceneRenderer renderer;
   UiRenderer ui(renderer.textures());
+  if (!renderer.ok() || !ui.ok()) {
+    state.SkipWithError("the renderer could not start");
+    return;
+  }
   float t = 0.0f;
   auto frame = [&] {
-    window->PollEvents({});
+    window.PollEvents({});
+    step(t);
     renderer.Render(world, Camera::main(), w, h, t);
-    ui.Begin(w, h);
-    ui.DrawRect({40.0f, 40.0f, 200.0f, 200.0f}, {1.0f, 1.0f, 1.0f, 0.15f});
-    ui.DrawText("Найдите ключ — Find the key", {300.0f, 640.0f, 700.0f, 50.0f}, 36.0f, {0.9f, 0.9f, 0.85f, 1.0f},
-                TextAlign::Center);
-    ui.End();
+    DrawUi(ui, w, h);
     // Wait for the picture itself, not just for the commands to be queued.
     glFinish();
+    window.SwapBuffers();
     t += 1.0f / 60.0f;
   };
-  frame();  // first frame uploads meshes and compiles lazily
-  for (auto _ : state) {
-    frame();
-    window->SwapBuffers();
-  }
+  for (int i = 0; i < kWarmUp; ++i) frame();
+  const double cpuStart = ProcessCpuSeconds();
+  for (auto _ : state) frame();
+  const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draws"] = renderer.stats().drawCalls;
-  state.counters["pointLights"] = renderer.stats().pointLights;
-  if (!shotPath.empty()) {
-    frame();
-    SavePng(ReadFramebuffer(w, h), shotPath);
-  }
+  // Every thread's work per frame (the GL driver's too): steadier than the clock on a busy machine.
+  state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / frames;
+  const RenderStats& s = renderer.stats();
+  state.counters["scale"] = s.renderScale;
+  state.counters["draws"] = s.drawCalls;
+  state.counters["objects"] = s.objects;
+  state.counters["culled"] = s.culled;
+  state.counters["rooms"] = s.roomsVisible;
+  if (!shotDirectory.empty()) SavePng(ReadFramebuffer(w, h), shotDirectory / (shotName + ".png"));
 }
-BENCHMARK(BM_RenderHouse720p)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
+  auto window = Window::Open({.title = "bench", .width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
+  if (!window) state.SkipWithError("no OpenGL 3.3 context (try SDL_VIDEODRIVER=offscreen or xvfb-run)");
+  return window;
+}
+
+std::string ShotName(const char* scene, const benchmark::State& state) {
+  return std::string(scene) + (state.range(0) == 0 ? "-adaptive" : "-scale" + std::to_string(state.range(0)));
+}
+
+// A fresh engine with the stored settings and data directory a level's figures expect.
+std::unique_ptr<Engine> GameEngine() {
+  Log::SetStderrEnabled(false);
+  const auto data = std::filesystem::temp_directory_path() / "fivelocks-bench-render";
+  std::filesystem::create_directories(data);
+  auto engine = std::make_unique<Engine>(EngineOptions{.seed = 1});
+  Prefs::Install(std::make_unique<SettingsStore>());
+  DataDirectory::Install(DataDirectory(data));
+  return engine;
+}
+
+void BM_RenderTestHouse(benchmark::State& state) {
+  auto window = OpenWindow(state);
+  if (!window) return;
+  auto engine = GameEngine();
+  GameObject::Create("EnemyBehaviour")->AddComponent<game::EnemyBehaviourController>();
+  content::RegisterLevelScene("BenchHouse");
+  SceneManager::LoadScene("BenchHouse");
+  engine->RunFrames(2);
+  game::PlayerController* player = game::PlayerController::Instance();
+  const auto& rooms = engine->System<GraphicsWorld>().rooms();
+  if (!player || rooms.empty()) {
+    state.SkipWithError("the level has no player or no rooms");
+    return;
+  }
+  player->Movement()->SetGravity(0.0f);
+  // The player stands two seconds in each room in turn, turning round; the Butcher patrols.
+  auto lookRound = [&](float t) {
+    const auto room = static_cast<std::size_t>(t / 2.0f) % rooms.size();
+    const Mesh::Bounds box = rooms[room]->worldBounds();
+    const Vector3 at{box.center().x, box.min.y + 1.2f, box.center().z};
+    player->Movement()->Teleport(at, Quat::Euler(0.0f, t * 60.0f, 0.0f));
+    engine->Tick(1.0f / 60.0f);
+  };
+  Measure(state, *window, *engine, lookRound, ShotName("house", state));
+  state.counters["lights"] = static_cast<double>(engine->System<GraphicsWorld>().lights().size());
+}
+BENCHMARK(BM_RenderTestHouse)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_RenderPlayableArena(benchmark::State& state) {
+  auto window = OpenWindow(state);
+  if (!window) return;
+  auto engine = GameEngine();
+  content::RegisterPlayableArena();
+  SceneManager::LoadScene(content::kPlayableArenaScene);
+  engine->RunFrames(2);
+  // The game runs as it plays: the Butcher on his patrol, the HUD, the player standing.
+  Measure(state, *window, *engine, [&](float) { engine->Tick(1.0f / 60.0f); }, ShotName("arena", state));
+}
+BENCHMARK(BM_RenderPlayableArena)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Where the player stands in the game's house, looking which way, and whether the lamp is lit.
+struct HousePlace {
+  const char* shot;
+  Vector3 at;  // the body's origin, 1 m above the floor
+  float yaw;   // degrees, 0 looking north (+z)
+  bool lamp;
+};
+
+void BM_RenderGameHouse(benchmark::State& state, const HousePlace& place) {
+  auto window = OpenWindow(state);
+  if (!window) return;
+  auto engine = GameEngine();
+  GameObject::Create("EnemyBehaviour")->AddComponent<game::EnemyBehaviourController>();
+  content::RegisterLevelScene("House", content::LevelFile("house/House"));
+  SceneManager::LoadScene("House");
+  engine->RunFrames(2);
+  auto* player = game::PlayerController::Instance();
+  if (!player) {
+    state.SkipWithError("the house has no player");
+    return;
+  }
+  player->Movement()->Teleport(place.at, Quat::Euler(0.0f, place.yaw, 0.0f));
+  if (place.lamp)
+    if (auto* hands = player->GetComponent<game::PlayerAnimations>()) hands->ActivateLamp();
+  engine->RunFrames(2);
+  // The game runs as it plays: the Butcher on his patrol, the HUD, the player standing.
+  Measure(state, *window, *engine, [&](float) { engine->Tick(1.0f / 60.0f); }, ShotName(place.shot, state));
+}
+BENCHMARK_CAPTURE(BM_RenderGameHouse, hall, HousePlace{"game-hall", {13.5f, 2.0f, 1.5f}, 35.0f, false})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RenderGameHouse, upper_corridor, HousePlace{"game-corridor", {7.0f, 5.5f, 15.5f}, 90.0f, true})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RenderGameHouse, basement, HousePlace{"game-crypt", {21.0f, -1.5f, 10.8f}, 0.0f, true})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], "--shot=", 7) == 0) shotPath = argv[i] + 7;
+    if (std::strncmp(argv[i], "--shot=", 7) == 0) shotDirectory = argv[i] + 7;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

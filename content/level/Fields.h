@@ -489,10 +489,16 @@ std::optional<std::vector<Apply<S>>> ReadRecord(const Record<S>& record, const s
 template <class S>
 struct FieldType<S, std::void_t<decltype(RecordFields<S>::Get())>> {
   using Parsed = std::vector<Apply<S>>;
-  static std::string Describe() { return "an object"; }
+  // {"offset", "width", ...}; the fields it must have are marked with a star.
+  static std::string Describe() {
+    std::string out = "{";
+    for (const auto& f : RecordFields<S>::Get().fields())
+      out += std::string(out.size() > 1 ? ", " : "") + "\"" + f.name + "\"" + (f.required ? "*" : "");
+    return out + "}";
+  }
   static std::optional<Parsed> Read(const Node& n, ReadContext& read) {
     if (!n.isObject()) {
-      read.Problem(n, "expected an object, found " + std::string(WhatIs(n.type)));
+      read.Problem(n, "expected an object " + Describe() + ", found " + std::string(WhatIs(n.type)));
       return std::nullopt;
     }
     return ReadRecord(RecordFields<S>::Get(), {FieldLayer{&n, read.file()}}, read, "");

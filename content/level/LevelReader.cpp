@@ -217,8 +217,10 @@ class Reader final : public ReadContext {
       Problem(imports, "\"import\" is a list of file names");
       return;
     }
-    const std::filesystem::path folder = std::filesystem::path(plan_.file).parent_path();
+    // Beside the file that imports them, as a base is: a level built on another that imports
+    // finds the same files.
     const std::uint16_t from = file_;
+    const std::filesystem::path folder = std::filesystem::path(plan_.sources[from].file()).parent_path();
     for (const Node& entry : imports.items) {
       file_ = from;
       const auto name = FieldType<std::string>::Read(entry, *this);

@@ -50,6 +50,7 @@ void BuildAchievementList(engine::GameObject& canvasObject) {
   engine::Canvas* canvas = MenuCanvas(canvasObject, 50);
   engine::RectTransform& screen = Fill("AchievementList", &canvas->transform());
   Solid(screen, palette::kShade);
+  Modal(screen);
   auto* list = screen.gameObject().AddComponent<game::AchievementUI>();
 
   engine::RectTransform& panel = Box("AchievementsPanel", &screen.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
@@ -74,10 +75,12 @@ void BuildAchievementList(engine::GameObject& canvasObject) {
   auto close = TextButton("CloseAchievementsButton", &panel.transform(), {0.5f, 0.0f}, {0.0f, 30.0f}, {420.0f, 84.0f},
                           words::Close(), nullptr, 50, TextAnchor::MiddleCenter);
   Follow(close.label, words::Close());
+  BackOnEscape(close.button);
 
   list->_achievementsItemPrefab = [] { return AchievementRow(); };
   list->_content = &content.gameObject();
   list->_hideBtn = close.button;
+  list->_scroll = scroll;
 }
 
 }  // namespace content::menu

@@ -3,13 +3,18 @@
 #include "content/menu/MenuScenes.h"
 #include "content/menu/Texts.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/progress/Progress.h"
 #include "game/ui/menu/ChapterButtonFace.h"
+#include "game/ui/menu/QualitySelector.h"
 #include "game/ui/menu/FearWardFirstPopup.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
 #include "game/services/RatingSystem.h"
-#include "game/ui/menu/StoryController.h"
+#include "game/quests/StoryController.h"
+#include "game/ui/menu/ShopMenuUIController.h"
 
 namespace content::menu {
 
@@ -22,6 +27,7 @@ engine::RectTransform& Popup(const std::string& name, engine::Transform* parent,
                              const game::LocalizatedText& body) {
   engine::RectTransform& shade = Fill(name, parent);
   Solid(shade, palette::kShade);
+  Modal(shade);
   engine::RectTransform& panel = Box(name + "Panel", &shade.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {1100.0f, 560.0f});
   Frame(panel);
   engine::RectTransform& t = Box(name + "Title", &panel.transform(), {0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 90.0f});
@@ -31,39 +37,29 @@ engine::RectTransform& Popup(const std::string& name, engine::Transform* parent,
   return panel;
 }
 
-std::vector<game::StoryPage> StoryPages() {
-  return {
-      {{"Я не помню, как сюда попал. Помню только запах сырого мяса и звон цепей внизу.",
-        "I don't remember how I got here. Only the smell of raw meat, and chains rattling below."},
-       5.0f},
-      {{"Дом заперт: пять замков на пути к двери. Ключи где-то здесь, в комнатах.",
-        "The house is locked: five locks between me and the door. The keys are somewhere in these rooms."},
-       5.0f},
-      {{"Он ходит по коридорам. Мясник. Он слышит каждый шаг.",
-        "He walks the corridors. The Butcher. He hears every step."},
-       5.0f},
-      {{"Если он увидит меня - бежать. Прятаться. Под кровать, в шкаф, под стол. И ждать.",
-        "If he sees me, I run. I hide. Under a bed, in a locker, under a table. And I wait."},
-       5.0f},
-  };
+// The story's video in one language; none without the asset folder (the story then ends at once).
+std::shared_ptr<const engine::VideoClip> StoryVideo(const MenuSceneOptions& options, const char* file) {
+  if (!options.assetDirectory) return nullptr;
+  return engine::VideoClip::FromFile(*options.assetDirectory / "video" / file);
 }
 
 // The chapter panel: continue, a new game, a start from any chapter, the ghost mode.
-game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* story) {
+game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* story, game::QualitySelector** quality) {
   engine::RectTransform& shade = Fill("ChapterPanel", root);
   Solid(shade, palette::kShade);
+  engine::ModalScope* scope = Modal(shade);
   auto* progress = shade.gameObject().AddComponent<game::Progress>();
   engine::RectTransform& panel = Box("ChapterPanelFrame", &shade.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 960.0f});
   Frame(panel);
   engine::RectTransform& title = Box("ChapterPanelTitle", &panel.transform(), {0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 90.0f});
   AddLocalizedText(title, words::Play(), 72, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
 
-  float y = -140.0f;
-  const Vector2 size{700.0f, 72.0f};
+  float y = -120.0f;
+  const Vector2 size{700.0f, 70.0f};
   auto line = [&](const char* name, const game::LocalizatedText& w) {
     auto parts = TextButton(name, &panel.transform(), {0.5f, 1.0f}, {0.0f, y}, size, w, nullptr, 46);
     Follow(parts.label, w);
-    y -= size.y + 8.0f;
+    y -= size.y + 6.0f;
     return parts;
   };
   auto chapter = [&](const char* name, const game::LocalizatedText& w, game::ChapterNumber number, bool markReached) {
@@ -88,6 +84,7 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
   };
   progress->_chapterBtns.push_back(chapter("ContinueButton", words::ContinueGame(), game::ChapterNumber::Continue, false));
   progress->_newGameBtn = line("NewGameButton", words::NewGame()).button;
+  scope->firstSelected = progress->_newGameBtn.get();
   progress->_chapterOneBtn = chapter("ChapterOneButton", words::Chapter(0), game::ChapterNumber::One, false);
   // Chapter one is always there to start: the panel never changes its look.
   progress->_chapterOneBtn->ForceActivateBtn();
@@ -96,9 +93,34 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
   const char* names[] = {"ChapterTwoButton", "ChapterThreeButton", "ChapterFourButton", "ChapterFiveButton"};
   for (int i = 0; i < 4; ++i) progress->_chapterBtns.push_back(chapter(names[i], words::Chapter(i + 1), later[i], true));
   progress->_ghostModeBtn = line("GhostModeButton", words::GhostModeButton()).button;
+
+  // The difficulty, in a row under the chapters: the chosen level's face glows.
+  auto* selector = panel.gameObject().AddComponent<game::QualitySelector>();
+  const game::GameQuality levels[] = {game::GameQuality::Normal, game::GameQuality::Hard, game::GameQuality::Insane};
+  const game::LocalizatedText levelWords[] = {words::Normal(), words::Hard(), words::Insane()};
+  const char* levelNames[] = {"PanelNormal", "PanelHard", "PanelInsane"};
+  for (int i = 0; i < 3; ++i) {
+    engine::RectTransform& holder = Box(std::string(levelNames[i]) + "Choice", &panel.transform(), {0.5f, 0.0f},
+                                        {-270.0f + 270.0f * static_cast<float>(i), 130.0f}, {260.0f, 70.0f});
+    auto* state = holder.gameObject().AddComponent<game::StateButton>();
+    auto face = [&](const char* suffix, engine::Color color) {
+      auto parts = TextButton(std::string(levelNames[i]) + suffix, &holder.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                              {260.0f, 70.0f}, levelWords[i], nullptr, 36, TextAnchor::MiddleCenter);
+      Follow(parts.label, levelWords[i]);
+      parts.label->color = color;
+      return parts.button;
+    };
+    state->_activeBtn = face("Chosen", palette::kBlood);
+    state->_unactiveBtn = face("", palette::kInk);
+    auto* levelButton = holder.gameObject().AddComponent<game::QualityBtn>();
+    levelButton->_quality = levels[i];
+    levelButton->_stateButton = state;
+    selector->_btns.emplace_back(levelButton);
+  }
   auto back = TextButton("ChapterPanelBackButton", &panel.transform(), {0.5f, 0.0f}, {0.0f, 30.0f}, {380.0f, 80.0f},
                          words::Back(), nullptr, 50, TextAnchor::MiddleCenter);
   Follow(back.label, words::Back());
+  BackOnEscape(back.button);
   progress->_exitBtn = back.button;
   progress->_playStory = [story = engine::Ref<game::StoryController>(story)](std::function<void()> then) {
     if (auto* s = story.get()) {
@@ -107,6 +129,7 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
       then();
     }
   };
+  *quality = selector;
   shade.gameObject().SetActive(false);
   return progress;
 }
@@ -116,9 +139,11 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
 void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& options) {
   engine::Canvas* canvas = MenuCanvas(canvasObject, 0);
   engine::Transform* root = &canvas->transform();
-  Vignette(Fill("Backdrop", root));
+  engine::Image* backdrop = Vignette(Fill("Backdrop", root));
 
   engine::RectTransform& menu = Fill("MainMenu", root);
+  // The menu itself is the bottom panel the keys move over.
+  engine::ModalScope* menuScope = Modal(menu);
   auto* controller = menu.gameObject().AddComponent<game::MainMenuUIController>();
   controller->_buttonClick = ClickClip(options);
   controller->_menuMusic = MenuClip(options, "music/menu_theme.ogg", 30.0f);
@@ -137,6 +162,7 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
     return parts.button;
   };
   controller->_startButton = entry("StartButton", words::Play(), &controller->_startLocalizated);
+  menuScope->firstSelected = controller->_startButton.get();
   controller->_optionsButton = entry("OptionsButton", words::Options(), &controller->_optionsLocalizated);
   controller->_achivmentsButton = entry("AchievementsButton", words::Achievements(), &controller->_achivmentsLocalizated);
   controller->_storyButton = entry("StoryButton", words::Story(), &controller->_storyLocalizated);
@@ -167,10 +193,10 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   controller->_selectedComplexityColor = engine::Color{0.85f, 0.16f, 0.1f, 1.0f};
 
   // The corner of the menu: the game's links and the rating prompt.
-  auto privacyLink = TextButton("PrivacyLinkButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -60.0f}, {420.0f, 60.0f},
+  auto privacyLink = TextButton("PrivacyLinkButton", &menu.transform(), {1.0f, 0.0f}, {-480.0f, 40.0f}, {400.0f, 60.0f},
                                 words::PrivacyTitle(), nullptr, 34, TextAnchor::MiddleRight);
   Follow(privacyLink.label, words::PrivacyTitle());
-  auto website = TextButton("WebsiteButton", &menu.transform(), {1.0f, 1.0f}, {-60.0f, -125.0f}, {420.0f, 60.0f},
+  auto website = TextButton("WebsiteButton", &menu.transform(), {1.0f, 0.0f}, {-60.0f, 40.0f}, {400.0f, 60.0f},
                             words::Website(), nullptr, 34, TextAnchor::MiddleRight);
   Follow(website.label, words::Website());
   auto* link = website.button->gameObject().AddComponent<game::UrlButton>();
@@ -179,37 +205,41 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   BuildRatingPrompt(&menu.transform(), options);
 
   controller->_optionsUiController = BuildOptionsPanel(*root, options);
+  controller->_shopMenuUiController = BuildShop(root, {&backdrop->gameObject(), &menu.gameObject()}, options);
 
   // The story covers everything while it plays.
   engine::RectTransform& storyScreen = Fill("Story", root);
   Solid(storyScreen, engine::Color::Black());
+  Modal(storyScreen);
   auto* story = storyScreen.gameObject().AddComponent<game::StoryController>();
-  engine::RectTransform& page = Box("StoryPage", &storyScreen.transform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {1400.0f, 400.0f});
-  story->_pageText = AddText(page, "", 54, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
+  engine::RectTransform& picture = Fill("StoryVideo", &storyScreen.transform());
+  auto* image = picture.gameObject().AddComponent<engine::RawImage>();
+  image->texture = engine::Texture::Solid(1, 1, 0, 0, 0);
+  image->raycastTarget = false;
+  auto* player = storyScreen.gameObject().AddComponent<engine::VideoPlayer>();
+  player->targetImage = image;
+  player->aspectRatio = engine::VideoAspectRatio::FitInside;
   auto skip = TextButton("SkipStoryButton", &storyScreen.transform(), {1.0f, 0.0f}, {-80.0f, 60.0f}, {420.0f, 80.0f},
                          words::Skip(), nullptr, 44, TextAnchor::MiddleRight);
   Follow(skip.label, words::Skip());
+  BackOnEscape(skip.button);
   story->_cancelBtn = skip.button;
   story->_canvas = &storyScreen.gameObject();
   story->_mainMenuScreen = &menu.gameObject();
   story->_audioSoure = storyScreen.gameObject().AddComponent<engine::AudioSource>();
-  story->_pages = StoryPages();
+  story->_videoPlayer = player;
+  story->_videoEn = StoryVideo(options, "story_en.webm");
+  story->_videoRu = StoryVideo(options, "story_ru.webm");
   storyScreen.gameObject().SetActive(false);
   controller->_storyController = story;
   // Under the story, which covers it when a first new game starts.
-  controller->_progress = ChapterPanel(root, story);
+  game::QualitySelector* selector = nullptr;
+  controller->_progress = ChapterPanel(root, story, &selector);
+  controller->_quality = selector;
   storyScreen.transform().SetSiblingIndex(root->childCount() - 1);
 
-  // First-visit popups, the fear-ward introduction under the privacy notice.
-  engine::RectTransform& wardPanel = Popup("FearWardIntro", root, words::FearWardTitle(), words::FearWardBody());
-  auto* intro = wardPanel.transform().parent()->gameObject().AddComponent<game::FearWardFirstPopup>();
-  auto gotIt = TextButton("FearWardGotItButton", &wardPanel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 84.0f},
-                          words::GotIt(), nullptr, 50, TextAnchor::MiddleCenter);
-  Follow(gotIt.label, words::GotIt());
-  intro->gotItBtn = gotIt.button;
-  intro->gameObject().SetActive(false);
-  controller->fearwardFirstPopup = intro;
-
+  // First-visit popups: the privacy notice under the fear-ward introduction, which the menu shows
+  // last and so is the one on top for the keys too.
   engine::RectTransform& privacyPanel = Popup("PrivacyPopup", root, words::PrivacyTitle(), words::PrivacyBody());
   auto* privacy = privacyPanel.transform().parent()->gameObject().AddComponent<game::PrivatePolicyPopup>();
   auto accept = TextButton("AcceptPrivacyButton", &privacyPanel.transform(), {0.5f, 0.0f}, {-230.0f, 40.0f},
@@ -218,12 +248,23 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   auto later = TextButton("ClosePrivacyButton", &privacyPanel.transform(), {0.5f, 0.0f}, {230.0f, 40.0f},
                           {440.0f, 84.0f}, words::Later(), nullptr, 50, TextAnchor::MiddleCenter);
   Follow(later.label, words::Later());
+  BackOnEscape(later.button);
   privacy->gotIt = accept.button;
   auto* policy = privacyLink.button->gameObject().AddComponent<game::PolicyBtn>();
   policy->popup = &privacy->gameObject();
   privacy->_closeBtn = later.button;
   privacy->gameObject().SetActive(false);
   controller->privatePolicyPopup = privacy;
+  engine::RectTransform& wardPanel = Popup("FearWardIntro", root, words::FearWardTitle(), words::FearWardBody());
+  auto* intro = wardPanel.transform().parent()->gameObject().AddComponent<game::FearWardFirstPopup>();
+  auto gotIt = TextButton("FearWardGotItButton", &wardPanel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 84.0f},
+                          words::GotIt(), nullptr, 50, TextAnchor::MiddleCenter);
+  Follow(gotIt.label, words::GotIt());
+  BackOnEscape(gotIt.button);
+  intro->gotItBtn = gotIt.button;
+  intro->gameObject().SetActive(false);
+  controller->fearwardFirstPopup = intro;
+
 }
 
 }  // namespace content::menu

@@ -61,6 +61,21 @@ std::shared_ptr<const engine::Sprite> FrameSprite() {
   return sprite;
 }
 
+std::shared_ptr<const engine::Sprite> RingSprite() {
+  static const auto sprite = [] {
+    constexpr int n = 16;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(n * n * 4), 255);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const bool edge = x < 3 || y < 3 || x >= n - 3 || y >= n - 3;
+        rgba[static_cast<std::size_t>((y * n + x) * 4 + 3)] = edge ? 255 : 0;
+      }
+    return engine::Sprite::Create("FocusRing", engine::Texture::FromPixels(n, n, std::move(rgba)), {}, {0.5f, 0.5f},
+                                  engine::Vector4{4.0f});
+  }();
+  return sprite;
+}
+
 engine::Image* WhiteImage(engine::RectTransform& rect, engine::Color color) {
   auto* image = rect.gameObject().AddComponent<engine::Image>();
   image->color = color;
@@ -126,6 +141,25 @@ engine::Text* AddText(engine::RectTransform& rect, const std::string& text, int 
   return t;
 }
 
+engine::ModalScope* Modal(engine::RectTransform& rect) {
+  auto* scope = rect.gameObject().AddComponent<engine::ModalScope>();
+  engine::RectTransform& ring = engine::RectTransform::Create(rect.gameObject().name() + "FocusRing", &rect.transform());
+  auto* image = ring.gameObject().AddComponent<engine::Image>();
+  image->sprite = RingSprite();
+  image->type = engine::ImageType::Sliced;
+  image->fillCenter = false;
+  image->color = engine::Color{1.0f, 0.3f, 0.22f, 1.0f};
+  image->raycastTarget = false;
+  ring.gameObject().SetActive(false);
+  scope->focusRing = &ring;
+  scope->ringMargin = 6.0f;
+  return scope;
+}
+
+void BackOnEscape(engine::Button* button) {
+  if (button) button->actionAxis = "Options";
+}
+
 void Follow(engine::Text* text, const game::LocalizatedText& words) {
   if (!text) return;
   text->text = words.ToString();
@@ -172,20 +206,24 @@ TextButtonParts TextButton(const std::string& name, engine::Transform* parent, V
 
 engine::Toggle* ToggleRow(const std::string& name, engine::Transform* parent, Vector2 position, float width,
                           const game::LocalizatedText& words, game::LocalizedLabel* label) {
-  engine::RectTransform& row = Box(name, parent, {0.5f, 1.0f}, position, {width, 64.0f});
-  WhiteImage(row, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-  auto* toggle = row.gameObject().AddComponent<engine::Toggle>();
-  toggle->colors = GlowTint();
-  engine::RectTransform& text = Box(name + "Label", &row.transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {width - 140.0f, 64.0f});
+  // Laid out as a slider's row: the label on the left, the switch filling the right half, so that
+  // the keys move straight down through switches and sliders alike.
+  engine::RectTransform& row = Box(name + "Row", parent, {0.5f, 1.0f}, position, {width, 64.0f});
+  engine::RectTransform& text = Box(name + "Label", &row.transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {width * 0.45f, 64.0f});
   engine::Text* t = AddText(text, words.ToString(), 40, engine::TextAnchor::MiddleLeft, palette::kInk, TypewriterFont());
   t->raycastTarget = false;
-  toggle->SetTargetGraphic(t);
   if (label) {
     label->text = t;
     label->words = words;
   }
-  engine::RectTransform& box = Box(name + "Box", &row.transform(), {1.0f, 0.5f}, {-20.0f, 0.0f}, {52.0f, 52.0f});
-  Frame(box)->raycastTarget = false;
+  engine::RectTransform& area = Box(name, &row.transform(), {1.0f, 0.5f}, {-20.0f, 0.0f}, {width * 0.5f, 64.0f});
+  WhiteImage(area, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+  auto* toggle = area.gameObject().AddComponent<engine::Toggle>();
+  toggle->colors = GlowTint();
+  engine::RectTransform& box = Box(name + "Box", &area.transform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {52.0f, 52.0f});
+  engine::Image* frame = Frame(box);
+  frame->raycastTarget = false;
+  toggle->SetTargetGraphic(frame);
   engine::RectTransform& mark = Box(name + "Check", &box.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
   engine::Image* check = WhiteImage(mark, palette::kBlood);
   check->raycastTarget = false;

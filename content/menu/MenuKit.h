@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -59,6 +60,12 @@ engine::Text* AddText(engine::RectTransform& rect, const std::string& text, int 
 engine::Text* AddLocalizedText(engine::RectTransform& rect, const game::LocalizatedText& text, int size,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft,
                                engine::Color color = palette::kInk, std::shared_ptr<const engine::Font> font = nullptr);
+
+// Makes `rect` a covering panel for the keyboard and the pad: while it is the top one, the
+// arrows or the d-pad move a red ring between its controls and Enter or A presses the one ringed.
+engine::ModalScope* Modal(engine::RectTransform& rect);
+// A button that Esc (or the pad's Start) presses too: the way back out of a panel.
+void BackOnEscape(engine::Button* button);
 
 // Makes a text follow language changes by itself, showing `words`.
 void Follow(engine::Text* text, const game::LocalizatedText& words);

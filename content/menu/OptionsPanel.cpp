@@ -2,6 +2,7 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuScenes.h"
 #include "content/menu/Texts.h"
+#include "game/ui/menu/ControlsUIController.h"
 #include "game/ui/menu/MoreOptionsUIController.h"
 #include "game/ui/menu/OptionsUIController.h"
 
@@ -28,7 +29,8 @@ struct Page {
   float y = -20.0f;
   engine::Toggle* Toggle(const char* name, const game::LocalizatedText& w, game::LocalizedLabel* label = nullptr) {
     engine::Toggle* t = ToggleRow(name, &rect->transform(), {-60.0f, y}, kRowWidth - 220.0f, w, label);
-    if (!label) Follow(t->gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>(), w);
+    if (!label)
+      Follow(t->transform().parent()->Find(std::string(name) + "Label")->gameObject().GetComponent<engine::Text>(), w);
     y -= kRowStep;
     return t;
   }
@@ -50,12 +52,8 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
 
   engine::RectTransform& screen = Fill("OptionsScreen", &root.transform());
   Solid(screen, palette::kShade);
+  engine::ModalScope* scope = Modal(screen);
   controller->_screen = &screen.gameObject();
-  // A click on the shade around the panel closes it as well.
-  auto* shadeButton = screen.gameObject().AddComponent<engine::Button>();
-  shadeButton->colors.highlightedColor = engine::Color::White();
-  shadeButton->colors.pressedColor = engine::Color::White();
-  controller->_backBtnFull = shadeButton;
 
   engine::RectTransform& panel = Box("OptionsPanel", &screen.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {kRowWidth + 100.0f, 960.0f});
   Frame(panel);
@@ -64,15 +62,15 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
   AddText(title, "", 72, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
   controller->_optionsLocalizated = {title.gameObject().GetComponent<engine::Text>(), words::Options()};
 
-  // Tabs over three pages.
+  // Tabs over four pages.
   auto* tabs = panel.gameObject().AddComponent<game::OptionsTabs>();
-  const game::LocalizatedText tabWords[] = {words::GameTab(), words::SoundTab(), words::DisplayTab()};
-  const char* tabNames[] = {"GameTab", "SoundTab", "DisplayTab"};
-  const char* pageNames[] = {"GamePage", "SoundPage", "DisplayPage"};
-  Page pages[3];
-  for (int i = 0; i < 3; ++i) {
-    auto tab = TextButton(tabNames[i], &panel.transform(), {0.5f, 1.0f}, {-360.0f + 360.0f * static_cast<float>(i), -124.0f},
-                          {340.0f, 70.0f}, tabWords[i], nullptr, 44, TextAnchor::MiddleCenter);
+  const game::LocalizatedText tabWords[] = {words::GameTab(), words::SoundTab(), words::DisplayTab(), words::ControlsTab()};
+  const char* tabNames[] = {"GameTab", "SoundTab", "DisplayTab", "ControlsTab"};
+  const char* pageNames[] = {"GamePage", "SoundPage", "DisplayPage", "ControlsPage"};
+  Page pages[4];
+  for (int i = 0; i < 4; ++i) {
+    auto tab = TextButton(tabNames[i], &panel.transform(), {0.5f, 1.0f}, {-405.0f + 270.0f * static_cast<float>(i), -124.0f},
+                          {260.0f, 70.0f}, tabWords[i], nullptr, 42, TextAnchor::MiddleCenter);
     Follow(tab.label, tabWords[i]);
     tabs->_tabs.emplace_back(tab.button);
     engine::RectTransform& page = Box(pageNames[i], &panel.transform(), {0.5f, 1.0f}, {0.0f, -210.0f}, {kRowWidth, 640.0f});
@@ -83,6 +81,7 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
   Page& game = pages[0];
   engine::Slider* language = game.Slider("LanguageSlider", words::Language(), 0.0f, 1.0f, true, &controller->_languageLocalizated);
   controller->_languageVolume = language;
+  scope->firstSelected = language;
   engine::Text* name = ValueLabel(language, "LanguageName");
   name->rectTransform()->sizeDelta = {160.0f, 40.0f};
   name->rectTransform()->anchoredPosition = {170.0f, 0.0f};
@@ -112,6 +111,43 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
   more->_renderScaleValue = ValueLabel(more->_renderScale.get(), "ResolutionValue");
   more->_autoScale = display.Toggle("AutoResolutionToggle", words::AutoResolution());
 
+  // The player's keys and pad buttons.
+  engine::RectTransform& controlsPage = *pages[3].rect;
+  auto* controls = controlsPage.gameObject().AddComponent<game::ControlsUIController>();
+  controls->_waitingKey = words::PressAKey();
+  controls->_waitingButton = words::PressAButton();
+  controls->_stick = words::LeftStick();
+  engine::RectTransform& head = Box("ControlsHeader", &controlsPage.transform(), {0.5f, 1.0f}, {0.0f, 0.0f}, {kRowWidth, 40.0f});
+  engine::RectTransform& keyHead = Box("ControlsKeyHeader", &head.transform(), {0.0f, 0.5f}, {480.0f, 0.0f}, {260.0f, 40.0f});
+  AddLocalizedText(keyHead, words::Keyboard(), 28, TextAnchor::MiddleCenter, palette::kDim);
+  engine::RectTransform& padHead = Box("ControlsPadHeader", &head.transform(), {0.0f, 0.5f}, {780.0f, 0.0f}, {260.0f, 40.0f});
+  AddLocalizedText(padHead, words::Pad(), 28, TextAnchor::MiddleCenter, palette::kDim);
+  float cy = -42.0f;
+  for (engine::BindableAction action : engine::kBindableActions) {
+    const std::string actionName(engine::NameOf(action));
+    engine::RectTransform& row = Box(actionName + "BindingRow", &controlsPage.transform(), {0.5f, 1.0f}, {0.0f, cy}, {kRowWidth, 54.0f});
+    engine::RectTransform& label = Box(actionName + "BindingLabel", &row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {430.0f, 58.0f});
+    AddLocalizedText(label, words::ActionName(action), 34, TextAnchor::MiddleLeft, palette::kInk, TypewriterFont());
+    game::ControlsUIController::Row r;
+    r.action = action;
+    auto key = TextButton(actionName + "KeyButton", &row.transform(), {0.0f, 0.5f}, {450.0f, 0.0f}, {320.0f, 52.0f}, 28,
+                          TextAnchor::MiddleCenter);
+    r.key = key.button;
+    r.keyText = key.label;
+    key.label->font = PlainFont();
+    auto pad = TextButton(actionName + "PadButton", &row.transform(), {0.0f, 0.5f}, {790.0f, 0.0f}, {260.0f, 52.0f}, 28,
+                          TextAnchor::MiddleCenter);
+    r.pad = pad.button;
+    r.padText = pad.label;
+    pad.label->font = PlainFont();
+    controls->_rows.push_back(r);
+    cy -= 56.0f;
+  }
+  auto reset = TextButton("ResetControlsButton", &controlsPage.transform(), {0.5f, 1.0f}, {0.0f, cy - 6.0f}, {520.0f, 60.0f},
+                          words::ResetControls(), nullptr, 36, TextAnchor::MiddleCenter);
+  Follow(reset.label, words::ResetControls());
+  controls->_resetBtn = reset.button;
+
   auto back = TextButton("OptionsBackButton", &panel.transform(), {0.5f, 0.0f}, {-220.0f, 30.0f}, {380.0f, 80.0f},
                          words::Back(), nullptr, 50, TextAnchor::MiddleCenter);
   controller->_backBtn = back.button;
@@ -120,6 +156,7 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
   controller->_mainMenuBtn = toMenu.button;
   // The back button's words never change with state: they follow the language by themselves.
   Follow(back.label, words::Back());
+  BackOnEscape(back.button);
   controller->_buttonClick = ClickClip(options);
   return controller;
 }

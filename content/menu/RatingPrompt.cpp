@@ -78,7 +78,7 @@ std::shared_ptr<const engine::AnimatorController> RatingController() {
 }  // namespace
 
 void BuildRatingPrompt(engine::Transform* parent, const MenuSceneOptions& options) {
-  engine::RectTransform& prompt = Box("RateUs", parent, {1.0f, 0.0f}, {-60.0f, 60.0f}, {560.0f, 170.0f});
+  engine::RectTransform& prompt = Box("RateUs", parent, {1.0f, 0.0f}, {-60.0f, 130.0f}, {560.0f, 170.0f});
   Frame(prompt);
   engine::RectTransform& ask = Box("RateUsText", &prompt.transform(), {0.5f, 1.0f}, {0.0f, -14.0f}, {520.0f, 50.0f});
   AddLocalizedText(ask, {"Понравилась игра? Оцените её.", "Like the game? Rate it."}, 30, engine::TextAnchor::MiddleCenter,

@@ -1,6 +1,8 @@
 #pragma once
 // The menus' words in both languages (Russian first, as the localized texts take them).
+#include "engine/platform/InputBindings.h"
 #include "game/localization/LocalizatedText.h"
+#include "game/progress/ItemId.h"
 
 namespace content::menu::words {
 
@@ -41,6 +43,45 @@ inline LocalizatedText MusicVolume() { return {"Громкость музыки"
 inline LocalizatedText SoundsVolume() { return {"Громкость звуков", "Sound volume"}; }
 inline LocalizatedText FullScreen() { return {"Во весь экран", "Full screen"}; }
 inline LocalizatedText Resolution() { return {"Разрешение", "Resolution"}; }
+inline LocalizatedText ControlsTab() { return {"Управление", "Controls"}; }
+inline LocalizatedText Keyboard() { return {"Клавиатура", "Keyboard"}; }
+inline LocalizatedText Pad() { return {"Геймпад", "Pad"}; }
+inline LocalizatedText PressAKey() { return {"Нажмите клавишу", "Press a key"}; }
+inline LocalizatedText PressAButton() { return {"Нажмите кнопку", "Press a button"}; }
+inline LocalizatedText LeftStick() { return {"левый стик", "left stick"}; }
+inline LocalizatedText ResetControls() { return {"Вернуть как было", "Reset to defaults"}; }
+inline LocalizatedText ActionName(engine::BindableAction action) {
+  switch (action) {
+    case engine::BindableAction::Forward: return {"Вперёд", "Forward"};
+    case engine::BindableAction::Back: return {"Назад", "Back"};
+    case engine::BindableAction::Left: return {"Влево", "Left"};
+    case engine::BindableAction::Right: return {"Вправо", "Right"};
+    case engine::BindableAction::Sprint: return {"Бег", "Sprint"};
+    case engine::BindableAction::Interact: return {"Действие", "Interact"};
+    case engine::BindableAction::Lamp: return {"Лампа", "Lamp"};
+    case engine::BindableAction::Journal: return {"Дневник", "Journal"};
+    case engine::BindableAction::FearWard: return {"Оберег", "Fear ward"};
+  }
+  return {};
+}
+inline LocalizatedText ShopHint() {
+  return {"Каким Мясник встретит вас в доме? Облик меняет только вид.",
+          "How will the Butcher meet you in the house? A skin changes only his looks."};
+}
+inline LocalizatedText Wear() { return {"Надеть", "Wear"}; }
+inline LocalizatedText Worn() { return {"Надет", "Worn"}; }
+inline LocalizatedText SkinName(game::ItemId id) {
+  switch (id) {
+    case game::ItemId::Main: return {"Мясник", "The Butcher"};
+    case game::ItemId::EvilClown: return {"Злой клоун", "Evil Clown"};
+    case game::ItemId::JackOLantern: return {"Тыквоголовый", "Jack-o'-Lantern"};
+    case game::ItemId::PlagueDoctor: return {"Чумной доктор", "Plague Doctor"};
+    case game::ItemId::EvilSanta: return {"Злой Санта", "Evil Santa"};
+    case game::ItemId::Krampus: return {"Крампус", "Krampus"};
+    case game::ItemId::Scrooge: return {"Скрудж", "Scrooge"};
+  }
+  return {};
+}
 inline LocalizatedText AutoResolution() { return {"Разрешение само", "Automatic resolution"}; }
 
 inline LocalizatedText PrivacyTitle() { return {"Конфиденциальность", "Privacy"}; }

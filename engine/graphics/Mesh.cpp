@@ -222,6 +222,14 @@ Bounds BoundsOf(const MeshData& mesh) {
   return b;
 }
 
+Bounds TransformBounds(const Bounds& local, const Matrix4& matrix) {
+  const Vector3 centre = Vector3(matrix * Vector4(local.center(), 1.0f));
+  const Vector3 e = local.extents();
+  // Each world axis gathers the absolute contributions of the three local half sizes.
+  const Vector3 extents = glm::abs(Vector3(matrix[0])) * e.x + glm::abs(Vector3(matrix[1])) * e.y + glm::abs(Vector3(matrix[2])) * e.z;
+  return {centre - extents, centre + extents};
+}
+
 void ComputeTangents(MeshData& mesh) {
   const std::size_t n = mesh.positions.size();
   if (mesh.normals.size() != n || mesh.uvs.size() != n) return;

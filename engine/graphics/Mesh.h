@@ -48,6 +48,8 @@ struct Bounds {
   Vector3 extents() const { return (max - min) * 0.5f; }
 };
 Bounds BoundsOf(const MeshData& mesh);
+// The axis-aligned box around `local` carried through `matrix` (into world space, say).
+Bounds TransformBounds(const Bounds& local, const Matrix4& matrix);
 
 // Fills mesh.tangents from its positions, normals and uvs (one per vertex, averaged over the
 // triangles that share it, made square to the normal), for normal maps. Does nothing without

@@ -15,7 +15,9 @@ void MeshRenderer::SetMesh(SharedMesh mesh) {
   bounds_ = mesh_ ? Mesh::BoundsOf(*mesh_) : Mesh::Bounds{};
 }
 
-Vector3 MeshRenderer::worldCenter() const { return transform().TransformPoint(bounds_.center()); }
+Vector3 MeshRenderer::worldCenter() const { return worldBounds().center(); }
+
+Mesh::Bounds MeshRenderer::worldBounds() const { return Mesh::TransformBounds(bounds_, transform().localToWorldMatrix()); }
 
 const SharedMaterial& MeshRenderer::sharedMaterial() const {
   static const SharedMaterial none;

@@ -21,6 +21,8 @@ class MeshRenderer : public Component {
   const Mesh::Bounds& localBounds() const { return bounds_; }
   // Centre of the bounds in world space, for sorting blended objects by distance.
   Vector3 worldCenter() const;
+  // An axis-aligned box in world space around everything the renderer draws (for culling).
+  Mesh::Bounds worldBounds() const;
 
   // The first material; null when there is none.
   const SharedMaterial& sharedMaterial() const;

@@ -1,5 +1,7 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/graphics/GraphicsWorld.h"
 
 namespace engine {
@@ -39,10 +41,51 @@ Vector3 SkinnedMeshRenderer::SkinnedPosition(std::size_t index) const {
 
 bool SkinnedMeshRenderer::valid() const {
   if (!mesh_ || !mesh_->skinned() || bones.size() != bindPoses.size() || bones.size() > kMaxBones) return false;
-  for (const auto& j : mesh_->joints)
-    for (std::uint16_t b : j)
-      if (b >= bones.size()) return false;
-  return true;
+  if (jointsMesh_ != mesh_.get()) {
+    jointsMesh_ = mesh_.get();
+    highestJoint_ = -1;
+    for (const auto& j : mesh_->joints)
+      for (std::uint16_t b : j) highestJoint_ = std::max(highestJoint_, static_cast<int>(b));
+  }
+  return highestJoint_ < static_cast<int>(bones.size());
+}
+
+Mesh::Bounds SkinnedMeshRenderer::worldBounds() const {
+  // A bone that is gone leaves its vertices where they were modelled: the bind-space box.
+  if (!valid()) return bounds_;
+  const MeshData* m = mesh_.get();
+  if (m != reachMesh_ || bindPoses.size() != reachPoses_) {
+    reachMesh_ = m;
+    reachPoses_ = bindPoses.size();
+    reach_.assign(bindPoses.size(), 0.0f);
+    for (std::size_t v = 0; v < m->positions.size(); ++v)
+      for (int k = 0; k < 4; ++k) {
+        const std::size_t bone = m->joints[v][static_cast<std::size_t>(k)];
+        if (m->weights[v][k] <= 0.0f) continue;
+        const Vector3 inBone = Vector3(bindPoses[bone] * Vector4(m->positions[v], 1.0f));
+        reach_[bone] = std::max(reach_[bone], glm::length(inBone));
+      }
+  }
+  Mesh::Bounds b;
+  bool any = false;
+  auto add = [&](const Vector3& lo, const Vector3& hi) {
+    b.min = any ? glm::min(b.min, lo) : lo;
+    b.max = any ? glm::max(b.max, hi) : hi;
+    any = true;
+  };
+  for (std::size_t i = 0; i < bones.size(); ++i) {
+    if (reach_[i] <= 0.0f) continue;
+    const Transform* bone = bones[i].get();
+    if (!bone) {
+      add(bounds_.min, bounds_.max);
+      continue;
+    }
+    const Matrix4& w = bone->localToWorldMatrix();
+    const float scale = std::max({glm::length(Vector3(w[0])), glm::length(Vector3(w[1])), glm::length(Vector3(w[2]))});
+    const Vector3 at(w[3]), r(reach_[i] * scale);
+    add(at - r, at + r);
+  }
+  return any ? b : bounds_;
 }
 
 void SkinnedMeshRenderer::OnEnable() { GraphicsWorld::Add(GraphicsWorld::Current().skinnedRenderers_, this); }

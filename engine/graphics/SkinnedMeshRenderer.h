@@ -51,6 +51,9 @@ class SkinnedMeshRenderer : public Component {
   Vector3 SkinnedPosition(std::size_t index) const;
   // Bones, bind poses and the mesh's joint indices agree and stay within kMaxBones.
   bool valid() const;
+  // An axis-aligned box in world space around the bent mesh (for culling): each bone carries a
+  // sphere holding every vertex it moves.
+  Mesh::Bounds worldBounds() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -59,6 +62,14 @@ class SkinnedMeshRenderer : public Component {
   SharedMesh mesh_;
   Mesh::Bounds bounds_;
   SharedMaterial material_;
+  // Per bone, how far its vertices lie from it in the bind pose; worked out again when the mesh
+  // or the number of bind poses changes.
+  mutable std::vector<float> reach_;
+  // The highest joint index of the mesh, found once per mesh (valid() is asked every frame).
+  mutable const MeshData* jointsMesh_ = nullptr;
+  mutable int highestJoint_ = -1;
+  mutable const MeshData* reachMesh_ = nullptr;
+  mutable std::size_t reachPoses_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DisplaySettings.h"
+#include "engine/platform/InputBindings.h"
 
 namespace engine {
 
@@ -32,6 +33,16 @@ void DesktopInput::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
+      // A key being bound is taken, not pressed (Esc gives up).
+      if (down && !e.key.repeat && InputBindings::capturing(BindingDevice::Keyboard)) {
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+          InputBindings::CancelCapture();
+        } else {
+          InputBindings::Captured(BindingDevice::Keyboard, e.key.keysym.scancode);
+        }
+        lastDevice_ = 0;
+        break;
+      }
       if (auto key = MoveKeyFor(e.key.keysym.scancode)) {
         keys_[static_cast<int>(*key)] = down;
         if (*key == MoveKey::Sprint && down && !e.key.repeat) sprintLatched_ = !sprintLatched_;
@@ -106,6 +117,15 @@ void DesktopInput::Handle(const SDL_Event& e) {
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
+      if (e.type == SDL_CONTROLLERBUTTONDOWN && InputBindings::capturing(BindingDevice::Pad)) {
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+          InputBindings::CancelCapture();
+        } else {
+          InputBindings::Captured(BindingDevice::Pad, e.cbutton.button);
+        }
+        lastDevice_ = 1;
+        break;
+      }
       if (IsSprintControllerButton(e.cbutton.button)) {
         stickSprint_ = e.type == SDL_CONTROLLERBUTTONDOWN;
         if (stickSprint_) sprintLatched_ = !sprintLatched_;

@@ -1,9 +1,11 @@
 #include "engine/render/InputMap.h"
 
 #include <SDL_gamecontroller.h>
+#include <SDL_keyboard.h>
 #include <SDL_scancode.h>
 
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -26,50 +28,77 @@ const char* InputActionName(InputAction action) {
   return "?";
 }
 
-std::optional<InputAction> ActionForKey(int scancode) {
-  switch (scancode) {
-    case SDL_SCANCODE_E: return InputAction::Interact;
-    case SDL_SCANCODE_F: return InputAction::Lamp;
-    case SDL_SCANCODE_J:
-    case SDL_SCANCODE_TAB: return InputAction::Journal;
-    case SDL_SCANCODE_ESCAPE: return InputAction::Options;
-    case SDL_SCANCODE_F11: return InputAction::FullScreen;
-    case SDL_SCANCODE_F12: return InputAction::Screenshot;
-    case SDL_SCANCODE_F5: return InputAction::Reload;
-    case SDL_SCANCODE_Q: return InputAction::FearWard;
+// The player's bindings (engine/platform) name keys and buttons by SDL's numbers.
+static_assert(InputBindings::kOptionsKey == SDL_SCANCODE_ESCAPE);
+static_assert(InputBindings::kOptionsButton == SDL_CONTROLLER_BUTTON_START);
+static_assert(SDL_SCANCODE_E == 8 && SDL_SCANCODE_W == 26 && SDL_SCANCODE_UP == 82 && SDL_SCANCODE_LSHIFT == 225);
+static_assert(SDL_CONTROLLER_BUTTON_A == 0 && SDL_CONTROLLER_BUTTON_BACK == 4 && SDL_CONTROLLER_BUTTON_LEFTSTICK == 7);
+
+namespace {
+
+std::optional<InputAction> GameAction(std::optional<BindableAction> action) {
+  if (!action) return std::nullopt;
+  switch (*action) {
+    case BindableAction::Interact: return InputAction::Interact;
+    case BindableAction::Lamp: return InputAction::Lamp;
+    case BindableAction::Journal: return InputAction::Journal;
+    case BindableAction::FearWard: return InputAction::FearWard;
     default: return std::nullopt;
   }
 }
 
-std::optional<MoveKey> MoveKeyFor(int scancode) {
+}  // namespace
+
+std::optional<InputAction> ActionForKey(int scancode) {
   switch (scancode) {
-    case SDL_SCANCODE_W:
-    case SDL_SCANCODE_UP: return MoveKey::Forward;
-    case SDL_SCANCODE_S:
-    case SDL_SCANCODE_DOWN: return MoveKey::Back;
-    case SDL_SCANCODE_A:
-    case SDL_SCANCODE_LEFT: return MoveKey::Left;
-    case SDL_SCANCODE_D:
-    case SDL_SCANCODE_RIGHT: return MoveKey::Right;
-    case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: return MoveKey::Sprint;
+    case SDL_SCANCODE_ESCAPE: return InputAction::Options;
+    case SDL_SCANCODE_F11: return InputAction::FullScreen;
+    case SDL_SCANCODE_F12: return InputAction::Screenshot;
+    case SDL_SCANCODE_F5: return InputAction::Reload;
+    default: return GameAction(InputBindings::ActionFor(BindingDevice::Keyboard, scancode));
+  }
+}
+
+std::optional<MoveKey> MoveKeyFor(int scancode) {
+  switch (InputBindings::ActionFor(BindingDevice::Keyboard, scancode).value_or(BindableAction::Interact)) {
+    case BindableAction::Forward: return MoveKey::Forward;
+    case BindableAction::Back: return MoveKey::Back;
+    case BindableAction::Left: return MoveKey::Left;
+    case BindableAction::Right: return MoveKey::Right;
+    case BindableAction::Sprint: return MoveKey::Sprint;
     default: return std::nullopt;
   }
 }
 
 std::optional<InputAction> ActionForControllerButton(int button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return InputAction::Interact;
-    case SDL_CONTROLLER_BUTTON_Y: return InputAction::Lamp;
-    case SDL_CONTROLLER_BUTTON_X:
-    case SDL_CONTROLLER_BUTTON_BACK: return InputAction::Journal;
-    case SDL_CONTROLLER_BUTTON_START: return InputAction::Options;
-    case SDL_CONTROLLER_BUTTON_B: return InputAction::FearWard;
-    default: return std::nullopt;
-  }
+  if (button == SDL_CONTROLLER_BUTTON_START) return InputAction::Options;
+  return GameAction(InputBindings::ActionFor(BindingDevice::Pad, button));
 }
 
-bool IsSprintControllerButton(int button) { return button == SDL_CONTROLLER_BUTTON_LEFTSTICK; }
+bool IsSprintControllerButton(int button) {
+  return InputBindings::ActionFor(BindingDevice::Pad, button) == BindableAction::Sprint;
+}
+
+std::string KeyOrButtonName(BindingDevice device, int code) {
+  if (device == BindingDevice::Keyboard) return SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
+  switch (code) {
+    case SDL_CONTROLLER_BUTTON_A: return "A";
+    case SDL_CONTROLLER_BUTTON_B: return "B";
+    case SDL_CONTROLLER_BUTTON_X: return "X";
+    case SDL_CONTROLLER_BUTTON_Y: return "Y";
+    case SDL_CONTROLLER_BUTTON_BACK: return "Back";
+    case SDL_CONTROLLER_BUTTON_START: return "Start";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "L3";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "R3";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "D-pad up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "D-pad down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "D-pad left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "D-pad right";
+    default: return "";
+  }
+}
 
 Vector2 MoveFromKeys(bool forward, bool back, bool left, bool right, bool sprint) {
   const Vector2 dir{(right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f), (forward ? 1.0f : 0.0f) - (back ? 1.0f : 0.0f)};

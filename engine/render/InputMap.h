@@ -1,6 +1,7 @@
 #pragma once
 // Which key, mouse button or controller button does what. Plain tables and functions, so the
-// bindings are tested without a window. Key codes are SDL scancodes (the key's place on the
+// bindings are tested without a window. The player's actions follow the player's own bindings
+// (engine/platform/InputBindings.h); Esc, the pad's Start, F5, F11 and F12 stay where they are. Key codes are SDL scancodes (the key's place on the
 // keyboard, so WASD stays WASD on any layout); controller buttons and axes are SDL's.
 //
 // Desktop controls:
@@ -15,7 +16,10 @@
 #include <cstdint>
 #include <optional>
 
+#include <string>
+
 #include "engine/core/Math.h"
+#include "engine/platform/InputBindings.h"
 
 namespace engine {
 
@@ -37,6 +41,8 @@ std::optional<InputAction> ActionForControllerButton(int button);
 std::optional<InputAction> NavigationForKey(int scancode);
 std::optional<InputAction> NavigationForControllerButton(int button);
 bool IsSprintControllerButton(int button);
+// SDL's name of a key ("Left Shift") or a short name of a pad button ("A", "L3").
+std::string KeyOrButtonName(BindingDevice device, int code);
 
 // Deflection of the movement stick that walking with keys gives; sprinting gives 1.
 inline constexpr float kWalkDeflection = 0.7f;

@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,279 +12,119 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ScreenEffects.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/render/ParticleRenderer.h"
+#include "engine/render/SceneShaders.h"
 
 namespace engine {
 
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv;
-  gl_Position = uViewProj * world;
-}
-)";
+int Location(const GlProgram& p, const char* name) { return glGetUniformLocation(p.id(), name); }
 
-const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform vec2 uTextureScale;
-uniform vec3 uEmission;
-uniform float uSmoothness;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
-uniform int uPointCount;
-uniform vec4 uPointPosRange[16];
-uniform vec3 uPointColor[16];
-uniform int uSpotOn;
-uniform vec4 uSpotPosRange;
-uniform vec3 uSpotDir;
-uniform vec3 uSpotColor;
-uniform vec2 uSpotCos;
-uniform int uDirOn;
-uniform vec3 uDirDir;
-uniform vec3 uDirColor;
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-out vec4 fragColor;
-
-// Cheap value noise: old plaster and wood are never one flat colour.
-// Arithmetic hash (no sine): cheap on software rasterisers too.
-float hash(vec3 p) {
-  p = fract(p * 0.1031);
-  p += dot(p, p.zyx + 31.32);
-  return fract((p.x + p.y) * p.z);
-}
-float noise(vec3 p) {
-  vec3 i = floor(p), f = fract(p);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(mix(hash(i), hash(i + vec3(1, 0, 0)), f.x), mix(hash(i + vec3(0, 1, 0)), hash(i + vec3(1, 1, 0)), f.x), f.y),
-             mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x), mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+const SharedMesh& MeshOf(const MeshRenderer* still, const SkinnedMeshRenderer* skin) {
+  return still ? still->mesh() : skin->mesh();
 }
 
-// Falls to nothing at the range, smoothly, with the inverse square inside it.
-float falloff(float d, float range) {
-  float x = clamp(1.0 - pow(d / range, 4.0), 0.0, 1.0);
-  return x * x / (1.0 + d * d);
-}
-
-vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, float specular) {
-  float ndl = max(dot(n, l), 0.0);
-  vec3 h = normalize(l + v);
-  float highlight = pow(max(dot(n, h), 0.0), shininess) * specular * step(0.0, ndl);
-  return (albedo * ndl + vec3(highlight)) * radiance;
-}
-
-void main() {
-  vec4 tex = texture(uTexture, vUv * uTextureScale);
-  vec4 base = uColor * tex;
-  float grime = mix(0.82, 1.06, noise(vWorld * 3.1));
-  vec3 albedo = base.rgb * grime;
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 v = normalize(uCameraPos - vWorld);
-  float shininess = mix(6.0, 96.0, uSmoothness);
-  float specular = mix(0.02, 0.5, uSmoothness);
-
-  vec3 lit = albedo * uAmbient;
-  for (int i = 0; i < uPointCount; ++i) {
-    vec3 toLight = uPointPosRange[i].xyz - vWorld;
-    float d = length(toLight);
-    lit += shade(albedo, n, v, toLight / max(d, 1e-4), uPointColor[i] * falloff(d, uPointPosRange[i].w), shininess, specular);
-  }
-  if (uSpotOn == 1) {
-    vec3 toLight = uSpotPosRange.xyz - vWorld;
-    float d = length(toLight);
-    vec3 l = toLight / max(d, 1e-4);
-    float cone = smoothstep(uSpotCos.x, uSpotCos.y, dot(-l, uSpotDir));
-    lit += shade(albedo, n, v, l, uSpotColor * falloff(d, uSpotPosRange.w) * cone, shininess, specular);
-  }
-  if (uDirOn == 1) lit += shade(albedo, n, v, -uDirDir, uDirColor, shininess, specular);
-
-  float dist = length(uCameraPos - vWorld);
-  float fog = 0.0;
-  if (uFogMode == 1) fog = clamp((dist - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  else if (uFogMode == 2) fog = 1.0 - exp(-uFogParams.x * dist);
-  else if (uFogMode == 3) fog = 1.0 - exp(-pow(uFogParams.x * dist, 2.0));
-  vec3 color = mix(lit, uFogColor, fog) + uEmission * (1.0 - 0.6 * fog);
-  fragColor = vec4(color, base.a);
-}
-)";
-
-const char* kPostVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-  vUv = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kPostFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uScene;
-uniform float uBrightness;
-uniform float uGrain;
-uniform float uEyeLid;
-uniform float uTime;
-uniform vec2 uResolution;
-out vec4 fragColor;
-
-float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
-
-vec3 tonemap(vec3 x) {
-  // Filmic curve (after Narkowicz): keeps the lamp's hot spot from clipping flat.
-  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
-}
-
-void main() {
-  // Brightness works as exposure: dark rooms open up while the filmic curve keeps the lamp's
-  // hot spot from washing out.
-  vec3 c = tonemap(texture(uScene, vUv).rgb * uBrightness);
-  c = pow(c, vec3(1.0 / 2.2));
-
-  vec2 centred = (vUv - 0.5) * vec2(uResolution.x / uResolution.y, 1.0);
-  c *= mix(1.0, 0.55, smoothstep(0.35, 1.05, length(centred)));
-
-  if (uGrain > 0.0) {
-    vec2 px = floor(vUv * uResolution);
-    float n = hash(px + fract(uTime * 7.31) * vec2(419.0, 173.0)) - 0.5;
-    float coarse = hash(floor(px / 3.0) + floor(uTime * 24.0)) - 0.5;
-    float luma = dot(c, vec3(0.299, 0.587, 0.114));
-    c = mix(c, vec3(luma) * vec3(0.95, 1.0, 0.92), clamp(0.45 * uGrain, 0.0, 0.8));
-    c += (n * 0.32 + coarse * 0.12) * uGrain;
-    c *= 1.0 - 0.18 * uGrain * smoothstep(0.2, 0.9, length(centred));
-  }
-
-  if (uEyeLid > 0.0) {
-    float across = 2.0 * vUv.x - 1.0;
-    float reach = uEyeLid * 0.62 * (1.0 - 0.18 * across * across);
-    float soft = 0.035;
-    float top = smoothstep(reach + soft, reach - soft, 1.0 - vUv.y);
-    float bottom = smoothstep(reach + soft, reach - soft, vUv.y);
-    c *= (1.0 - top) * (1.0 - bottom) * (1.0 - 0.5 * uEyeLid * uEyeLid);
-  }
-  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
-}
-)";
-
-// Highlight around an object: its mesh pushed out along the normals, only the back faces drawn, so
-// a rim of flat colour shows around the silhouette.
-const char* kOutlineVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProj;
-uniform float uWidth;
-void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
-  world.xyz += normalize(uNormalMatrix * aNormal) * uWidth;
-  gl_Position = uViewProj * world;
-}
-)";
-
-const char* kOutlineFragment = R"(#version 330 core
-uniform vec4 uColor;
-out vec4 fragColor;
-void main() { fragColor = uColor; }
-)";
-
-struct DrawItem {
-  const MeshRenderer* renderer;
-  const Material* material;
-  float distance;
-};
+// A mirrored placement turns the winding round.
+void FaceFor(const Matrix4& m) { glFrontFace(glm::determinant(glm::mat3(m)) < 0.0f ? GL_CCW : GL_CW); }
 
 }  // namespace
 
+// Uniform locations, looked up once when the program is made.
+struct SceneRenderer::LitProgram {
+  GlProgram gl;
+  int model, normalMatrix, viewProj, bones;
+  int color, texture, textured, normalMap, normalMapOn, grime, textureScale, emission, smoothness;
+  int ambient, cameraPos, pointCount, lightCount, lightPosRange, lightColor, lightDir, lightCos;
+  int spotOn, spotPosRange, spotDir, spotColor, spotCos, shadowOn, shadowMatrix, shadowMap, shadowTexel;
+  int dirOn, dirDir, dirColor, fogMode, fogColor, fogParams;
+  std::uint64_t frame = 0;  // the frame whose uniforms it holds
+  LitProgram(bool skinned, int pointLights)
+      : gl(shaders::LitVertex(skinned).c_str(), shaders::LitFragment(pointLights).c_str(), skinned ? "lit (skinned)" : "lit") {
+    auto u = [&](const char* name) { return Location(gl, name); };
+    model = u("uModel"), normalMatrix = u("uNormalMatrix"), viewProj = u("uViewProj"), bones = u("uBones");
+    color = u("uColor"), texture = u("uTexture"), textured = u("uTextured"), normalMap = u("uNormalMap"), normalMapOn = u("uNormalMapOn");
+    grime = u("uGrime"), textureScale = u("uTextureScale"), emission = u("uEmission"), smoothness = u("uSmoothness");
+    ambient = u("uAmbient"), cameraPos = u("uCameraPos"), pointCount = u("uPointCount"), lightCount = u("uLightCount");
+    lightPosRange = u("uLightPosRange"), lightColor = u("uLightColor"), lightDir = u("uLightDir"), lightCos = u("uLightCos");
+    spotOn = u("uSpotOn"), spotPosRange = u("uSpotPosRange"), spotDir = u("uSpotDir"), spotColor = u("uSpotColor");
+    spotCos = u("uSpotCos"), shadowOn = u("uShadowOn"), shadowMatrix = u("uShadowMatrix"), shadowMap = u("uShadowMap");
+    shadowTexel = u("uShadowTexel"), dirOn = u("uDirOn"), dirDir = u("uDirDir"), dirColor = u("uDirColor");
+    fogMode = u("uFogMode"), fogColor = u("uFogColor"), fogParams = u("uFogParams");
+  }
+};
+
+struct SceneRenderer::DepthProgram {
+  GlProgram gl;
+  int model, viewProj, bones;
+  explicit DepthProgram(bool skinned)
+      : gl(shaders::DepthVertex(skinned).c_str(), shaders::DepthFragment().c_str(), skinned ? "depth (skinned)" : "depth"),
+        model(Location(gl, "uModel")),
+        viewProj(Location(gl, "uViewProj")),
+        bones(Location(gl, "uBones")) {}
+};
+
+struct SceneRenderer::OutlineProgram {
+  GlProgram gl;
+  int model, normalMatrix, viewProj, bones, color, width;
+  explicit OutlineProgram(bool skinned)
+      : gl(shaders::OutlineVertex(skinned).c_str(), shaders::OutlineFragment().c_str(),
+           skinned ? "outline (skinned)" : "outline"),
+        model(Location(gl, "uModel")),
+        normalMatrix(Location(gl, "uNormalMatrix")),
+        viewProj(Location(gl, "uViewProj")),
+        bones(Location(gl, "uBones")),
+        color(Location(gl, "uColor")),
+        width(Location(gl, "uWidth")) {}
+};
+
+struct SceneRenderer::PostProgram {
+  GlProgram gl;
+  int scene, sceneScale, sceneMax, brightness, grain, eyeLid, time, resolution;
+  PostProgram()
+      : gl(shaders::PostVertex().c_str(), shaders::PostFragment().c_str(), "post"),
+        scene(Location(gl, "uScene")),
+        sceneScale(Location(gl, "uSceneScale")),
+        sceneMax(Location(gl, "uSceneMax")),
+        brightness(Location(gl, "uBrightness")),
+        grain(Location(gl, "uGrain")),
+        eyeLid(Location(gl, "uEyeLid")),
+        time(Location(gl, "uTime")),
+        resolution(Location(gl, "uResolution")) {}
+};
+
 SceneRenderer::SceneRenderer()
-    : lit_(std::make_unique<GlProgram>(kLitVertex, kLitFragment, "lit")),
-      post_(std::make_unique<GlProgram>(kPostVertex, kPostFragment, "post")),
-      outline_(std::make_unique<GlProgram>(kOutlineVertex, kOutlineFragment, "outline")),
+    : depth_(std::make_unique<DepthProgram>(false)),
+      depthSkinned_(std::make_unique<DepthProgram>(true)),
+      outline_(std::make_unique<OutlineProgram>(false)),
+      outlineSkinned_(std::make_unique<OutlineProgram>(true)),
+      post_(std::make_unique<PostProgram>()),
       particles_(std::make_unique<ParticleRenderer>()) {
+  // The programs for any number of lights are made at once, so a failure shows at the start;
+  // the unrolled ones as they are needed.
+  lit_[0][kGenericLit] = std::make_unique<LitProgram>(false, -1);
+  lit_[1][kGenericLit] = std::make_unique<LitProgram>(true, -1);
   glGenVertexArrays(1, &fullscreenVao_);
+  glGenQueries(kTimers, timers_);
 }
 
 SceneRenderer::~SceneRenderer() {
-  for (auto& [key, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-  }
   glDeleteVertexArrays(1, &fullscreenVao_);
+  glDeleteQueries(kTimers, timers_);
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
   if (colorTex_) glDeleteTextures(1, &colorTex_);
   if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
+  if (finalFbo_) glDeleteFramebuffers(1, &finalFbo_);
+  if (finalTex_) glDeleteTextures(1, &finalTex_);
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowTex_) glDeleteTextures(1, &shadowTex_);
 }
 
-bool SceneRenderer::ok() const { return lit_->ok() && post_->ok() && outline_->ok() && particles_->ok(); }
-
-const SceneRenderer::GpuMesh* SceneRenderer::Upload(const SharedMesh& mesh) {
-  if (!mesh || mesh->indices.empty()) return nullptr;
-  auto it = meshes_.find(mesh.get());
-  // An expired entry at the same address belongs to a mesh that is gone: this is a new one.
-  if (it != meshes_.end() && !it->second.owner.expired()) return &it->second;
-  GpuMesh g = it != meshes_.end() ? it->second : GpuMesh{};
-  if (!g.vao) {
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ibo);
-  }
-  g.owner = mesh;
-  const MeshData& m = *mesh;
-  std::vector<float> interleaved;
-  interleaved.reserve(m.positions.size() * 8);
-  for (std::size_t i = 0; i < m.positions.size(); ++i) {
-    const Vector3 n = i < m.normals.size() ? m.normals[i] : Vec3::up;
-    const Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2{0.0f};
-    interleaved.insert(interleaved.end(), {m.positions[i].x, m.positions[i].y, m.positions[i].z, n.x, n.y, n.z, uv.x, uv.y});
-  }
-  glBindVertexArray(g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(),
-               GL_STATIC_DRAW);
-  const GLsizei stride = 8 * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-  glBindVertexArray(0);
-  g.indexCount = static_cast<int>(m.indices.size());
-  return &(meshes_[mesh.get()] = g);
-}
-
-void SceneRenderer::Sweep() {
-  for (auto it = meshes_.begin(); it != meshes_.end();) {
-    if (it->second.owner.expired()) {
-      glDeleteVertexArrays(1, &it->second.vao);
-      glDeleteBuffers(1, &it->second.vbo);
-      glDeleteBuffers(1, &it->second.ibo);
-      it = meshes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+bool SceneRenderer::ok() const {
+  return lit_[0][kGenericLit]->gl.ok() && lit_[1][kGenericLit]->gl.ok() && depth_->gl.ok() && depthSkinned_->gl.ok() && outline_->gl.ok() &&
+         outlineSkinned_->gl.ok() && post_->gl.ok() &&
+         particles_->ok();
 }
 
 void SceneRenderer::EnsureTarget(int width, int height) {
@@ -294,6 +134,8 @@ void SceneRenderer::EnsureTarget(int width, int height) {
     glGenTextures(1, &colorTex_);
     glGenRenderbuffers(1, &depthRb_);
   }
+  // As large as the window: a smaller 3D view uses its lower left part, so changing the scale
+  // never reallocates.
   glBindTexture(GL_TEXTURE_2D, colorTex_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -305,26 +147,263 @@ void SceneRenderer::EnsureTarget(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+  if (!finalFbo_) {
+    glGenFramebuffers(1, &finalFbo_);
+    glGenTextures(1, &finalTex_);
+  }
+  glBindTexture(GL_TEXTURE_2D, finalTex_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, finalFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, finalTex_, 0);
   targetW_ = width;
   targetH_ = height;
+}
+
+void SceneRenderer::EnsureShadowMap() {
+  if (shadowFbo_) return;
+  glGenFramebuffers(1, &shadowFbo_);
+  glGenTextures(1, &shadowTex_);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  // Compared in the sampler, filtered between texels: the hardware's own soft edge.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float lit[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, lit);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+}
+
+bool SceneRenderer::Place(const MeshRenderer* still, const SkinnedMeshRenderer* skin, int model, int normalMatrix, int bones) {
+  if (skin) {
+    skin->BoneMatrices(palette_);
+    if (palette_.empty()) return false;
+    glUniformMatrix4fv(bones, static_cast<GLsizei>(palette_.size()), GL_FALSE, &palette_[0][0][0]);
+    FaceFor(palette_.front());
+    return true;
+  }
+  const Matrix4& m = still->transform().localToWorldMatrix();
+  glUniformMatrix4fv(model, 1, GL_FALSE, &m[0][0]);
+  if (normalMatrix >= 0) {
+    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
+    glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, &n[0][0]);
+  }
+  FaceFor(m);
+  return true;
+}
+
+void SceneRenderer::DrawShadowMap() {
+  EnsureShadowMap();
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  // Walls are single planes and furniture may be open: every face casts.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  DepthProgram* current = nullptr;
+  for (const FrameView::Caster& c : view_.shadowCasters) {
+    const GpuMesh* g = meshes_.Get(MeshOf(c.renderer, c.skin));
+    if (!g) continue;
+    const bool skinned = c.skin && g->skinned;
+    DepthProgram& p = skinned ? *depthSkinned_ : *depth_;
+    if (&p != current) {
+      p.gl.Use();
+      glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &view_.spotViewProjection[0][0]);
+      current = &p;
+    }
+    if (!Place(c.renderer, skinned ? c.skin : nullptr, p.model, -1, p.bones)) continue;
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  stats_.shadow = true;
+  stats_.shadowCasters = static_cast<int>(view_.shadowCasters.size());
+}
+
+SceneRenderer::LitProgram& SceneRenderer::Lit(bool skinned, int variant) {
+  auto& slot = lit_[skinned ? 1 : 0][variant];
+  if (!slot) {
+    slot = std::make_unique<LitProgram>(skinned, variant == kGenericLit ? -1 : variant);
+    if (!slot->gl.ok()) slot.reset();
+  }
+  LitProgram& p = slot ? *slot : *lit_[skinned ? 1 : 0][kGenericLit];
+  if (p.frame != frame_) SetFrameUniforms(p);
+  return p;
+}
+
+void SceneRenderer::SetFrameUniforms(LitProgram& p) {
+  p.frame = frame_;
+  p.gl.Use();
+  glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &frameViewProj_[0][0]);
+  glUniform3fv(p.cameraPos, 1, &frameEye_.x);
+  const RenderSettings& rs = frameWorld_->settings();
+  glUniform3fv(p.ambient, 1, &rs.ambientColor.x);
+  int fogMode = 0;
+  if (rs.fog) fogMode = rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
+  glUniform1i(p.fogMode, fogMode);
+  glUniform3fv(p.fogColor, 1, &rs.fogColor.x);
+  glUniform3f(p.fogParams, rs.fogDensity, rs.fogStart, rs.fogEnd);
+  glUniform1i(p.texture, shaders::kAlbedoUnit);
+  glUniform1i(p.normalMap, shaders::kNormalUnit);
+  glUniform1i(p.shadowMap, shaders::kShadowUnit);
+  if (view_.hasSpot) {
+    const FrameLight& s = view_.spot;
+    glUniform4f(p.spotPosRange, s.position.x, s.position.y, s.position.z, 1.0f / s.range);
+    glUniform3fv(p.spotDir, 1, &s.direction.x);
+    glUniform3fv(p.spotColor, 1, &s.color.x);
+    glUniform2f(p.spotCos, s.cosOuter, s.cosInner);
+  }
+  glUniform1i(p.shadowOn, view_.spotShadows ? 1 : 0);
+  if (view_.spotShadows) {
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &view_.spotViewProjection[0][0]);
+    glUniform2f(p.shadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
+  }
+  glUniform1i(p.dirOn, view_.hasSun ? 1 : 0);
+  if (view_.hasSun) {
+    glUniform3fv(p.dirDir, 1, &view_.sun.direction.x);
+    glUniform3fv(p.dirColor, 1, &view_.sun.color.x);
+  }
+}
+
+void SceneRenderer::DrawLit(const DrawItem& item, LitProgram*& current, const Material*& bound) {
+  const FrameObject& o = *item.object;
+  const GpuMesh* g = meshes_.Get(MeshOf(o.renderer, o.skin));
+  if (!g) return;
+  LitProgram& p = Lit(item.skinned, item.variant);
+  if (&p != current) {
+    p.gl.Use();
+    current = &p;
+    bound = nullptr;
+  }
+  if (item.material != bound) {
+    const Material& m = *item.material;
+    glUniform4fv(p.color, 1, &m.color().x);
+    const Vector3 e = m.emission();
+    glUniform3fv(p.emission, 1, &e.x);
+    glUniform1f(p.smoothness, m.smoothness());
+    glUniform2fv(p.textureScale, 1, &m.textureScale().x);
+    // Real pictures bring their own wear; plain colours get the procedural grime.
+    glUniform1i(p.grime, m.texturePath().empty() ? 1 : 0);
+    glUniform1i(p.textured, m.texturePath().empty() ? 0 : 1);
+    glActiveTexture(GL_TEXTURE0 + shaders::kAlbedoUnit);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texturePath()).id);
+    const bool normalMap = !m.normalMapPath().empty();
+    glUniform1i(p.normalMapOn, normalMap ? 1 : 0);
+    if (normalMap) {
+      glActiveTexture(GL_TEXTURE0 + shaders::kNormalUnit);
+      glBindTexture(GL_TEXTURE_2D, textures_.Get(m.normalMapPath(), TextureUse::Data).id);
+    }
+    bound = item.material;
+  }
+  if (!Place(o.renderer, item.skinned ? o.skin : nullptr, p.model, p.normalMatrix, p.bones)) return;
+
+  Vector4 posRange[shaders::kLightsPerDraw];
+  Vector3 colors[shaders::kLightsPerDraw], dirs[shaders::kLightsPerDraw];
+  Vector2 cones[shaders::kLightsPerDraw];
+  // Point lights first: the shader skips the cone for them.
+  int count = 0, points = 0;
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::uint32_t i = 0; i < o.lightCount && count < shaders::kLightsPerDraw; ++i) {
+      const FrameLight& l = view_.lights[view_.lightLists[o.firstLight + i]];
+      if ((l.cosOuter < -1.0f) != (pass == 0)) continue;
+      posRange[count] = Vector4(l.position, 1.0f / l.range);
+      colors[count] = l.color;
+      dirs[count] = l.direction;
+      cones[count] = {l.cosOuter, l.cosInner};
+      ++count;
+      if (pass == 0) ++points;
+    }
+  glUniform1i(p.pointCount, points);
+  glUniform1i(p.lightCount, count);
+  if (count > 0) {
+    glUniform4fv(p.lightPosRange, count, &posRange[0].x);
+    glUniform3fv(p.lightColor, count, &colors[0].x);
+    glUniform3fv(p.lightDir, count, &dirs[0].x);
+    glUniform2fv(p.lightCos, count, &cones[0].x);
+  }
+  glUniform1i(p.spotOn, view_.hasSpot && o.inSpot ? 1 : 0);
+  glBindVertexArray(g->vao);
+  glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+  ++stats_.drawCalls;
+}
+
+void SceneRenderer::StartTimer() {
+  // Results come back a few frames late; a slot still waiting is left alone this frame.
+  for (int i = 0; i < kTimers; ++i) {
+    if (!timerPending_[i]) continue;
+    GLint available = 0;
+    glGetQueryObjectiv(timers_[i], GL_QUERY_RESULT_AVAILABLE, &available);
+    if (!available) continue;
+    GLuint64 ns = 0;
+    glGetQueryObjectui64v(timers_[i], GL_QUERY_RESULT, &ns);
+    timerPending_[i] = false;
+    scale_.Report(static_cast<float>(static_cast<double>(ns) * 1.0e-9), timerScale_[i]);
+  }
+  if (timerPending_[timerNext_]) return;
+  glBeginQuery(GL_TIME_ELAPSED, timers_[timerNext_]);
+  timerPending_[timerNext_] = true;
+  timerScale_[timerNext_] = scale_.value();
+}
+
+void SceneRenderer::EndTimer() {
+  if (!timerPending_[timerNext_]) return;
+  GLint active = 0;
+  glGetQueryiv(GL_TIME_ELAPSED, GL_CURRENT_QUERY, &active);
+  if (static_cast<unsigned>(active) != timers_[timerNext_]) return;
+  glEndQuery(GL_TIME_ELAPSED);
+  timerNext_ = (timerNext_ + 1) % kTimers;
 }
 
 void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int width, int height, float timeSeconds) {
   stats_ = {};
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (++frame_ % 120 == 0) Sweep();
+  if (++frame_ % 120 == 0) meshes_.Sweep();
+  if (world.renderScale() != (scale_.adaptive() ? std::nullopt : std::optional<float>(scale_.value())))
+    scale_.Set(world.renderScale());
+  StartTimer();
+  const float scale = scale_.value();
+  const int viewW = std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1, width);
+  const int viewH = std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * scale)), 1, height);
+  stats_.renderScale = scale;
+  stats_.viewWidth = viewW;
+  stats_.viewHeight = viewH;
   EnsureTarget(width, height);
+  // Always bound, so the shadow sampler never reads an incomplete texture.
+  EnsureShadowMap();
+
+  Matrix4 viewProj{1.0f};
+  Vector3 eye{0.0f};
+  if (camera) {
+    eye = camera->transform().position();
+    viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    view_.Build(world, viewProj, eye, timeSeconds);
+    if (view_.spotShadows) DrawShadowMap();
+  }
+
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glViewport(0, 0, width, height);
+  // The whole picture is cleared, not just the view's part: drivers clear whole surfaces fastest.
   const Vector4 clear = camera ? camera->clearColor : Vector4{0.0f, 0.0f, 0.0f, 1.0f};
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepth(1.0);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glViewport(0, 0, viewW, viewH);
 
   if (camera) {
-    const Vector3 eye = camera->transform().position();
     // The view looks along +Z with +X to the right (left-handed), so a triangle facing the viewer
     // arrives clockwise on screen.
     glEnable(GL_DEPTH_TEST);
@@ -332,181 +411,133 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
+    frameWorld_ = &world;
+    frameViewProj_ = viewProj;
+    frameEye_ = eye;
+    glActiveTexture(GL_TEXTURE0 + shaders::kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glActiveTexture(GL_TEXTURE0 + shaders::kNormalUnit);
+    glBindTexture(GL_TEXTURE_2D, textures_.flatNormal().id);
 
-    lit_->Use();
-    const Matrix4 viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
-    glUniformMatrix4fv(lit_->Uniform("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
-    glUniform3fv(lit_->Uniform("uCameraPos"), 1, &eye.x);
-    const RenderSettings& rs = world.settings();
-    glUniform3fv(lit_->Uniform("uAmbient"), 1, &rs.ambientColor.x);
-    int fogMode = 0;
-    if (rs.fog) fogMode = rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
-    glUniform1i(lit_->Uniform("uFogMode"), fogMode);
-    glUniform3fv(lit_->Uniform("uFogColor"), 1, &rs.fogColor.x);
-    glUniform3f(lit_->Uniform("uFogParams"), rs.fogDensity, rs.fogStart, rs.fogEnd);
-    glUniform1i(lit_->Uniform("uTexture"), 0);
-
-    // Lights: the nearest point lights that can reach anything near the camera, the nearest spot.
-    std::vector<std::pair<float, const Light*>> points;
-    const Light* spot = nullptr;
-    const Light* sun = nullptr;
-    float spotDistance = 0.0f;
-    for (const Light* l : world.lights()) {
-      if (l->intensity <= 0.0f) continue;
-      const float d = Distance(l->transform().position(), eye);
-      switch (l->type) {
-        case LightType::Point:
-          if (l->range > 0.0f) points.emplace_back(d - l->range, l);
-          break;
-        case LightType::Spot:
-          if (!spot || d < spotDistance) {
-            spot = l;
-            spotDistance = d;
-          }
-          break;
-        case LightType::Directional:
-          if (!sun) sun = l;
-          break;
-      }
-    }
-    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const int pointCount = std::min<int>(static_cast<int>(points.size()), kMaxPointLights);
-    Vector4 posRange[kMaxPointLights];
-    Vector3 colors[kMaxPointLights];
-    for (int i = 0; i < pointCount; ++i) {
-      const Light* l = points[static_cast<std::size_t>(i)].second;
-      posRange[i] = Vector4(l->transform().position(), l->range);
-      colors[i] = l->color * l->intensity;
-    }
-    glUniform1i(lit_->Uniform("uPointCount"), pointCount);
-    if (pointCount > 0) {
-      glUniform4fv(lit_->Uniform("uPointPosRange"), pointCount, &posRange[0].x);
-      glUniform3fv(lit_->Uniform("uPointColor"), pointCount, &colors[0].x);
-    }
-    stats_.pointLights = pointCount;
-    glUniform1i(lit_->Uniform("uSpotOn"), spot ? 1 : 0);
-    if (spot) {
-      const Vector3 p = spot->transform().position(), dir = spot->transform().forward();
-      const Vector3 c = spot->color * spot->intensity;
-      const float half = glm::radians(Mathf::Clamp(spot->spotAngle, 1.0f, 179.0f) * 0.5f);
-      const float inner = half * (1.0f - Mathf::Clamp01(spot->spotSoftness));
-      glUniform4f(lit_->Uniform("uSpotPosRange"), p.x, p.y, p.z, std::max(spot->range, 0.01f));
-      glUniform3fv(lit_->Uniform("uSpotDir"), 1, &dir.x);
-      glUniform3fv(lit_->Uniform("uSpotColor"), 1, &c.x);
-      glUniform2f(lit_->Uniform("uSpotCos"), std::cos(half), std::cos(inner) + 1.0e-4f);
-      stats_.spotLight = true;
-    }
-    glUniform1i(lit_->Uniform("uDirOn"), sun ? 1 : 0);
-    if (sun) {
-      const Vector3 dir = sun->transform().forward(), c = sun->color * sun->intensity;
-      glUniform3fv(lit_->Uniform("uDirDir"), 1, &dir.x);
-      glUniform3fv(lit_->Uniform("uDirColor"), 1, &c.x);
-    }
-
-    std::vector<DrawItem> opaque, blended;
-    for (const MeshRenderer* r : world.renderers()) {
-      if (!r->mesh()) continue;
-      for (const auto& mat : r->sharedMaterials()) {
+    opaque_.clear();
+    blended_.clear();
+    outlined_.clear();
+    for (const FrameObject& o : view_.objects) {
+      const GpuMesh* g = meshes_.Get(MeshOf(o.renderer, o.skin));
+      if (!g) continue;
+      const bool skinned = o.skin && g->skinned;
+      int points = 0;
+      for (std::uint32_t i = 0; i < o.lightCount; ++i)
+        points += view_.lights[view_.lightLists[o.firstLight + i]].cosOuter < -1.0f ? 1 : 0;
+      const int variant = points <= shaders::kUnrolledPointLights ? points : kGenericLit;
+      // A still renderer may layer several materials over its mesh; a skin has one.
+      const SharedMaterial* materials = o.renderer ? o.renderer->sharedMaterials().data() : &o.skin->sharedMaterial();
+      const std::size_t materialCount = o.renderer ? o.renderer->sharedMaterials().size() : 1;
+      for (std::size_t k = 0; k < materialCount; ++k) {
+        const SharedMaterial& mat = materials[k];
         if (!mat) continue;
+        if (mat->GetColor(kOutlineColor).a > 0.0f) outlined_.push_back({&o, mat.get(), 0.0f, skinned, variant});
         if (mat->transparent()) {
           if (mat->alpha() <= 0.0f) continue;
-          blended.push_back({r, mat.get(), SqrLength(r->worldCenter() - eye)});
+          blended_.push_back({&o, mat.get(), SqrLength(o.bounds.center() - eye), skinned, variant});
         } else {
-          opaque.push_back({r, mat.get(), 0.0f});
+          opaque_.push_back({&o, mat.get(), o.distance, skinned, variant});
         }
       }
+      stats_.pointLights = std::max(stats_.pointLights, static_cast<int>(o.lightCount));
     }
-    // Fewer state changes: group opaque draws by material.
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.material < b.material; });
-    std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    stats_.objects = static_cast<int>(view_.objects.size());
+    stats_.culled = view_.culledObjects;
+    stats_.roomsVisible = view_.roomsVisible;
+    stats_.spotLight = view_.hasSpot;
+    // Near to far in steps of two metres, so hidden surfaces fail the depth test before they are
+    // shaded; within a step, one program and one material after the other.
+    auto band = [](float d) { return static_cast<int>(d * 0.5f); };
+    std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem& a, const DrawItem& b) {
+      if (band(a.order) != band(b.order)) return band(a.order) < band(b.order);
+      if (a.skinned != b.skinned) return b.skinned;
+      if (a.variant != b.variant) return a.variant < b.variant;
+      if (a.material != b.material) return a.material < b.material;
+      return a.order < b.order;
+    });
+    std::sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) { return a.order > b.order; });
 
+    LitProgram* current = nullptr;
     const Material* bound = nullptr;
-    auto draw = [&](const DrawItem& item) {
-      const GpuMesh* g = Upload(item.renderer->mesh());
-      if (!g) return;
-      if (item.material != bound) {
-        const Material& m = *item.material;
-        glUniform4fv(lit_->Uniform("uColor"), 1, &m.color().x);
-        const Vector3 e = m.emission();
-        glUniform3fv(lit_->Uniform("uEmission"), 1, &e.x);
-        glUniform1f(lit_->Uniform("uSmoothness"), m.smoothness());
-        glUniform2fv(lit_->Uniform("uTextureScale"), 1, &m.textureScale().x);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texturePath()).id);
-        bound = item.material;
-      }
-      const Matrix4& model = item.renderer->transform().localToWorldMatrix();
-      const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-      glUniformMatrix4fv(lit_->Uniform("uModel"), 1, GL_FALSE, &model[0][0]);
-      glUniformMatrix3fv(lit_->Uniform("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
-      // A mirrored transform turns the winding round.
-      glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
-      glBindVertexArray(g->vao);
-      glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
-      ++stats_.drawCalls;
-    };
     glDisable(GL_BLEND);
-    for (const auto& item : opaque) draw(item);
+    for (const DrawItem& item : opaque_) DrawLit(item, current, bound);
 
     // Outlines of highlighted objects, blended by the outline colour's alpha.
-    std::vector<DrawItem> outlined;
-    for (const MeshRenderer* r : world.renderers())
-      for (const auto& mat : r->sharedMaterials())
-        if (r->mesh() && mat && mat->GetColor(kOutlineColor).a > 0.0f) outlined.push_back({r, mat.get(), 0.0f});
-    if (!outlined.empty()) {
-      outline_->Use();
-      glUniformMatrix4fv(outline_->Uniform("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    if (!outlined_.empty()) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glCullFace(GL_FRONT);
-      for (const auto& item : outlined) {
-        const GpuMesh* g = Upload(item.renderer->mesh());
+      OutlineProgram* program = nullptr;
+      for (const DrawItem& item : outlined_) {
+        const FrameObject& o = *item.object;
+        const GpuMesh* g = meshes_.Get(MeshOf(o.renderer, o.skin));
         if (!g) continue;
+        OutlineProgram& p = item.skinned ? *outlineSkinned_ : *outline_;
+        if (&p != program) {
+          p.gl.Use();
+          glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+          program = &p;
+        }
         const Vector4 c = item.material->GetColor(kOutlineColor);
-        const Matrix4& model = item.renderer->transform().localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(outline_->Uniform("uModel"), 1, GL_FALSE, &model[0][0]);
-        glUniformMatrix3fv(outline_->Uniform("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
-        glUniform4fv(outline_->Uniform("uColor"), 1, &c.x);
-        glUniform1f(outline_->Uniform("uWidth"), item.material->GetFloat(kOutlineWidth, 0.012f));
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
+        glUniform4fv(p.color, 1, &c.x);
+        glUniform1f(p.width, item.material->GetFloat(kOutlineWidth, 0.012f));
+        if (!Place(o.renderer, item.skinned ? o.skin : nullptr, p.model, p.normalMatrix, p.bones)) continue;
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
       }
       glCullFace(GL_BACK);
-      lit_->Use();
+      current = nullptr;
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const auto& item : blended) draw(item);
-    stats_.blended = static_cast<int>(blended.size());
+    for (const DrawItem& item : blended_) DrawLit(item, current, bound);
+    stats_.blended = static_cast<int>(blended_.size());
     stats_.drawCalls += particles_->Draw(world, viewProj, camera->transform().right(), camera->transform().up());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
   }
 
-  // Post pass onto the window.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+  // Post pass at the 3D view's size; a smaller view is then stretched over the window.
+  const bool stretch = viewW != width || viewH != height;
+  glBindFramebuffer(GL_FRAMEBUFFER, stretch ? finalFbo_ : 0);
+  glViewport(0, 0, viewW, viewH);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   const ScreenEffects* fx = camera ? camera->GetComponent<ScreenEffects>() : nullptr;
-  post_->Use();
-  glUniform1i(post_->Uniform("uScene"), 0);
-  glUniform1f(post_->Uniform("uBrightness"), fx ? fx->BrightnessNow() : 1.0f);
-  glUniform1f(post_->Uniform("uGrain"), fx ? fx->GrainNow() : 0.0f);
-  glUniform1f(post_->Uniform("uEyeLid"), fx ? fx->EyeLidNow() : 0.0f);
-  glUniform1f(post_->Uniform("uTime"), timeSeconds);
-  glUniform2f(post_->Uniform("uResolution"), static_cast<float>(width), static_cast<float>(height));
+  PostProgram& p = *post_;
+  p.gl.Use();
+  glUniform1i(p.scene, 0);
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const float vw = static_cast<float>(viewW), vh = static_cast<float>(viewH);
+  glUniform2f(p.sceneScale, vw / w, vh / h);
+  glUniform2f(p.sceneMax, (vw - 0.5f) / w, (vh - 0.5f) / h);
+  glUniform1f(p.brightness, fx ? fx->BrightnessNow() : 1.0f);
+  glUniform1f(p.grain, fx ? fx->GrainNow() : 0.0f);
+  glUniform1f(p.eyeLid, fx ? fx->EyeLidNow() : 0.0f);
+  glUniform1f(p.time, timeSeconds);
+  glUniform2f(p.resolution, vw, vh);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, colorTex_);
   glBindVertexArray(fullscreenVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  if (stretch) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, finalFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, width, height);
+  EndTimer();
 }
 
 }  // namespace engine

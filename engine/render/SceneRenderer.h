@@ -1,36 +1,52 @@
 #pragma once
-// Draws the drawable world from one camera: a forward pass into an off-screen HDR picture (opaque
-// objects, then blended ones back to front), then a post pass onto the window that tone-maps and
-// applies the camera's screen effects (brightness, fear grain, eye lids). Needs a current context.
+// Draws the drawable world from one camera: the lamp's shadow map, then a forward pass into an
+// off-screen HDR picture (opaque objects near to far, outlines, then blended ones back to front),
+// then a post pass onto the window that stretches the picture to it, tone-maps and applies the
+// camera's screen effects (brightness, fear grain, eye lids). What is drawn, and with which
+// lights, is decided by FrameView: objects out of view or behind closed walls are not drawn, and
+// each is lit only by the lights that reach it. The 3D view may be drawn smaller than the window
+// (RenderScale). Needs a current context.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
-#include "engine/core/MeshData.h"
+#include "engine/core/Math.h"
+#include "engine/graphics/FrameView.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GpuMeshCache.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 class Camera;
 class GraphicsWorld;
+class Material;
+class MeshRenderer;
 class ParticleRenderer;
+class SkinnedMeshRenderer;
 
 // What the last frame drew.
 struct RenderStats {
   int drawCalls = 0;
-  int pointLights = 0;
+  int pointLights = 0;   // the most lights one object received besides the spot and the sun
   bool spotLight = false;
+  bool shadow = false;   // the spot threw shadows
+  int shadowCasters = 0;
+  int objects = 0;       // renderers drawn
+  int culled = 0;        // renderers left out (out of view, or behind walls)
+  int roomsVisible = 0;
   int blended = 0;
+  float renderScale = 1.0f;
+  int viewWidth = 0, viewHeight = 0;  // the 3D view's size in pixels
 };
 
 class SceneRenderer {
  public:
   static constexpr const char* kOutlineColor = "_OutlineColor";
   static constexpr const char* kOutlineWidth = "_Outline";
-
-  // Lights a surface may receive in one frame: the point lights nearest to the camera.
-  static constexpr int kMaxPointLights = 16;
+  // The lamp's shadow map, pixels on a side.
+  static constexpr int kShadowMapSize = 512;
 
   SceneRenderer();
   ~SceneRenderer();
@@ -41,29 +57,67 @@ class SceneRenderer {
   TextureCache& textures() { return textures_; }
 
   // Draws into the window's framebuffer of width × height pixels. Without a camera the picture is
-  // cleared to black. `timeSeconds` animates the grain.
+  // cleared to black. `timeSeconds` animates the grain and the flicker of lights. The world's
+  // render scale is followed (fixed, or adapting to the measured drawing time).
   void Render(const GraphicsWorld& world, const Camera* camera, int width, int height, float timeSeconds);
   const RenderStats& stats() const { return stats_; }
+  const FrameView& view() const { return view_; }
+  const RenderScale& scale() const { return scale_; }
 
  private:
-  struct GpuMesh {
-    std::weak_ptr<const MeshData> owner;
-    unsigned vao = 0, vbo = 0, ibo = 0;
-    int indexCount = 0;
+  struct LitProgram;
+  struct DepthProgram;
+  struct OutlineProgram;
+  struct PostProgram;
+  struct DrawItem {
+    const FrameObject* object;
+    const Material* material;
+    float order;
+    bool skinned;
+    int variant;  // which lit program: its number of point lights, or kGenericLit
   };
-  const GpuMesh* Upload(const SharedMesh& mesh);
-  void Sweep();
-  void EnsureTarget(int width, int height);
+  static constexpr int kGenericLit = 5;
 
-  std::unique_ptr<GlProgram> lit_;
-  std::unique_ptr<GlProgram> post_;
-  std::unique_ptr<GlProgram> outline_;
+  void EnsureTarget(int width, int height);
+  void EnsureShadowMap();
+  void DrawShadowMap();
+  // The lit program for a skinned or still mesh with that many point lights, made when first
+  // needed, with this frame's uniforms set.
+  LitProgram& Lit(bool skinned, int pointLights);
+  void SetFrameUniforms(LitProgram& p);
+  void DrawLit(const DrawItem& item, LitProgram*& current, const Material*& bound);
+  // Places the object: its model matrix, or its bone palette. False when there is nothing to draw.
+  bool Place(const MeshRenderer* still, const SkinnedMeshRenderer* skin, int model, int normalMatrix, int bones);
+  void StartTimer();
+  void EndTimer();
+
+  std::unique_ptr<LitProgram> lit_[2][kGenericLit + 1];
+  std::unique_ptr<DepthProgram> depth_, depthSkinned_;
+  std::unique_ptr<OutlineProgram> outline_, outlineSkinned_;
+  std::unique_ptr<PostProgram> post_;
   std::unique_ptr<ParticleRenderer> particles_;
   TextureCache textures_;
-  std::unordered_map<const MeshData*, GpuMesh> meshes_;
+  GpuMeshCache meshes_;
+  FrameView view_;
+  RenderScale scale_;
+  std::vector<DrawItem> opaque_, blended_, outlined_;
+  std::vector<Matrix4> palette_;
   unsigned fullscreenVao_ = 0;
   unsigned fbo_ = 0, colorTex_ = 0, depthRb_ = 0;
+  // The finished picture at the 3D view's size, when that is smaller than the window.
+  unsigned finalFbo_ = 0, finalTex_ = 0;
+  // This frame's camera and settings, for programs first used in the middle of it.
+  const GraphicsWorld* frameWorld_ = nullptr;
+  Matrix4 frameViewProj_{1.0f};
+  Vector3 frameEye_{0.0f};
   int targetW_ = 0, targetH_ = 0;
+  unsigned shadowFbo_ = 0, shadowTex_ = 0;
+  // Drawing time, measured by the GPU a few frames behind.
+  static constexpr int kTimers = 4;
+  unsigned timers_[kTimers] = {};
+  float timerScale_[kTimers] = {};
+  bool timerPending_[kTimers] = {};
+  int timerNext_ = 0;
   std::uint64_t frame_ = 0;
   RenderStats stats_;
 };

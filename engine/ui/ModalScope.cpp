@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/InputAxes.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -79,6 +80,10 @@ Selectable* ModalScope::Move(Vector2 direction) {
   }
   Selectable* current = focused_.get();
   if (!current || !Usable(*current)) {
+    if (Selectable* chosen = firstSelected.get(); chosen && Usable(*chosen)) {
+      Focus(chosen);
+      return chosen;
+    }
     // The first widget as one reads: the top-most, then the left-most.
     Selectable* first = candidates.front();
     for (Selectable* s : candidates) {
@@ -114,8 +119,18 @@ void ModalScope::Update() {
     const char* axis;
     Vector2 direction;
   } moves[] = {{"UiUp", {0.0f, 1.0f}}, {"UiDown", {0.0f, -1.0f}}, {"UiLeft", {-1.0f, 0.0f}}, {"UiRight", {1.0f, 0.0f}}};
-  for (const auto& m : moves)
-    if (InputAxes::Get(m.axis) != 0.0f) Move(m.direction);
+  for (const auto& m : moves) {
+    if (InputAxes::Get(m.axis) == 0.0f) continue;
+    // Left and right move a focused slider's value (a twentieth of its range, or one step of a
+    // slider of whole numbers); up and down leave it.
+    if (auto* slider = dynamic_cast<Slider*>(focused_.get()); slider && Usable(*slider) && m.direction.y == 0.0f) {
+      const float range = slider->maxValue() - slider->minValue();
+      const float step = slider->wholeNumbers() ? 1.0f : range / 20.0f;
+      slider->SetValue(slider->value() + step * m.direction.x);
+      continue;
+    }
+    Move(m.direction);
+  }
   if (InputAxes::Get("Submit") != 0.0f) {
     Selectable* target = focused_.get();
     if (!target || !Usable(*target)) target = Move({0.0f, -1.0f});

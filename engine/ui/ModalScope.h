@@ -3,7 +3,8 @@
 // action keys press only buttons inside the top-most one (the one shown last), so Esc closes the
 // popup instead of reaching the screen under it; and a focus moves between its buttons with the
 // arrow keys or the d-pad ("UiUp", "UiDown", "UiLeft", "UiRight"), Enter or the pad's A
-// ("Submit") pressing the focused one, so every control is reached without a pointer.
+// ("Submit") pressing the focused one, so every control is reached without a pointer. Left and
+// right move the value of a focused slider.
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,9 @@ class ModalScope : public Component {
   // Moves the focus to the nearest widget in `direction` (canvas units, y up); the first widget
   // (top left) when nothing has the focus yet. Answers the new focus.
   Selectable* Move(Vector2 direction);
+
+  // Where the focus starts (when usable); else at the first widget as one reads.
+  Ref<Selectable> firstSelected;
 
   // Drawn around the focused widget while something has the focus (optional).
   Ref<RectTransform> focusRing;

@@ -62,7 +62,45 @@ void PlayerOptions::SetRenderScale(std::optional<float> scale) {
   engine::DisplaySettings::SetRenderScale(RenderScale());
 }
 
+namespace {
+
+std::string BindingKey(engine::BindableAction action, engine::BindingDevice device) {
+  return device == engine::BindingDevice::Keyboard ? keys::KeyBinding(engine::NameOf(action))
+                                                   : keys::PadBinding(engine::NameOf(action));
+}
+
+void StoreBindings() {
+  for (engine::BindableAction action : engine::kBindableActions)
+    for (engine::BindingDevice device : {engine::BindingDevice::Keyboard, engine::BindingDevice::Pad}) {
+      const std::string key = BindingKey(action, device);
+      if (auto code = engine::InputBindings::Choice(action, device)) {
+        Prefs::SetInt(key, *code);
+      } else if (Prefs::HasKey(key)) {
+        Prefs::DeleteKey(key);
+      }
+    }
+}
+
+}  // namespace
+
+void PlayerOptions::Bind(engine::BindableAction action, engine::BindingDevice device, int code) {
+  engine::InputBindings::Bind(action, device, code);
+  StoreBindings();
+}
+
+void PlayerOptions::ResetBindings() {
+  engine::InputBindings::Reset();
+  StoreBindings();
+}
+
 void PlayerOptions::Apply() {
+  for (engine::BindableAction action : engine::kBindableActions)
+    for (engine::BindingDevice device : {engine::BindingDevice::Keyboard, engine::BindingDevice::Pad}) {
+      const std::string key = BindingKey(action, device);
+      std::optional<int> code;
+      if (Prefs::HasKey(key)) code = Prefs::GetInt(key, 0);
+      engine::InputBindings::SetChoice(action, device, code);
+    }
   engine::InputPreferences::SetSprintToggles(SprintToggle());
   engine::InputPreferences::SetInvertLook(InvertLook());
   engine::DisplaySettings::SetFullscreen(FullScreen());

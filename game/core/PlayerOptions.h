@@ -5,6 +5,8 @@
 // every stored choice over (at start).
 #include <optional>
 
+#include "engine/platform/InputBindings.h"
+
 namespace game {
 
 class PlayerOptions {
@@ -27,6 +29,11 @@ class PlayerOptions {
   // None: the scale adapts.
   static std::optional<float> RenderScale();
   static void SetRenderScale(std::optional<float> scale);
+
+  // The player's keys and pad buttons: bound at once and stored (an action that lost its key to
+  // this one is stored with the key it got in exchange).
+  static void Bind(engine::BindableAction action, engine::BindingDevice device, int code);
+  static void ResetBindings();
 
   static void Apply();
 };

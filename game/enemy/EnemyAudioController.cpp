@@ -17,7 +17,10 @@ void EnemyAudioController::SetSources(engine::AudioSource* voice, engine::AudioS
 }
 
 void EnemyAudioController::Play(const Clip& clip) {
-  if (_audioSource && clip) _audioSource->PlayOneShot(clip);
+  if (!_audioSource || !clip) return;
+  _audioSource->PlayOneShot(clip);
+  // His one-off lines ("Get out!") are captioned like the banks' lines.
+  AudioVoices::OnLineStarted().Invoke(*clip, *_audioSource);
 }
 
 void EnemyAudioController::Play(AudioVoices& voices) {

@@ -97,8 +97,6 @@ inline constexpr std::string_view InvertLook = "Controls.InvertLook";  // on/off
 inline std::string KeyBinding(std::string_view action) { return "Controls.Key." + std::string(action); }
 inline std::string PadBinding(std::string_view action) { return "Controls.Pad." + std::string(action); }
 inline constexpr std::string_view FieldOfView = "View.FieldOfView";  // float, degrees, 60…100
-// On/off, on when absent: captions for the voice lines.
-inline constexpr std::string_view SubtitlesEnabled = "SubtitlesEnabled";
 inline constexpr std::string_view HeadBob = "View.HeadBob";          // on/off
 inline constexpr std::string_view FullScreen = "Display.FullScreen";  // on/off, off when absent
 // float 0.5…1 of the window; absent: the renderer adapts the scale to hold the frame rate.

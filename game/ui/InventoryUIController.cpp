@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/ModelView.h"
 #include "engine/ui/RectTransform.h"
 #include "game/achievements/AchievementsSystem.h"
 
@@ -66,11 +67,26 @@ void InventoryUIController::AddToInventory(const ItemPtr& item) {
   auto* slot = copy->GetComponent<InventoryItem>();
   if (!slot) slot = copy->AddComponent<InventoryItem>();
   slot->Init(item, copy->transform());
+  ShowModelPicture(*copy, *item);
   slot->OnClick.Subscribe([this](const ItemPtr& clicked) { ShownItemDescription(clicked); }, this);
   _inventoryItems.emplace_back(slot);
   auto* achievements = AchievementsSystem::Instance();
   if (achievements && !achievements->GetAchiementCompletness(Achievements::AchievementID::Collector))
     achievements->ChangeCompletness(Achievements::AchievementID::Collector, static_cast<double>(_inventoryItems.size()));
+}
+
+// A slot whose item has no icon of its own shows the item's model, turned a little, instead.
+void InventoryUIController::ShowModelPicture(engine::GameObject& slot, const Item& item) {
+  engine::ModelView* view = slot.GetComponentInChildren<engine::ModelView>(true);
+  if (!view || item.Icon() || !item.GO()) return;
+  engine::GameObject* copy = CopyVisuals(*item.GO(), &view->transform());
+  copy->transform().SetLocalPosition(engine::Vec3::zero);
+  copy->transform().SetLocalRotation(engine::Quat::identity);
+  view->model = engine::Ref<engine::GameObject>(copy);
+  view->yawDegrees = 35.0f;
+  view->gameObject().SetActive(true);
+  for (engine::Transform* child : slot.transform().children())
+    if (child->gameObject().name() == "Icon") child->gameObject().SetActive(false);
 }
 
 void InventoryUIController::DeleteFromInventory(const ItemPtr& item) {

@@ -40,6 +40,8 @@ class InventoryUIController : public engine::Component {
   engine::Ref<engine::GameObject> _screen;
 
  private:
+  void ShowModelPicture(engine::GameObject& slot, const Item& item);
+
   std::vector<engine::Ref<InventoryItem>> _inventoryItems;
 };
 

@@ -8,11 +8,11 @@
 
 namespace game {
 
-namespace {
 // The look of an object without its behaviour: the copy shown in the viewer must not be taken,
 // collide or run the item's scripts. Its renderers stay off; the model view draws them.
 engine::GameObject* CopyVisuals(const engine::GameObject& original, engine::Transform* parent) {
-  engine::GameObject* copy = engine::GameObject::Create(original.name(), parent);
+  // Not the original's name: scripts and the dump find objects by name.
+  engine::GameObject* copy = engine::GameObject::Create("ItemLook", parent);
   copy->transform().SetLocalPosition(original.transform().localPosition());
   copy->transform().SetLocalRotation(original.transform().localRotation());
   copy->transform().SetLocalScale(original.transform().localScale());
@@ -25,7 +25,6 @@ engine::GameObject* CopyVisuals(const engine::GameObject& original, engine::Tran
     CopyVisuals(original.transform().GetChild(i)->gameObject(), &copy->transform());
   return copy;
 }
-}  // namespace
 
 void ItemDescriptionUIController::Awake() {
   if (auto* b = _cancelBtn.get()) b->onClick.Subscribe([this] { Cancel(); }, this);
@@ -40,7 +39,8 @@ void ItemDescriptionUIController::Shown(const ItemPtr& item) {
   if (auto* b = _cancelBtn.get()) b->gameObject().SetActive(true);
   engine::Time::SetTimeScale(0.0f);
   if (auto* t = _descriptionTxt.get()) t->text = item ? item->Description() : std::string();
-  engine::GameObject* original = item ? item->GO() : nullptr;
+  // The item's own model for the viewer when it has one, else the thing as it lay in the house.
+  engine::GameObject* original = item ? (item->ItemObject() ? item->ItemObject() : item->GO()) : nullptr;
   auto* place = _gameObjectPlace.get();
   if (!original || !place) return;
   engine::GameObject* copy = CopyVisuals(*original, &place->transform());

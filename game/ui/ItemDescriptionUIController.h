@@ -10,6 +10,10 @@
 
 namespace game {
 
+// A copy of an object's meshes under `parent`, its renderers switched off (a model view draws
+// them), without colliders or behaviour.
+engine::GameObject* CopyVisuals(const engine::GameObject& original, engine::Transform* parent);
+
 class ItemDescriptionUIController : public engine::Component {
  public:
   void Awake() override;

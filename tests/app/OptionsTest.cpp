@@ -14,7 +14,7 @@ app::ParseResult Parse(std::vector<const char*> args) {
 
 TEST(Options, KeepsEverythingTheCommandLineSaid) {
   const auto r = Parse({"--data-dir", "/d", "--lang", "uk", "--seed", "42", "--headless", "--frames", "600", "--scene",
-                        "MainMenu"});
+                        "MainMenu", "--render-scale", "0.75"});
   ASSERT_FALSE(r.exitCode);
   const app::Options& o = r.options;
   EXPECT_EQ(o.command, app::Command::Play);
@@ -25,13 +25,15 @@ TEST(Options, KeepsEverythingTheCommandLineSaid) {
   EXPECT_EQ(o.frames, 600);
   EXPECT_EQ(o.scene, "MainMenu");
   EXPECT_FALSE(o.script);
+  EXPECT_EQ(o.renderScale, 0.75f);
 }
 
 TEST(Options, DefaultsAndTheDataSubcommand) {
   const auto plain = Parse({});
   ASSERT_FALSE(plain.exitCode);
   EXPECT_EQ(plain.options.seed, 1u);
-  EXPECT_FALSE(plain.options.headless || plain.options.frames || plain.options.dataDir || plain.options.lang);
+  EXPECT_FALSE(plain.options.headless || plain.options.frames || plain.options.dataDir || plain.options.lang ||
+               plain.options.renderScale);
   const auto data = Parse({"data", "--data-dir", "/x"});
   ASSERT_FALSE(data.exitCode);
   EXPECT_EQ(data.options.command, app::Command::Data);
@@ -40,7 +42,8 @@ TEST(Options, DefaultsAndTheDataSubcommand) {
 
 TEST(Options, BadValuesEndTheProgramWithAnError) {
   for (const auto& args : std::vector<std::vector<const char*>>{
-           {"--frames", "-1"}, {"--frames", "many"}, {"--seed", "x"}, {"--script", "/no/such/file"}, {"--bogus"}}) {
+           {"--frames", "-1"}, {"--frames", "many"}, {"--seed", "x"}, {"--script", "/no/such/file"}, {"--bogus"},
+           {"--render-scale", "0.4"}, {"--render-scale", "1.5"}}) {
     const auto r = Parse(args);
     ASSERT_TRUE(r.exitCode) << args[0];
     EXPECT_NE(*r.exitCode, 0) << args[0];

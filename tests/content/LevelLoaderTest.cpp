@@ -36,6 +36,22 @@ class Pointer : public engine::Component {
   GameObject* targetAtAwake = nullptr;
 };
 
+// Wakes record their order.
+std::vector<std::string>& Woken() {
+  static std::vector<std::string> names;
+  return names;
+}
+class Waker : public engine::Component {
+ public:
+  void Awake() override { Woken().push_back(gameObject().name()); }
+};
+
+// A figure that makes a child "Tip", and one that hangs a marker under whatever it is aimed at.
+struct TipSpec {};
+struct AimSpec {
+  GameObject* at = nullptr;
+};
+
 // The game's kinds and the test's own.
 const KindRegistry& TestKinds() {
   static const KindRegistry kinds = [] {
@@ -45,6 +61,14 @@ const KindRegistry& TestKinds() {
         .Field("target", &Pointer::target)
         .Field("light", &Pointer::light)
         .Field("route", &Pointer::route);
+    r.Component<Waker>("Waker", "Records its wake.");
+    r.Component<Waker>("ServiceWaker", "Records its wake, before the rest.").WakesFirst();
+    r.Figure<TipSpec>("Tipped", "Makes a child Tip.")
+        .Children({"Tip"})
+        .Build([](GameObject& go, const TipSpec&, BuildContext&) { GameObject::Create("Tip", &go.transform()); });
+    r.Figure<AimSpec>("Aim", "Hangs a child Marker under what it is aimed at.")
+        .Required("at", &AimSpec::at)
+        .Build([](GameObject&, const AimSpec& s, BuildContext&) { GameObject::Create("Marker", &s.at->transform()); });
     return r;
   }();
   return kinds;
@@ -150,6 +174,32 @@ TEST_F(LevelLoaderTest, TheOrderOfObjectsInTheFileChangesNothing) {
   EXPECT_EQ(pointer->targetAtAwake, pointer->target.get());
   EXPECT_EQ(pointer->target->transform().parent()->gameObject().name(), "Room");
   EXPECT_EQ(pointer->route.size(), 3u);
+}
+
+TEST_F(LevelLoaderTest, AFigureWaitsForTheChildrenOfAnotherAndServicesWakeFirst) {
+  Woken().clear();
+  // The aim is written before the figure whose child it names; the service is written last.
+  ASSERT_TRUE(Load(R"({"objects": [
+    {"name": "Gun", "components": {"Aim": {"at": "Target/Tip"}, "Waker": {}}},
+    {"name": "Target", "components": {"Tipped": {}}},
+    {"name": "Hub", "components": {"ServiceWaker": {}}}
+  ]})")) << problems.ToString();
+  EXPECT_NE(GameObject::Find("Target")->transform().Find("Tip/Marker"), nullptr);
+  EXPECT_EQ(Woken(), (std::vector<std::string>{"Hub", "Gun"}));
+}
+
+// A level built on another in a folder of its own: that file's imports are found beside it, and
+// its materials serve the level built on it.
+TEST_F(LevelLoaderTest, ABaseInAnotherFolderFindsItsImportsBesideIt) {
+  Write("house/Looks.json", R"({"materials": {"Brass": {"color": [0.6, 0.5, 0.2]}}})");
+  Write("house/Floor.json", R"({"import": ["Looks.json"], "objects": [
+    {"name": "Lamp", "components": {"MeshRenderer": {"mesh": {"shape": "Box"}, "material": "Brass"}}}
+  ]})");
+  ASSERT_TRUE(Load(R"({"base": "house/Floor.json", "objects": [
+    {"name": "Knob", "components": {"MeshRenderer": {"mesh": {"shape": "Sphere"}, "material": "Brass"}}}
+  ]})")) << problems.ToString();
+  for (const char* name : {"Lamp", "Knob"})
+    EXPECT_EQ(GameObject::Find(name)->GetComponent<engine::MeshRenderer>()->sharedMaterial()->name(), "Brass") << name;
 }
 
 struct BadLevel {

@@ -122,8 +122,8 @@ def room(storey, col, row, rng, pieces, lamps_left):
         open_edges.append(0)
     if col > 0:
         open_edges.append(3)
-    spec = {"outline": outline, "height": HEIGHT, "wallThickness": WALL, "floor": "Floorboards", "wall": "Wallpaper",
-            "ceiling": "Plaster", "skirting": "Wood", "frame": "Wood", "stairsMaterial": "Wood"}
+    spec = {"outline": outline, "height": HEIGHT, "wallThickness": WALL, "floor": "Floorboards", "wall": "WallpaperDamask",
+            "ceiling": "Plaster", "skirting": "WoodPlanks", "frame": "WoodPlanks", "stairsMaterial": "WoodPlanks"}
     stairwell = (col, row) == STAIR_ROOM
     if stairwell and storey == 0:
         spec["hasCeiling"] = False
@@ -185,21 +185,11 @@ def main():
         return r3([col * PITCH + SIZE / 2, storey * STOREY + up, row * PITCH + SIZE / 2 + 0.8])
 
     level = {
-        "materials": {
-            "Floorboards": {"texture": "textures/floorboards_albedo.png", "normalMap": "textures/floorboards_normal.png",
-                            "scale": [0.5, 0.5], "color": [0.8, 0.75, 0.7]},
-            "Wallpaper": {"texture": "textures/wallpaper_damask_albedo.png",
-                          "normalMap": "textures/wallpaper_damask_normal.png", "scale": [0.6, 0.6]},
-            "Plaster": {"texture": "textures/plaster_albedo.png", "normalMap": "textures/plaster_normal.png",
-                        "scale": [0.5, 0.5]},
-            "Wood": {"texture": "textures/wood_planks_albedo.png", "normalMap": "textures/wood_planks_normal.png",
-                     "scale": [1.0, 1.0], "smoothness": 0.4},
-            "Bulb": {"color": [1.0, 0.9, 0.7], "emission": [1.0, 0.75, 0.45], "emissionIntensity": 4.0},
-        },
+        "import": ["shared/materials.json"],
         "templates": {
             "Bulb": {"components": {
                 "MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.06, "rings": 6, "segments": 10},
-                                 "material": "Bulb", "castShadows": False},
+                                 "material": "BulbGlass", "castShadows": False},
                 "Light": {"type": "Point", "color": [1.0, 0.72, 0.42], "intensity": 1.0, "range": 5.5},
             }},
         },

@@ -8,7 +8,12 @@
 #include "content/SwingDoor.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
+#include "content/level/kinds/MaterialSwap.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/ModelLoader.h"
+#include "game/world/InvolveDoor.h"
+#include "game/world/InvolveLock.h"
 
 namespace content::level {
 
@@ -65,6 +70,8 @@ struct RecordFields<RoomStairs> {
       out.Add("run", &RoomStairs::run, "metres, level", true);
       out.Add("rise", &RoomStairs::rise, "metres, up", true);
       out.Add("steps", &RoomStairs::steps);
+      out.Add("from", &RoomStairs::from, "metres above the floor where the flight starts (a landing); a flight "
+              "standing above the floor is drawn as a stepped slab, open below");
       return out;
     }();
     return r;
@@ -125,7 +132,12 @@ struct DoorSpec {
   float height = 2.2f;
   float reach = 0.6f;
   engine::SharedMaterial material;
+  int leaves = 1;
+  std::optional<AssetFile> model;
+  std::vector<MaterialSwap> replace;
   std::optional<SwingSpec> swing;
+  bool jammed = false;
+  engine::Ref<game::InvolveLock> lock;
 };
 
 GameObject* Child(GameObject& parent, const std::string& name, const Vector3& at,
@@ -166,6 +178,34 @@ void BuildRamp(GameObject& ramp, const RampSpec& s) {
   GameObject* slab = Child(ramp, ramp.name() + "_Slope", {0.0f, s.rise * 0.5f, s.run * 0.5f}, engine::Quat::Euler(-pitch, 0.0f, 0.0f));
   MakeSolid(*slab, SolidKind::Ramp, {0.0f, -s.thickness * 0.5f, 0.0f}, {s.width, s.thickness, std::hypot(s.run, s.rise)},
             s.material);
+}
+
+// A door model hung on each leaf in place of its plain box, stretched to fill the leaf.
+void DressLeaves(GameObject& door, const AssetFile& file, const std::vector<MaterialSwap>& replace, float leafWidth,
+                 float height, BuildContext& build) {
+  const engine::SharedModel model = engine::LoadModelCached(file.path, build.AssetPath(""));
+  if (!model) {
+    build.Problem(file.source, file.offset, "\"" + file.path + "\" cannot be read as a model (see the log)");
+    return;
+  }
+  const Vector3 size = model->bounds.max - model->bounds.min;
+  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  for (const char* hinge : {"Hinge/Leaf", "HingeRight/Leaf"}) {
+    engine::Transform* leaf = door.transform().Find(hinge);
+    if (!leaf) continue;
+    engine::GameObject* placed = engine::InstantiateModel(*model, "Model", leaf);
+    // The model stands on its base, centred; the leaf's origin is its middle. Half its depth:
+    // a door's model is thicker than the leaf that collides.
+    placed->transform().SetLocalPosition({0.0f, -height * 0.5f, 0.0f});
+    placed->transform().SetLocalScale({leafWidth / size.x, height / size.y, 0.5f});
+    placed->Visit([&](engine::GameObject& part) {
+      for (auto* r : part.GetComponents<engine::MeshRenderer>())
+        for (const MaterialSwap& swap : replace)
+          if (r->sharedMaterial() && r->sharedMaterial()->name() == swap.from) r->SetSharedMaterial(swap.to);
+      return true;
+    });
+    if (auto* box = leaf->gameObject().GetComponent<engine::MeshRenderer>()) box->SetEnabled(false);
+  }
 }
 
 }  // namespace
@@ -237,8 +277,9 @@ void RegisterBuildingKinds(KindRegistry& kinds) {
   kinds.Figure<RoomSpec>("Room",
                          "A room from its floor outline: floor, ceiling, walls with openings, skirting, door and "
                          "window frames and stairs, with colliders and navigation; uvs in metres. The object is "
-                         "the floor's top. Children: Floor, Ceiling, Walls (Walls/Wall<edge>_<n> are the solid "
-                         "pieces), Skirting, Frames, Stairs (Stairs/Flight<n>).")
+                         "the floor's top. Children: Floor (Floor/Underside), Ceiling, Walls (Walls/Wall<edge>_<n> "
+                         "are the solid pieces, Walls/Threshold<edge>_<n> the floor through each doorway), "
+                         "Thresholds, Skirting, Frames, Stairs (Stairs/Flight<n> are the slopes walked on).")
       .Required("outline", &RoomSpec::outline, "corners [x, z] in order, local; walls stand outside it")
       .Field("height", &RoomSpec::height, "metres, floor to ceiling")
       .Field("wallThickness", &RoomSpec::wallThickness, "metres")
@@ -269,17 +310,33 @@ void RegisterBuildingKinds(KindRegistry& kinds) {
       .Field("height", &DoorSpec::height, "metres")
       .Field("reach", &DoorSpec::reach, "metres either side of the wall that the doorway's floor covers")
       .Field("material", &DoorSpec::material, "of the leaf")
+      .Field("leaves", &DoorSpec::leaves, "1, or 2 meeting in the middle (children HingeRight, HingeRight/Leaf)")
+      .Field("model", &DoorSpec::model, "a .glb door drawn on each leaf, stretched to its width and height")
+      .Field("replace", &DoorSpec::replace, "single materials of the model drawn with materials of the level")
       .Field("swing", &DoorSpec::swing, "makes it a working door (InvolveDoor) that swings open and shut")
-      .Children({"Hinge", "Hinge/Leaf", "NavDoorway"})
-      .Build([](GameObject& go, const DoorSpec& s, BuildContext&) {
-        MakeDoorParts(go, s.width, s.height, s.reach, s.material);
+      .Field("jammed", &DoorSpec::jammed, "a working door that nobody can move when the level starts")
+      .Field("lock", &DoorSpec::lock, "a Lock hanging on the working door: it falls off when the door first opens")
+      .Children({"Hinge", "Hinge/Leaf", "HingeRight", "HingeRight/Leaf", "NavDoorway"})
+      .Check([](const DoorSpec& s) {
+        std::vector<FieldProblem> out;
+        if (s.model && std::filesystem::path(s.model->path).extension() != ".glb")
+          out.push_back({"model", "a model is a .glb file"});
+        if (!s.swing && s.jammed) out.push_back({"jammed", "only a working door (\"swing\") can be jammed"});
+        if (s.leaves != 1 && s.leaves != 2) out.push_back({"leaves", "a door has 1 or 2 leaves"});
+        return out;
+      })
+      .Build([](GameObject& go, const DoorSpec& s, BuildContext& build) {
+        MakeDoorParts(go, s.width, s.height, s.reach, s.material, s.leaves);
+        if (s.model) DressLeaves(go, *s.model, s.replace, s.width / static_cast<float>(s.leaves), s.height, build);
         if (s.swing) {
           SwingDoorOptions options;
           options.openDegrees = s.swing->openDegrees;
           options.seconds = s.swing->seconds;
           options.openSound = s.swing->openSound;
           options.closeSound = s.swing->closeSound;
-          FitSwingDoor(&go, options);
+          game::InvolveDoor* door = FitSwingDoor(&go, options);
+          if (s.lock) door->SetLock(s.lock.get());
+          if (s.jammed) door->Jam();
         }
       });
 }

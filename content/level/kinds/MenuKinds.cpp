@@ -7,9 +7,9 @@
 #include "content/level/kinds/Kinds.h"
 #include "content/menu/MenuScenes.h"
 #include "game/achievements/Achievement.h"
-#include "game/achievements/AchievementCatalog.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/scenes/ApplicationStartPoint.h"
+#include "game/ui/UIController.h"
 
 namespace content::level {
 
@@ -33,6 +33,10 @@ namespace {
 
 struct NoFields {};
 
+struct LevelOptionsSpec {
+  engine::Ref<game::UIController> hud;
+};
+
 struct MainMenuSpec {
   std::string storePage;
   std::string website;
@@ -46,17 +50,8 @@ menu::MenuSceneOptions MenuOptions(BuildContext& build) {
 
 // An achievement as the catalogue has it; a level may change its threshold, texts and icon.
 game::Achievement* MakeAchievement(engine::GameObject& go, const Args& args) {
-  const auto id = args.Get<game::Achievements::AchievementID>("id");
   auto* achievement = go.AddComponent<game::Achievement>();
-  game::AchievementModel& m = achievement->model();
-  m._id = id;
-  if (const game::AchievementDefinition* d = game::FindAchievementDefinition(id)) {
-    m._idAndroid = std::string(d->idAndroid);
-    m._completeProgress = d->completeProgress;
-    m._name = game::LocalizatedText(std::string(d->nameRu), std::string(d->nameEn));
-    m._description = game::LocalizatedText(std::string(d->descriptionRu), std::string(d->descriptionEn));
-  }
-  m._icon = engine::Sprite::Create(m.IdIos(), engine::Texture::FromFile(game::AchievementIconPath(id)));
+  achievement->model().TakeCatalogEntry(args.Get<game::Achievements::AchievementID>("id"));
   return achievement;
 }
 
@@ -95,11 +90,15 @@ void RegisterMenuKinds(KindRegistry& kinds) {
       .Children({"AchievementList"})
       .Build([](engine::GameObject& go, const NoFields&, BuildContext&) { menu::BuildAchievementList(go); });
 
-  kinds.Figure<NoFields>("LevelOptions",
-                         "The game level's options panel on a canvas of its own: Esc, the pad's Start and the HUD's "
-                         "options button open it; it pauses the game and leads back to the main menu.")
+  kinds.Figure<LevelOptionsSpec>("LevelOptions",
+                                 "The game level's options panel on a canvas of its own, the options of the level's "
+                                 "hub: its options button, Esc and the pad's Start open it; it pauses the game and "
+                                 "leads back to the main menu.")
+      .Required("hud", &LevelOptionsSpec::hud, "the object with the level's UIController (a GameHud)")
       .Children({"Options"})
-      .Build([](engine::GameObject& go, const NoFields&, BuildContext& build) { menu::BuildLevelOptions(go, MenuOptions(build)); });
+      .Build([](engine::GameObject& go, const LevelOptionsSpec& s, BuildContext& build) {
+        menu::BuildLevelOptions(go, s.hud.get(), MenuOptions(build));
+      });
 
   kinds.Component<game::AchievementsMonoBehaviourContainer>(
       "AchievementsContainer", "The parent of the scene's achievements: its Achievement children, in list order.");

@@ -125,12 +125,14 @@ void RegisterQuestKinds(KindRegistry& kinds) {
       .Field("onEndQuest", &game::QuestSystems::ScriptedQuest::_onEndQuest,
              "reactions when the level starts with it done: its part of the world as completed");
 
-  kinds.Component<game::GameActions>("GameActions", "Where the player wakes when the level starts.")
+  kinds.Component<game::GameActions>("GameActions", "The awakenings, the fall and the ending, with their points.")
       .Field("firstRoom", &game::GameActions::_playerFirstRoomPoint)
       .Field("mainHall", &game::GameActions::_playerMainHolePoint)
       .Field("secondRoom", &game::GameActions::_playerSecondRoomPoint)
       .Field("enemyFirstRoom", &game::GameActions::_enemyStartCrossPoint)
-      .Field("enemySecondRoom", &game::GameActions::_enemyStartCrossPointOnSecondUnsleep);
+      .Field("enemySecondRoom", &game::GameActions::_enemyStartCrossPointOnSecondUnsleep)
+      .Field("enemyFirstRoomEnd", &game::GameActions::_enemyEndCrossPoint, "where the Butcher walks past the office")
+      .Field("enemyEnd", &game::GameActions::_enemyEndPoint, "where he roars at the ending");
 
   kinds.Component<game::SecondSight>("SecondSight", "The hint: pointers at what the current step wants found.");
   kinds.Component<game::PointersController>("PointersController", "The hint's on-screen pointers.")

@@ -4,10 +4,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/InputAxes.h"
+#include "engine/ui/ModalScope.h"
 
 namespace game {
 
 void AchievementUI::OnEnable() { Sort(); }
+
+void AchievementUI::Update() {
+  engine::ScrollRect* scroll = _scroll.get();
+  const engine::ModalScope* top = engine::ModalScope::Top();
+  if (!scroll || !top || &top->gameObject() != &gameObject()) return;
+  constexpr float kStep = 142.0f;  // about a row
+  if (engine::InputAxes::Get("UiDown") != 0.0f) scroll->ScrollBy({0.0f, kStep});
+  if (engine::InputAxes::Get("UiUp") != 0.0f) scroll->ScrollBy({0.0f, -kStep});
+}
 
 void AchievementUI::OnDestroy() {
   if (auto* button = _hideBtn.get()) button->onClick.UnsubscribeOwner(this);

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/achievements/IAchievementUI.h"
 #include "game/achievements/ui/AchievemenItem.h"
 
@@ -20,6 +21,8 @@ class AchievementUI : public engine::Component, public IAchievementUI {
  public:
   void OnEnable() override;
   void OnDestroy() override;
+  // The arrows or the d-pad scroll the list while it is the panel on top.
+  void Update() override;
 
   engine::EventToken SubscribeHideBtnClick(std::function<void()> handler, const void* owner) override;
   void UnsubscribeHideBtnClick(const void* owner) override;
@@ -37,6 +40,7 @@ class AchievementUI : public engine::Component, public IAchievementUI {
   engine::Prefab _achievementsItemPrefab;
   engine::Ref<engine::GameObject> _content;
   engine::Ref<engine::Button> _hideBtn;
+  engine::Ref<engine::ScrollRect> _scroll;
 
   const std::vector<engine::Ref<AchievemenItem>>& items() const { return _achievementItems; }
   bool IsShown() const { return gameObject().activeSelf(); }

@@ -14,6 +14,9 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/SceneNameSaver.h"
 #include "game/progress/Progress.h"
+#include "game/services/AdService.h"
+#include "game/ui/menu/QualitySelector.h"
+#include "game/ui/menu/ShopMenuUIController.h"
 
 namespace game {
 
@@ -56,6 +59,7 @@ void MainMenuUIController::Awake() {
   if (engine::Device::platform() == engine::PlatformKind::IPhone)
     if (auto* b = _exitButton.get()) b->gameObject().SetActive(false);
   LocalizationUpdate();
+  if (auto* quality = _quality.get()) quality->OnChangeQuality.Subscribe([this] { UpdateQualitys(); }, this);
   if (auto* story = _storyController.get()) story->StopStory();
   UpdateQualitys();
 
@@ -81,7 +85,11 @@ void MainMenuUIController::OnEnable() {
     localization->OnChangeLocalization.Subscribe([this] { LocalizationUpdate(); }, this);
   }
   if (auto* audio = AudioController::Instance()) audio->PlayMusic(_menuMusic, true, kMenuMusicVolume);
-  if (auto* data = PlayerData::Instance(); data && data->PrivacyPolicyAccepted()) engine::Log::Info("gdp accepted");
+  if (auto* data = PlayerData::Instance(); data && data->PrivacyPolicyAccepted()) {
+    AdService::SetUserConsent(true);
+    AdService::Initialize();
+    engine::Log::Info("gdp accepted");
+  }
 }
 
 void MainMenuUIController::OnDisable() {
@@ -97,6 +105,7 @@ void MainMenuUIController::OnDestroy() {
                             _shopBtn.get()})
     if (b) b->onClick.UnsubscribeOwner(this);
   if (auto* options = _optionsUiController.get()) options->OnBackButton.UnsubscribeOwner(this);
+  if (auto* quality = _quality.get()) quality->OnChangeQuality.UnsubscribeOwner(this);
 }
 
 void MainMenuUIController::ActivateComplexityButtons() {
@@ -133,6 +142,11 @@ void MainMenuUIController::StartGame() {
       story->PlayStory([this] { StartGameLevel(); });
       return;
     }
+  } else if (engine::Prefs::HasKey(keys::ChapterOne)) {
+    if (auto* popup = _resumePopup.get()) {
+      popup->Show();
+      return;
+    }
   }
   StartGameLevel();
 }
@@ -153,7 +167,9 @@ void MainMenuUIController::OpenStory() {
   if (auto* story = _storyController.get()) story->PlayStory(nullptr);
 }
 
-void MainMenuUIController::OpenShop() {}
+void MainMenuUIController::OpenShop() {
+  if (auto* shop = _shopMenuUiController.get()) shop->Show();
+}
 
 void MainMenuUIController::ExitGame() { engine::Application::Quit(); }
 

@@ -6,17 +6,11 @@
 #include "engine/store/SettingsStore.h"
 #include "game/audio/AudioController.h"
 #include "game/core/PlayerOptions.h"
-#include "game/progress/Keys.h"
+#include "game/ui/Subtitles.h"
 
 namespace game {
 
 namespace {
-
-// Captions for every voice line; on unless switched off.
-bool SubtitlesOn() {
-  return !engine::Prefs::HasKey(keys::SubtitlesEnabled) ||
-         engine::Prefs::GetString(keys::SubtitlesEnabled) == keys::OptionOn;
-}
 
 void Percent(engine::Text* text, float value) {
   if (text) text->text = std::to_string(static_cast<int>(std::lround(value))) + "%";
@@ -48,9 +42,7 @@ void MoreOptionsUIController::Awake() {
     Degrees(_fieldOfViewValue.get(), v);
   });
   toggle(_headBob.get(), [](bool on) { PlayerOptions::SetHeadBob(on); });
-  toggle(_subtitles.get(), [](bool on) {
-    engine::Prefs::SetString(keys::SubtitlesEnabled, on ? keys::OptionOn : keys::OptionOff);
-  });
+  toggle(_subtitles.get(), [](bool on) { Subtitles::SetEnabled(on); });
   toggle(_fullScreen.get(), [](bool on) { PlayerOptions::SetFullScreen(on); });
   slider(_renderScale.get(), [this](float v) {
     PlayerOptions::SetRenderScale(v / 100.0f);
@@ -92,7 +84,7 @@ void MoreOptionsUIController::ShowValues() {
   if (auto* s = _fieldOfView.get()) s->SetValue(PlayerOptions::FieldOfView());
   Degrees(_fieldOfViewValue.get(), PlayerOptions::FieldOfView());
   if (auto* t = _headBob.get()) t->SetIsOn(PlayerOptions::HeadBob());
-  if (auto* t = _subtitles.get()) t->SetIsOn(SubtitlesOn());
+  if (auto* t = _subtitles.get()) t->SetIsOn(Subtitles::Enabled());
   if (auto* t = _fullScreen.get()) t->SetIsOn(PlayerOptions::FullScreen());
   const std::optional<float> scale = PlayerOptions::RenderScale();
   if (auto* s = _renderScale.get()) s->SetValue(scale.value_or(1.0f) * 100.0f);

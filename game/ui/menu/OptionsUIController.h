@@ -5,7 +5,8 @@
 // Every control applies at once and is stored: music and sounds on/off, vibration, brightness,
 // look sensitivity (kept to two decimals, cut rather than rounded), language. When the panel
 // first updates it shows the stored values; setting a control raises its handler as a player's
-// move would, so each value is applied once more then.
+// move would, so each value is applied once more then. Its back button (and Esc, or the pad's
+// Start) raise OnBackButton; its main-menu button OnMainMenuButton.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

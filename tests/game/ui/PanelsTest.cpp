@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/ModelView.h"
 #include "engine/store/SettingsStore.h"
 #include "game/achievements/AchievementsSystem.h"
 #include "game/core/ComplexityController.h"
@@ -159,6 +163,48 @@ TEST_F(PanelsTest, InChapterOneTheFearWardOnlySaysThereIsNoOneYet) {
   EXPECT_TRUE(rig.screen->noEnemyText->gameObject().activeSelf());
   Frames(125);
   EXPECT_FALSE(rig.screen->noEnemyText->gameObject().activeSelf()) << "the notice stays 2 s";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelsTest, AnItemWithoutAnIconShowsItsOwnModelInItsSlot) {
+  Load();
+  auto key = ItemWithObject("IronKey");
+  key->GO()->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.1f, 0.02f, 0.3f}), engine::Material::Create("Iron"));
+  rig.ui->AddInventoryItem(key);
+  engine::Transform* model = Strip().Items().front()->transform().Find("Model");
+  ASSERT_NE(model, nullptr);
+  auto* view = model->gameObject().GetComponent<engine::ModelView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->gameObject().activeSelf());
+  ASSERT_NE(view->model.get(), nullptr);
+  auto* shown = view->model->GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->enabled()) << "the copy is drawn in the slot, not in the house";
+  EXPECT_EQ(shown->mesh(), key->GO()->GetComponent<engine::MeshRenderer>()->mesh());
+}
+
+// The viewer shows the item's own model when it has one, the thing from the house otherwise.
+TEST_F(PanelsTest, TheViewerShowsTheItemsModelInPlaceOfItsWorldObject) {
+  Load();
+  auto note = ItemWithObject("CodeNote");
+  note->GO()->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.2f, 0.01f, 0.3f}), engine::Material::Create("Paper"));
+  GameObject* unfolded = GameObject::Create("UnfoldedNote");
+  unfolded->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.4f, 0.3f, 0.01f}), engine::Material::Create("Ink"));
+  note->SetItemObject(unfolded);
+  auto* viewer = Strip()._itemDescriptionUIController.get();
+  for (bool withModel : {true, false}) {
+    if (!withModel) note->SetItemObject(nullptr);
+    Strip().ShownItemDescription(note);
+    ASSERT_NE(viewer->Instantiated(), nullptr);
+    auto* shown = viewer->Instantiated()->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(shown, nullptr);
+    const GameObject* expected = withModel ? unfolded : note->GO();
+    EXPECT_EQ(shown->mesh(), expected->GetComponent<engine::MeshRenderer>()->mesh()) << (withModel ? "its model" : "its world object");
+    viewer->Cancel();
+  }
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/Application.h"
+#include "engine/store/SettingsStore.h"
 #include "game/ui/FadeImage.h"
+#include "game/ui/Popups.h"
 #include "game/ui/PointersController.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/SpriteAnimationController.h"
@@ -157,6 +160,67 @@ TEST_F(WidgetsTest, AStateButtonShowsOneFaceAndEachFaceRaisesItsOwnEvent) {
   EXPECT_EQ(state->_activeBtn->Press(), engine::PressResult::Pressed);
   EXPECT_EQ(active, 1);
   EXPECT_EQ(unactive, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsTest, TheRateInvitationShowsOncePerRunAndNeverAfterRating) {
+  engine::Prefs::SetString("ShowRateUs", "");
+  GameObject* go = GameObject::Create("RateUs");
+  auto* rate = go->AddComponent<game::RateUsPopup>();
+  go->SetActive(false);
+  std::string opened;
+  engine::Application::SetUrlLauncher([&](const std::string& url) {
+    opened = url;
+    return true;
+  });
+  rate->_iosUrl = "https://example.org/five-locks";
+  rate->Show();
+  EXPECT_TRUE(go->activeSelf());
+  EXPECT_EQ(engine::Prefs::GetString("RateShown"), "True");
+  rate->Hide();
+  rate->Show();
+  EXPECT_FALSE(go->activeSelf()) << "once per run";
+  engine::Prefs::DeleteKey("RateShown");
+  rate->Show();
+  rate->Rate();
+  EXPECT_EQ(opened, "https://example.org/five-locks");
+  engine::Prefs::DeleteKey("RateShown");
+  rate->Show();
+  EXPECT_FALSE(go->activeSelf()) << "never again once rated";
+  engine::Application::SetUrlLauncher({});
+}
+
+TEST_F(WidgetsTest, TheResumeQuestionsRestartWipesTheChaptersAndContinueKeepsThem) {
+  for (const char* key : {"ChapterOne", "ChapterTwo", "ShownChaperBtn"}) engine::Prefs::SetString(key, "Done");
+  int loads = 0;
+  GameObject* go = GameObject::Create("Resume");
+  auto* resume = go->AddComponent<game::ResumePopup>();
+  resume->_loadGameLevel = [&] { ++loads; };
+  resume->RestartCheckPoint();
+  EXPECT_EQ(loads, 0) << "continue waits a tenth of a second";
+  Frames(8);
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(engine::Prefs::HasKey("ChapterTwo"));
+  resume->RestartGame();
+  EXPECT_EQ(loads, 2);
+  for (const char* key : {"ChapterOne", "ChapterTwo", "ShownChaperBtn"}) EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
+}
+
+TEST_F(WidgetsTest, AConfirmationWithoutACallbackOnlyCloses) {
+  GameObject* go = GameObject::Create("Exit");
+  auto* exit = go->AddComponent<game::ExitPopup>();
+  exit->Show({});
+  exit->YesClick();
+  EXPECT_TRUE(go->activeSelf()) << "yes does nothing without a callback";
+  exit->Hide();
+  EXPECT_FALSE(go->activeSelf());
+  bool answer = true;
+  exit->Show([&](bool yes) { answer = yes; });
+  exit->Hide();
+  EXPECT_FALSE(answer) << "no answers false";
 }
 
 }  // namespace

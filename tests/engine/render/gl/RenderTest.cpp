@@ -16,6 +16,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/ScreenEffects.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiPass.h"
@@ -88,6 +89,8 @@ class RenderTest : public testing_support::EngineTest {
     ASSERT_EQ(window->drawableWidth(), kW);
     ASSERT_EQ(window->drawableHeight(), kH);
     world().SetScreenSize(kW, kH);
+    // Pixels are checked where the camera projects things: draw at the window's own size.
+    world().SetRenderScale(1.0f);
     world().settings().ambientColor = {0.02f, 0.02f, 0.02f};
 
     GameObject* eye = GameObject::Create("PlayerCamera");
@@ -415,6 +418,221 @@ TEST_F(RenderTest, FireParticlesGlowWhereTheyBurn) {
   fire->SetActive(false);
   img = Frame();
   EXPECT_LT(Brightness(img, static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y)), 30) << "a disabled system is not drawn";
+}
+
+}  // namespace
+
+namespace {
+
+// A picture file for a material: squares of two greys, `cells` across.
+std::string WriteChecker(const std::string& name, int cells, std::uint8_t dark, std::uint8_t light) {
+  PixelBuffer img;
+  img.width = img.height = 64;
+  img.rgba.resize(64 * 64 * 4, 255);
+  const int cell = 64 / cells;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) std::fill_n(img.rgba.begin() + (y * 64 + x) * 4, 3, ((x / cell + y / cell) % 2) ? light : dark);
+  const auto file = std::filesystem::temp_directory_path() / "fivelocks-render-test" / name;
+  EXPECT_TRUE(SavePng(img, file));
+  return file.string();
+}
+
+// A flat-coloured picture: a normal map leaning one way.
+std::string WriteSolid(const std::string& name, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  PixelBuffer img;
+  img.width = img.height = 4;
+  img.rgba = std::vector<std::uint8_t>(4 * 4 * 4, 255);
+  for (int i = 0; i < 16; ++i) {
+    img.rgba[i * 4] = r;
+    img.rgba[i * 4 + 1] = g;
+    img.rgba[i * 4 + 2] = b;
+  }
+  const auto file = std::filesystem::temp_directory_path() / "fivelocks-render-test" / name;
+  EXPECT_TRUE(SavePng(img, file));
+  return file.string();
+}
+
+class SceneRenderTest : public RenderTest {
+ protected:
+  // A plane of `size` facing `euler`-turned +Y, at `at`.
+  MeshRenderer* Panel(const char* name, const Vector2& size, const SharedMaterial& m, const Vector3& at, const Vector3& euler) {
+    MeshRenderer* r = Place(name, Mesh::Plane(size, 2), m, at);
+    r->transform().SetEulerAngles(euler);
+    return r;
+  }
+  Vector2 Pixel(const Vector3& world) const {
+    const Vector3 s = camera_->WorldToScreenPoint(world);
+    return {s.x, static_cast<float>(kH - 1) - s.y};
+  }
+  int BrightnessAt(const PixelBuffer& img, const Vector3& world) const {
+    const Vector2 p = Pixel(world);
+    return Brightness(img, static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+};
+
+// A closed room: floor, ceiling and walls facing inwards, a checkered back wall, a bulb, and the
+// hand lamp to the right of the eye throwing a box's shadow onto the wall.
+TEST_F(SceneRenderTest, TexturedRoomShowsItsTextureCeilingAndTheLampsShadow) {
+  world().settings().fog = false;
+  auto plaster = Material::Create("Plaster", {0.6f, 0.58f, 0.52f, 1.0f});
+  auto checker = Material::Create("Tiles", {0.9f, 0.9f, 0.9f, 1.0f});
+  checker->SetTexture(WriteChecker("tiles.png", 8, 40, 230));
+  checker->SetTextureScale({2.0f, 2.0f});
+  Panel("Floor", {6.0f, 8.0f}, plaster, {0.0f, 0.0f, 3.0f}, {0.0f, 0.0f, 0.0f});
+  MeshRenderer* ceiling = Panel("Ceiling", {6.0f, 8.0f}, plaster, {0.0f, 3.0f, 3.0f}, {180.0f, 0.0f, 0.0f});
+  MeshRenderer* wall = Panel("BackWall", {6.0f, 3.0f}, checker, {0.0f, 1.5f, 5.0f}, {-90.0f, 0.0f, 0.0f});
+  Panel("LeftWall", {8.0f, 3.0f}, plaster, {-3.0f, 1.5f, 3.0f}, {0.0f, 0.0f, -90.0f});
+  Panel("RightWall", {8.0f, 3.0f}, plaster, {3.0f, 1.5f, 3.0f}, {0.0f, 0.0f, 90.0f});
+  Panel("FrontWall", {6.0f, 3.0f}, plaster, {0.0f, 1.5f, -1.0f}, {90.0f, 0.0f, 0.0f});
+  GameObject::Create("Bulb")->transform().SetPosition({0.0f, 2.7f, 2.5f});
+  auto* bulb = GameObject::Find("Bulb")->AddComponent<Light>(LightType::Point, Vector3{1.0f, 0.8f, 0.6f}, 0.6f, 5.0f);
+  (void)bulb;
+  const Vector3 lampAt{1.2f, 1.6f, 0.0f};
+  GameObject* lamp = GameObject::Create("Lamp", &camera_->transform());
+  lamp->transform().SetPosition(lampAt);
+  auto* beam = lamp->AddComponent<Light>(LightType::Spot, Vector3{1.0f, 0.95f, 0.85f}, 8.0f, 15.0f);
+  beam->spotAngle = 70.0f;
+  beam->shadows = true;
+  const Vector3 boxAt{0.4f, 1.4f, 3.0f};
+  Place("Crate", Mesh::Box(Vector3(0.5f)), plaster, boxAt);
+  // Where the box's shadow falls on the wall (z = 5), and a lit spot beside it at the same height.
+  const Vector3 shadowAt = lampAt + (boxAt - lampAt) * ((5.0f - lampAt.z) / (boxAt.z - lampAt.z)) - Vector3(0, 0, 0.01f);
+  const Vector3 litAt = shadowAt + Vector3{-0.9f, 0.0f, 0.0f};
+
+  const PixelBuffer img = Frame();
+  ASSERT_TRUE(renderer_->stats().shadow);
+  EXPECT_GT(renderer_->stats().shadowCasters, 0);
+  const int inShadow = BrightnessAt(img, shadowAt), lit = BrightnessAt(img, litAt);
+  EXPECT_GT(lit, 120) << "the lamp lights the wall";
+  EXPECT_LT(inShadow, lit / 2) << "the box's shadow darkens the wall behind it";
+
+  // The checkers: along a row of the lit wall, the brightness swings between dark and light squares.
+  const Vector2 from = Pixel(litAt + Vector3{-0.6f, 0.3f, 0.0f}), to = Pixel(litAt + Vector3{0.4f, 0.3f, 0.0f});
+  int swings = 0, lo = 765, hi = 0;
+  bool wasLight = false;
+  for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+    const int b = Brightness(img, x, static_cast<int>(from.y));
+    lo = std::min(lo, b);
+    hi = std::max(hi, b);
+    const bool light = b > (lo + hi) / 2;
+    swings += (x > static_cast<int>(from.x) + 2 && light != wasLight) ? 1 : 0;
+    wasLight = light;
+  }
+  EXPECT_GE(swings, 3) << "the texture's squares show";
+  EXPECT_GT(hi, lo * 2) << "light squares are much lighter than dark ones";
+
+  // The ceiling closes the room: the top of the picture is the lit ceiling, not the black void.
+  const int top = Brightness(img, kW / 2, 8);
+  EXPECT_GT(top, 12);
+  ceiling->SetEnabled(false);
+  EXPECT_LT(Brightness(Frame(), kW / 2, 8), top / 2) << "without it, the void";
+  ceiling->SetEnabled(true);
+
+  // Without shadows the wall behind the box is lit like the rest; with them, the lit part is
+  // untouched (no speckled self-shadowing).
+  beam->shadows = false;
+  const PixelBuffer plain = Frame();
+  EXPECT_FALSE(renderer_->stats().shadow);
+  EXPECT_GT(BrightnessAt(plain, shadowAt), lit / 2);
+  EXPECT_NEAR(BrightnessAt(plain, litAt), lit, lit / 10 + 3);
+  (void)wall;
+}
+
+TEST_F(SceneRenderTest, NormalMapTurnsTheSurfaceTowardsTheLight) {
+  world().settings().fog = false;
+  world().settings().ambientColor = Vec3::zero;
+  auto flat = Material::Create("Flat", {0.6f, 0.6f, 0.6f, 1.0f});
+  auto bumpy = Material::Create("Bumpy", {0.6f, 0.6f, 0.6f, 1.0f});
+  MeshRenderer* wall = Panel("Wall", {6.0f, 4.0f}, flat, {0.0f, 1.6f, 4.0f}, {-90.0f, 0.0f, 0.0f});
+  GameObject* bulbObject = GameObject::Create("Bulb");
+  bulbObject->AddComponent<Light>(LightType::Point, Vec3::one, 2.0f, 6.0f);
+
+  // Which way u and v run on the wall, from its own tangents.
+  MeshData withTangents = *wall->mesh();
+  Mesh::ComputeTangents(withTangents);
+  const auto& tangents = withTangents.tangents;
+  const Matrix4& m = wall->transform().localToWorldMatrix();
+  const Vector3 n = Normalized(Vector3(m * Vector4(wall->mesh()->normals[0], 0.0f)));
+  const Vector3 u = Normalized(Vector3(m * Vector4(Vector3(tangents[0]), 0.0f)));
+  const Vector3 v = glm::cross(n, u) * tangents[0].w;  // where v grows
+  struct Case {
+    const char* what;
+    std::uint8_t r, g;
+    Vector3 leaning;  // the way the map turns the surface
+  };
+  const Vector3 centre{0.0f, 1.6f, 4.0f};
+  for (const Case& c : {Case{"red leans along u", 230, 128, u}, Case{"green leans to the picture's top", 128, 230, -v}}) {
+    bumpy->SetNormalMap(WriteSolid(std::string("lean") + c.what[0] + ".png", c.r, c.g, 200));
+    for (float side : {1.0f, -1.0f}) {
+      bulbObject->transform().SetPosition(centre + c.leaning * (1.5f * side) + n * 0.6f);
+      wall->SetSharedMaterial(flat);
+      const int plain = BrightnessAt(Frame(), centre);
+      wall->SetSharedMaterial(bumpy);
+      const int mapped = BrightnessAt(Frame(), centre);
+      if (side > 0)
+        EXPECT_GT(mapped, plain + plain / 8) << c.what << ": the light on the side it leans to";
+      else
+        EXPECT_LT(mapped, plain - plain / 8) << c.what << ": the light on the other side";
+    }
+  }
+}
+
+// A bar in two halves, each following its own bone, glowing red so it shows without light.
+TEST_F(SceneRenderTest, SkinnedMeshBendsWithItsBones) {
+  // Two blocks stacked: the lower one follows bone 0 (the root), the upper one bone 1 (the knee).
+  const SharedMesh block = Mesh::Box({0.3f, 1.0f, 0.3f});
+  auto bar = std::make_shared<MeshData>(*Mesh::Combine({{block, {0.0f, 0.5f, 0.0f}}, {block, {0.0f, 1.5f, 0.0f}}}));
+  for (std::size_t i = 0; i < bar->positions.size(); ++i) {
+    bar->joints.push_back({static_cast<std::uint16_t>(i < block->positions.size() ? 0 : 1), 0, 0, 0});
+    bar->weights.emplace_back(1.0f, 0.0f, 0.0f, 0.0f);
+  }
+  auto glow = Material::Create("Glow", {0.2f, 0.0f, 0.0f, 1.0f});
+  glow->SetEmission({1.0f, 0.05f, 0.05f}, 3.0f);
+  GameObject* figure = GameObject::Create("Figure");
+  figure->transform().SetPosition({0.0f, 0.4f, 4.0f});
+  GameObject* knee = GameObject::Create("Knee", &figure->transform());
+  knee->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  auto* skin = figure->AddComponent<SkinnedMeshRenderer>(bar, glow);
+  skin->bones = {&figure->transform(), &knee->transform()};
+  // Bind poses are taken in the mesh's own space, where the figure's root is the origin.
+  skin->bindPoses = {Matrix4(1.0f), glm::inverse(glm::translate(Matrix4(1.0f), Vector3{0.0f, 1.0f, 0.0f}))};
+
+  auto red = [&](const PixelBuffer& img, const Vector3& at) {
+    const Vector2 p = Pixel(at);
+    return img.at(static_cast<int>(p.x), static_cast<int>(p.y))[0];
+  };
+  const Vector3 upper{0.0f, 2.1f, 4.0f}, aside{0.6f, 1.4f, 4.0f}, lower{0.0f, 0.8f, 4.0f};
+  PixelBuffer img = Frame();
+  EXPECT_GT(red(img, upper), 150) << "standing straight";
+  EXPECT_LT(red(img, aside), 40);
+  knee->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+  img = Frame();
+  EXPECT_LT(red(img, upper), 40) << "the upper half has swung away";
+  EXPECT_GT(red(img, aside), 150) << "and lies to the right";
+  EXPECT_GT(red(img, lower), 150) << "the lower half stays";
+  // The whole figure moves with its root bone.
+  figure->transform().SetPosition({-1.0f, 0.4f, 4.0f});
+  img = Frame();
+  EXPECT_LT(red(img, lower), 40);
+  EXPECT_GT(red(img, lower - Vector3{1.0f, 0.0f, 0.0f}), 150);
+}
+
+TEST_F(SceneRenderTest, SmallerViewIsStretchedToTheWindowAndTheUiStaysSharp) {
+  auto glow = Material::Create("Glow", {0.2f, 0.0f, 0.0f, 1.0f});
+  glow->SetEmission({1.0f, 0.05f, 0.05f}, 3.0f);
+  MeshRenderer* box = Place("RedBox", Mesh::Box({0.6f, 0.6f, 0.6f}), glow, {1.5f, 1.6f, 5.0f});
+  world().SetRenderScale(0.5f);
+  const PixelBuffer img = Frame(0.0f, [](UiRenderer& ui) { ui.DrawRect({100.0f, 20.0f, 80.0f, 40.0f}, {0.0f, 1.0f, 0.0f, 1.0f}); });
+  EXPECT_EQ(renderer_->stats().viewWidth, kW / 2);
+  EXPECT_EQ(renderer_->stats().viewHeight, kH / 2);
+  EXPECT_GT(BrightnessAt(img, box->transform().position()), 150) << "the box where the camera projects it";
+  EXPECT_LT(Brightness(img, kW - 1 - static_cast<int>(Pixel(box->transform().position()).x), kH / 2), 60);
+  // The UI rectangle's edge is one pixel sharp: drawn at the window's own size.
+  const int row = kH - 1 - 40;
+  EXPECT_LT(img.at(99, row)[1], 30);
+  EXPECT_GT(img.at(100, row)[1], 220);
+  EXPECT_GT(img.at(179, row)[1], 220);
+  EXPECT_LT(img.at(180, row)[1], 30);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include "engine/platform/DisplaySettings.h"
+#include "engine/platform/InputBindings.h"
 #include "engine/render/DesktopInput.h"
+#include "engine/render/InputMap.h"
 
 namespace {
 
@@ -57,6 +59,62 @@ TEST_F(Preferences, AnInvertedLookTurnsTheMouseUpsideDownButNotSideways) {
   EXPECT_GT(plain.y, 0.0f) << "the mouse pushed away looks up";
   EXPECT_FLOAT_EQ(inverted.y, -plain.y);
   EXPECT_FLOAT_EQ(inverted.x, plain.x);
+}
+
+}  // namespace
+
+namespace {
+
+struct Bindings : ::testing::Test {
+  void TearDown() override {
+    engine::InputBindings::Reset();
+    engine::InputBindings::CancelCapture();
+  }
+};
+
+TEST_F(Bindings, ARepointedActionAnswersOnlyToItsNewKeyAndATakenKeyIsSwapped) {
+  using engine::BindableAction;
+  using engine::BindingDevice;
+  EXPECT_EQ(engine::ActionForKey(SDL_SCANCODE_E), engine::InputAction::Interact);
+  engine::InputBindings::Bind(BindableAction::Interact, BindingDevice::Keyboard, SDL_SCANCODE_G);
+  EXPECT_EQ(engine::ActionForKey(SDL_SCANCODE_G), engine::InputAction::Interact);
+  EXPECT_FALSE(engine::ActionForKey(SDL_SCANCODE_E)) << "the old key does nothing now";
+
+  // The lamp's F given to interacting: the lamp takes G in exchange.
+  const auto swapped = engine::InputBindings::Bind(BindableAction::Interact, BindingDevice::Keyboard, SDL_SCANCODE_F);
+  EXPECT_EQ(swapped, BindableAction::Lamp);
+  EXPECT_EQ(engine::ActionForKey(SDL_SCANCODE_F), engine::InputAction::Interact);
+  EXPECT_EQ(engine::ActionForKey(SDL_SCANCODE_G), engine::InputAction::Lamp);
+
+  // Walking keys: forward on I; W from then on does nothing, the arrow too.
+  engine::InputBindings::Bind(BindableAction::Forward, BindingDevice::Keyboard, SDL_SCANCODE_I);
+  EXPECT_EQ(engine::MoveKeyFor(SDL_SCANCODE_I), engine::MoveKey::Forward);
+  EXPECT_FALSE(engine::MoveKeyFor(SDL_SCANCODE_W));
+  EXPECT_FALSE(engine::MoveKeyFor(SDL_SCANCODE_UP));
+
+  // Esc and Start stay the way back.
+  EXPECT_FALSE(engine::InputBindings::Bind(BindableAction::Lamp, BindingDevice::Keyboard, SDL_SCANCODE_ESCAPE));
+  EXPECT_EQ(engine::ActionForKey(SDL_SCANCODE_ESCAPE), engine::InputAction::Options);
+  engine::InputBindings::Bind(BindableAction::Sprint, BindingDevice::Pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_TRUE(engine::IsSprintControllerButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
+  EXPECT_FALSE(engine::IsSprintControllerButton(SDL_CONTROLLER_BUTTON_LEFTSTICK));
+}
+
+TEST_F(Bindings, AKeyPressedWhileWaitingIsBoundNotPressedAndEscGivesUp) {
+  DesktopInput in;
+  int bound = -1;
+  engine::InputBindings::Capture(engine::BindingDevice::Keyboard, [&](int code) { bound = code; });
+  in.Handle(Key(SDL_SCANCODE_K, true));
+  EXPECT_EQ(bound, SDL_SCANCODE_K);
+  EXPECT_TRUE(in.actions().empty());
+  EXPECT_FALSE(in.anyPress());
+  engine::InputBindings::Capture(engine::BindingDevice::Keyboard, [&](int code) { bound = code; });
+  in.Handle(Key(SDL_SCANCODE_ESCAPE, true));
+  EXPECT_EQ(bound, SDL_SCANCODE_K);
+  EXPECT_FALSE(engine::InputBindings::capturing(engine::BindingDevice::Keyboard));
+  EXPECT_TRUE(in.actions().empty()) << "the Esc that gave up opens nothing";
+  EXPECT_EQ(engine::KeyOrButtonName(engine::BindingDevice::Keyboard, SDL_SCANCODE_LSHIFT), "Left Shift");
+  EXPECT_EQ(engine::KeyOrButtonName(engine::BindingDevice::Pad, SDL_CONTROLLER_BUTTON_START), "Start");
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "game/scares/Ghost.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/ui/ShaderAnimation.h"
+
+namespace game {
+
+void Ghost::Awake() {
+  _monoHelper.Init(gameObject());
+  if (!_alphaFadeing) _alphaFadeing = engine::Ref<ShaderAlphaFadeing>(GetComponent<ShaderAlphaFadeing>());
+}
+
+void Ghost::SetAlpha(float alpha) {
+  if (ShaderAlphaFadeing* fader = _alphaFadeing.get()) fader->SetAlpha(alpha);
+}
+
+void Ghost::SetInMotion() {
+  gameObject().SetActive(true);
+  SetAlpha(0.0f);
+  StopRoutine(_motion);
+  _motion = StartRoutine(MonoHelper::Delay(
+      [this] {
+        _monoHelper.PlayAnimation(_animationStateName);
+        if (ShaderAlphaFadeing* fader = _alphaFadeing.get())
+          StartRoutine(fader->FadeIn(_fadeAlpha / std::max(_fadeInTime, 0.01f), 0.0f, _fadeAlpha));
+      },
+      _motionDelayTime));
+}
+
+void Ghost::StopMotion() {
+  StopRoutine(_motion);
+  if (ShaderAlphaFadeing* fader = _alphaFadeing.get())
+    StartRoutine(fader->FadeOut(_fadeAlpha / std::max(_fadeOutTime, 0.01f), _fadeAlpha, 0.0f));
+  _motion = StartRoutine(MonoHelper::Delay([this] { Disable(); }, _fadeOutTime));
+}
+
+void Ghost::Disable() {
+  SetAlpha(0.0f);
+  gameObject().SetActive(false);
+}
+
+}  // namespace game
