@@ -358,6 +358,15 @@ void BuildInventory(game::UIController& ui, engine::Transform* canvas, engine::T
   auto* inventory = strip.gameObject().AddComponent<game::InventoryUIController>();
   inventory->_screen = &strip.gameObject();
   inventory->_inventoryItemsParent = &strip.gameObject();
+  // Under the strip, the key that opens its newest item.
+  RectTransform& keyPrompt = Widget("InventoryPrompt", canvas, {0.5f, 0.0f}, {0.0f, 4.0f}, {300.0f, 34.0f});
+  keyPrompt.pivot = {0.5f, 0.0f};
+  auto* promptText = Words(keyPrompt, {}, {.size = 24, .color = kPale});
+  auto* itemsPrompt = keyPrompt.gameObject().AddComponent<game::InputPrompt>();
+  itemsPrompt->_text = promptText;
+  itemsPrompt->_action = game::InventoryUIController::kItemsAction;
+  keyPrompt.gameObject().SetActive(false);
+  inventory->_keyPrompt = &keyPrompt.gameObject();
   // The badge of a whole code note waits hidden beside the strip; each slot copies it.
   RectTransform& badgeTemplate = Widget("Badge", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f});
   badgeTemplate.pivot = {0.5f, 0.5f};
@@ -672,7 +681,10 @@ GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart, std::shared_p
   RectTransform& panels = Fill("Panels", root);
   BuildInventory(*parts.ui, root, &panels.transform());
   // The strip sits under the panels that cover the game.
-  if (auto* strip = parts.ui->_inventoryUIController.get()) strip->transform().SetSiblingIndex(panels.transform().GetSiblingIndex());
+  if (auto* strip = parts.ui->_inventoryUIController.get()) {
+    strip->transform().SetSiblingIndex(panels.transform().GetSiblingIndex());
+    if (GameObject* prompt = strip->_keyPrompt.get()) prompt->transform().SetSiblingIndex(panels.transform().GetSiblingIndex());
+  }
   BuildTaskList(*parts.ui, &panels.transform(), *parts.screen);
   BuildReaders(*parts.ui, &panels.transform());
   BuildPause(*parts.ui, &panels.transform(), click);

@@ -10,6 +10,7 @@
 #include "engine/ui/WorldMarker.h"
 #include "game/progress/ItemId.h"
 #include "game/ui/menu/ShopMenuUIController.h"
+#include "game/ui/menu/StageFraming.h"
 
 namespace content::menu {
 
@@ -33,6 +34,11 @@ engine::GameObject* Stage(const MenuSceneOptions& options, std::vector<engine::G
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->fieldOfView = 40.0f;
   camera->farClipPlane = 30.0f;
+  // The whole row on a 4:3 window too, with the names under the outer figures.
+  auto* framing = eye->AddComponent<game::StageFraming>();
+  framing->halfWidth = kSpacing * 3.0f + 0.75f;
+  framing->distance = 7.4f;
+  framing->fieldOfView = camera->fieldOfView;
 
   engine::GameObject* floor = engine::GameObject::Create("ShopFloor", &stage->transform());
   floor->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({12.0f, 0.05f, 4.0f}),

@@ -233,7 +233,7 @@ TEST_F(ScreensTest, ACaptionAppearsAtTheBottomWithItsSpeaker) {
 // Every panel's content lies inside the window and the HUD's corners do not overlap.
 TEST_F(ScreensTest, NothingIsCutOffAtAnyWindowSize) {
   const char* inside[] = {"InteractButton", "LampButton", "FearWardButton", "JournalButton", "OptionsButton",
-                          "MoveStick", "NoiseIndicator", "Inventory", "SubtitleBar", "TaskListSheet", "NoteSheet",
+                          "MoveStick", "NoiseIndicator", "Inventory", "InventoryPrompt", "SubtitleBar", "TaskListSheet", "NoteSheet",
                           "BookSpread", "PauseSheet", "FearWardSheet", "ExitSheet", "ItemDescriptionSheet",
                           "RestartGameButton", "BackToMenuButton", "RestartInsaneButton", "RestartNormalButton"};
   for (Size s : kSizes) {

@@ -14,6 +14,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/SceneNameSaver.h"
 #include "game/progress/Progress.h"
+#include "game/services/AdService.h"
 #include "game/ui/menu/QualitySelector.h"
 #include "game/ui/menu/ShopMenuUIController.h"
 
@@ -84,7 +85,11 @@ void MainMenuUIController::OnEnable() {
     localization->OnChangeLocalization.Subscribe([this] { LocalizationUpdate(); }, this);
   }
   if (auto* audio = AudioController::Instance()) audio->PlayMusic(_menuMusic, true, kMenuMusicVolume);
-  if (auto* data = PlayerData::Instance(); data && data->PrivacyPolicyAccepted()) engine::Log::Info("gdp accepted");
+  if (auto* data = PlayerData::Instance(); data && data->PrivacyPolicyAccepted()) {
+    AdService::SetUserConsent(true);
+    AdService::Initialize();
+    engine::Log::Info("gdp accepted");
+  }
 }
 
 void MainMenuUIController::OnDisable() {
@@ -135,6 +140,11 @@ void MainMenuUIController::StartGame() {
   if (!engine::Prefs::HasKey(keys::StoryWatched)) {
     if (auto* story = _storyController.get()) {
       story->PlayStory([this] { StartGameLevel(); });
+      return;
+    }
+  } else if (engine::Prefs::HasKey(keys::ChapterOne)) {
+    if (auto* popup = _resumePopup.get()) {
+      popup->Show();
       return;
     }
   }

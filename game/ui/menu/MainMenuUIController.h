@@ -12,6 +12,7 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "game/core/Enums.h"
+#include "game/ui/Popups.h"
 #include "game/ui/menu/FearWardFirstPopup.h"
 #include "game/ui/menu/LocalizedLabel.h"
 #include "game/ui/menu/OptionsUIController.h"
@@ -81,6 +82,8 @@ class MainMenuUIController : public engine::Component {
   engine::Ref<Progress> _progress;
   engine::Ref<QualitySelector> _quality;
   engine::Ref<ShopMenuUIController> _shopMenuUiController;
+  // Asked by the direct start when a run is saved (restart from chapter one or continue).
+  engine::Ref<ResumePopup> _resumePopup;
   engine::Ref<FearWardFirstPopup> fearwardFirstPopup;
   engine::Ref<PrivatePolicyPopup> privatePolicyPopup;
   std::shared_ptr<const engine::AudioClip> _buttonClick;
