@@ -34,7 +34,17 @@ void ItemDescriptionUIController::OnDestroy() {
   if (auto* b = _cancelBtn.get()) b->onClick.UnsubscribeOwner(this);
 }
 
+bool ItemDescriptionUIController::IsShown() const {
+  auto* screen = _screen.get();
+  return screen && screen->activeInHierarchy();
+}
+
 void ItemDescriptionUIController::Shown(const ItemPtr& item) {
+  // Shown over another item (the next one of the strip): that one's copy goes.
+  if (auto* previous = _instantiated.get()) engine::Destroy(previous);
+  _instantiated = {};
+  if (auto* view = _modelView.get()) view->model = {};
+  _item = item;
   if (auto* screen = _screen.get()) screen->SetActive(true);
   if (auto* b = _cancelBtn.get()) b->gameObject().SetActive(true);
   engine::Time::SetTimeScale(0.0f);
@@ -64,6 +74,7 @@ void ItemDescriptionUIController::Cancel() {
   OnCancelBtnClick.Invoke();
   if (auto* shown = _instantiated.get()) engine::Destroy(shown);
   _instantiated = {};
+  _item = nullptr;
   if (auto* view = _modelView.get()) view->model = {};
   if (auto* b = _cancelBtn.get()) b->gameObject().SetActive(false);
   if (auto* screen = _screen.get()) screen->SetActive(false);

@@ -106,6 +106,44 @@ TEST_F(GameUiTest, ATakenItemShowsInTheStripAndOpensTheViewerWhichPausesTheGame)
             "");
 }
 
+// Without a pointer: the items key opens the newest item, left and right turn to the others, the
+// options key closes the viewer.
+TEST_F(GameUiTest, TheItemsKeyReachesEveryItemOfTheStrip) {
+  Load();
+  auto* player = game::PlayerController::Instance();
+  std::vector<game::ItemPtr> items;
+  for (const char* name : {"BronzeKey", "Crowbar", "CodeNote"}) {
+    auto item = std::make_shared<game::Item>(game::ItemType::Tool, std::string("The ") + name, name);
+    item->Init(name, GameObject::Create(name));
+    player->AddFound(item);
+    items.push_back(item);
+  }
+  Frames(1);
+  GameObject* prompt = GameObject::Find("InventoryPrompt");
+  ASSERT_NE(prompt, nullptr) << "the key is written under the strip";
+  EXPECT_EQ(prompt->GetComponent<engine::Text>()->text, "I — Items");
+  auto* viewer = ui->_inventoryUIController->_itemDescriptionUIController.get();
+  auto press = [&](const char* axis) {
+    engine::InputAxes::Set(axis, 1.0f);
+    Frames(1);
+    Frames(1);
+  };
+  press("Inventory");
+  ASSERT_TRUE(viewer->IsShown());
+  EXPECT_EQ(viewer->ShownItem(), items[2]) << "the newest first";
+  press("UiLeft");
+  EXPECT_EQ(viewer->ShownItem(), items[1]);
+  press("UiLeft");
+  press("UiLeft");
+  EXPECT_EQ(viewer->ShownItem(), items[2]) << "round from the first to the last";
+  press("UiRight");
+  EXPECT_EQ(viewer->ShownItem(), items[0]);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  press("Options");
+  EXPECT_FALSE(viewer->IsShown());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 // A tap is a touch: the key under the context button gives way to its icon alone.
 TEST_F(GameUiTest, ATapTurnsThePromptsToTheTouchLook) {
   Load();

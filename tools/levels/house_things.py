@@ -69,7 +69,7 @@ MATERIALS = {
     "Rust": tex("rusty_metal", 1.0, [0.7, 0.65, 0.6], 0.3),
     "Velvet": tex("fabric", 1.0, [0.4, 0.08, 0.08]),
     "Linen": tex("fabric", 1.0, [0.75, 0.72, 0.65]),
-    "Stone": tex("concrete", 1.5, [0.55, 0.55, 0.53], 0.1),
+    "Stone": tex("concrete", 1.5, [0.72, 0.72, 0.7], 0.1),
     "Terrain": tex("concrete", 0.2, [0.12, 0.14, 0.1]),
     "PorchStone": tex("concrete", 0.6, [0.4, 0.4, 0.38]),
     "Brass": {"color": [0.62, 0.48, 0.2], "smoothness": 0.7},
@@ -119,14 +119,18 @@ def templates():
         "CandleStub": {"components": {"Model": {"file": "models/candle.glb", "castShadows": False}},
                        "children": [{"name": "Flame", "position": [0, 0.48, 0], "components": {
                            "MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.015, "rings": 4, "segments": 6}, "material": "CandleFlame", "castShadows": False}}}]},
-        # A weeping stone woman: robe, bowed head, hands over the face, on a low plinth.
+        # A weeping stone woman on a low plinth: a long robe flaring to the ground, bowed shoulders, a
+        # veiled head bent forward, both hands raised to the face.
         "FearStatue": {"children": [
-            {"name": "Plinth", "position": [0, 0.1, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Box", "size": [0.7, 0.2, 0.7]}, "material": "Stone"}}},
-            {"name": "Robe", "position": [0, 0.9, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.26, "height": 1.4, "segments": 10}, "material": "Stone"}}},
-            {"name": "Shoulders", "position": [0, 1.6, 0.02], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.16, "height": 0.62, "segments": 10}, "material": "Stone"}}, "rotation": [0, 0, 90]},
-            {"name": "Head", "position": [0, 1.78, 0.1], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.12, "rings": 8, "segments": 10}, "material": "Stone"}}},
-            {"name": "HandLeft", "position": [-0.07, 1.74, 0.2], "rotation": [60, 0, 10], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.045, "height": 0.34, "segments": 6}, "material": "Stone"}}},
-            {"name": "HandRight", "position": [0.07, 1.74, 0.2], "rotation": [60, 0, -10], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.045, "height": 0.34, "segments": 6}, "material": "Stone"}}},
+            {"name": "Plinth", "position": [0, 0.1, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Box", "size": [0.75, 0.2, 0.75]}, "material": "Stone"}}},
+            {"name": "Hem", "position": [0, 0.55, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.3, "height": 0.7, "segments": 12}, "material": "Stone"}}},
+            {"name": "Robe", "position": [0, 1.15, 0.02], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.22, "height": 0.6, "segments": 12}, "material": "Stone"}}},
+            {"name": "Shoulders", "position": [0, 1.5, 0.05], "rotation": [15, 0, 90], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.13, "height": 0.5, "segments": 10}, "material": "Stone"}}},
+            {"name": "Head", "position": [0, 1.66, 0.14], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.12, "rings": 8, "segments": 10}, "material": "Stone"}}},
+            {"name": "Veil", "position": [0, 1.63, 0.1], "rotation": [25, 0, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.145, "height": 0.42, "segments": 10}, "material": "Stone"}}},
+            {"name": "ArmLeft", "position": [-0.13, 1.5, 0.2], "rotation": [-35, 0, -20], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.05, "height": 0.42, "segments": 6}, "material": "Stone"}}},
+            {"name": "ArmRight", "position": [0.13, 1.5, 0.2], "rotation": [-35, 0, 20], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.05, "height": 0.42, "segments": 6}, "material": "Stone"}}},
+            {"name": "Hands", "position": [0, 1.68, 0.27], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.07, "rings": 6, "segments": 8}, "material": "Stone"}}},
         ]},
     }
 
@@ -822,21 +826,21 @@ def point_objects():
 
 
 def outside():
-    # Seen through the windows and the open main door only: drawn, with nothing to walk on and
-    # nothing for the navigation mesh (the player never goes out but by the ending's clip).
+    """What lies beyond the main door: the ground and the porch steps down to it, seen only when
+    the door stands open (they are a view room of their own behind the door's portal)."""
     steps = []
     for i in range(6):
         top = (i + 1) / 6.0
         depth = 3.0 - i * 0.5
-        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, top / 2, -0.1 - depth / 2]), "components": {
+        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, top / 2, -0.3 - depth / 2]), "components": {
             "MeshRenderer": {"mesh": {"shape": "Box", "size": r([3.6, top, depth])}, "material": "PorchStone"}}})
-    # The ground around the house, leaving the house's footprint (and its basement) open.
-    x0, z0, x1, z1 = -0.1, -0.1, 40.1, 26.1
-    around = [("South", -30, -30, 70, z0), ("North", -30, z1, 70, 56), ("West", -30, z0, x0, z1), ("East", x1, z0, 70, z1)]
-    ground = [{"name": f"Terrain{side}", "position": r([(a + c) / 2, -0.25, (b + d) / 2]), "components": {
-        "MeshRenderer": {"mesh": {"shape": "Box", "size": r([c - a, 0.5, d - b])}, "material": "Terrain", "castShadows": False}}}
-        for side, a, b, c, d in around]
-    return [{"name": "Terrain", "children": ground}, {"name": "Porch", "children": steps}]
+    # Drawn, with nothing to walk on and nothing for the navigation mesh: the player never goes
+    # out but by the ending's clip.
+    return [{"name": "Outside", "components": {"VisibilityRoom": {"size": [100, 12, 40], "center": [20, 4, -20.3]}},
+             "children": [
+                 {"name": "Terrain", "position": [20, -0.25, -20.4], "components": {"MeshRenderer": {
+                     "mesh": {"shape": "Box", "size": [100, 0.5, 40]}, "material": "Terrain", "castShadows": False}}},
+                 {"name": "Porch", "children": steps}]}]
 
 
 def main_door():
@@ -859,7 +863,9 @@ def main_door():
             {"name": "MainDoorLeaf", "layer": LAYER_MAIN_DOOR_LEAF, "components": {"Doorway": {
                 "width": 2.0, "height": 2.6, "reach": 1.0, "leaves": 2, "material": "DoorWood", "model": "models/door_panel.glb",
                 "replace": [{"from": "PAINT_gloss_white", "to": "DoorWood"}],
-                "swing": {"openDegrees": 95, "seconds": 2.0, "openSound": "sounds/door_creak.ogg"}}}},
+                "swing": {"openDegrees": 95, "seconds": 2.0, "openSound": "sounds/door_creak.ogg"}}},
+             "children": [{"name": "MainDoorPortal", "position": [0, 1.3, 0], "components": {"VisibilityPortal": {
+                 "size": [2.0, 2.6, 0.6], "roomA": "MainHall/MainHallView", "roomB": "Outside"}}}]},
         ]},
         # The bar and chain across both leaves, on the hall side; not part of the door.
         {"name": "LockBar", "position": [18.0, 2.45, 0.18], "components": {
