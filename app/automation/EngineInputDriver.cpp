@@ -22,6 +22,13 @@ std::string Metres(float m) {
   return buffer;
 }
 
+std::string At(const engine::Vector3& p) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "[%.2f, %.2f, %.2f]", static_cast<double>(p.x), static_cast<double>(p.y),
+                static_cast<double>(p.z));
+  return buffer;
+}
+
 engine::Vector3 Flat(engine::Vector3 v) {
   v.y = 0.0f;
   return v;
@@ -109,6 +116,8 @@ CommandResult EngineInputDriver::LookAt(std::string_view object, const FrameStep
   ViewTurner turner;
   const Clock start = Clock::Now();
   bool turningBody = false;
+  constexpr int kSettleFrames = 2;
+  int settled = 0;
   CommandResult result = CommandResult::Done();
   while (true) {
     const auto player = CurrentPlayerState();
@@ -125,7 +134,18 @@ CommandResult EngineInputDriver::LookAt(std::string_view object, const FrameStep
     }
     if (engine::SqrLength(wanted) < 1e-6f) break;  // standing on it: any direction faces it
     const float off = engine::Angle(forward, wanted);
-    if (off <= kLookToleranceDegrees) break;
+    if (off <= kLookToleranceDegrees) {
+      // Done once the view has come to rest there: a turn still under way runs on for a frame.
+      if (settled >= kSettleFrames) break;
+      ++settled;
+      look_ = engine::Vector2(0.0f);
+      if (!step()) {
+        result = CommandResult::Failed("the game has quit");
+        break;
+      }
+      continue;
+    }
+    settled = 0;
     // Above or below what the head can reach: the body faces it and the head is at its limit.
     if (!turningBody && turner.pitchAtLimit(AnglesOf(wanted).pitch - AnglesOf(forward).pitch)) {
       const engine::Vector3 flatWanted = Flat(wanted);
@@ -161,9 +181,42 @@ CommandResult EngineInputDriver::LookAt(std::string_view object, const FrameStep
 
 CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, WalkPace pace,
                                         const FrameStepper& step) {
-  engine::GameObject* target = FindNamedObject(object);
-  if (!target) return CommandResult::Failed("no object named " + Quoted(object));
+  engine::GameObject* found = FindNamedObject(object);
+  if (!found) return CommandResult::Failed("no object named " + Quoted(object));
   if (!Rig()) return CommandResult::Failed("there is no player to walk");
+  // Held by reference: a thing taken or cleared on the way is gone, not a dangling pointer.
+  const engine::Ref<engine::GameObject> target(found);
+  return WalkToward(Quoted(object), [target]() -> std::optional<engine::Vector3> {
+    if (const engine::GameObject* go = target.get()) return go->transform().position();
+    return std::nullopt;
+  }, radius, pace, step);
+}
+
+CommandResult EngineInputDriver::WalkThrough(std::string_view door, bool across, WalkPace pace, const FrameStepper& step) {
+  engine::GameObject* found = FindNamedObject(door);
+  if (!found) return CommandResult::Failed("no object named " + Quoted(door));
+  engine::GameObject* rig = Rig();
+  if (!rig) return CommandResult::Failed("there is no player to walk");
+  // Square to the doorway: to a point in front of it on the player's side, then straight across
+  // to one beyond, clear of a leaf standing open either way.
+  constexpr float kInFront = 1.0f;
+  constexpr float kBeyond = 1.2f;
+  constexpr float kArrived = 0.25f;
+  const engine::Vector3 at = found->transform().position();
+  engine::Vector3 normal = Flat(found->transform().forward());
+  if (engine::SqrLength(normal) < 1e-8f) return CommandResult::Failed(Quoted(door) + " faces straight up or down");
+  normal = engine::Normalized(normal);
+  const float side = glm::dot(Flat(rig->transform().position() - at), normal) >= 0.0f ? 1.0f : -1.0f;
+  const engine::Vector3 before = at + normal * (side * kInFront);
+  const engine::Vector3 after = at - normal * (side * kBeyond);
+  const std::string name = "the doorway of " + Quoted(door);
+  CommandResult first = WalkToward(name, [before] { return std::optional<engine::Vector3>(before); }, kArrived, pace, step);
+  if (!first.ok || !across) return first;
+  return WalkToward(name, [after] { return std::optional<engine::Vector3>(after); }, kArrived, pace, step);
+}
+
+CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::function<std::optional<engine::Vector3>()>& goalNow,
+                                            float radius, WalkPace pace, const FrameStepper& step) {
 
   constexpr double kReplanSeconds = 1.0;     // game time between fresh paths (the world moves)
   constexpr float kCornerReached = 0.3f;     // metres on the ground plane
@@ -183,15 +236,20 @@ CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, W
       break;
     }
     const engine::Vector3 position = rig->transform().position();
-    const engine::Vector3 goal = target->transform().position();
+    const std::optional<engine::Vector3> where = goalNow();
+    if (!where) {
+      result = CommandResult::Failed(what + " is gone");
+      break;
+    }
+    const engine::Vector3 goal = *where;
     const float away = engine::Length(Flat(goal - position));
     if (away <= radius && std::fabs(goal.y - position.y) < kArrivalHeight) break;
 
     const Clock now = Clock::Now();
     if (now.game - start.game > kWalkTimeoutSeconds) {
-      result = CommandResult::Failed("did not reach " + Quoted(object) + " within " +
+      result = CommandResult::Failed("did not reach " + what + " within " +
                                      std::to_string(static_cast<int>(kWalkTimeoutSeconds)) + " s of game time (" +
-                                     Metres(away) + " away)");
+                                     Metres(away) + " away, standing at " + At(position) + ")");
       break;
     }
     if (now.real - start.real > 2.0 && now.game - start.game < 1e-3) {
@@ -203,7 +261,7 @@ CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, W
       std::string why;
       auto fresh = bindings::FindWalkPath(position, goal, why);
       if (!fresh || fresh->corners.empty()) {
-        result = CommandResult::Failed("no path to " + Quoted(object) + ": " + (why.empty() ? "no corners" : why));
+        result = CommandResult::Failed("no path to " + what + ": " + (why.empty() ? "no corners" : why));
         break;
       }
       path = std::move(*fresh);
@@ -217,7 +275,7 @@ CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, W
       const float gap = engine::Length(Flat(goal - path.corners.back()));
       if (gap > radius) {
         result = CommandResult::Failed("the nearest point a path reaches is " + Metres(gap) + " from " +
-                                       Quoted(object) + (path.partial ? " (the path is partial)" : ""));
+                                       what + (path.partial ? " (the path is partial)" : "") + ", standing at " + At(position));
         break;
       }
     }
