@@ -206,17 +206,37 @@ CommandResult EngineInputDriver::WalkThrough(std::string_view door, bool across,
   engine::Vector3 normal = Flat(found->transform().forward());
   if (engine::SqrLength(normal) < 1e-8f) return CommandResult::Failed(Quoted(door) + " faces straight up or down");
   normal = engine::Normalized(normal);
-  const float side = glm::dot(Flat(rig->transform().position() - at), normal) >= 0.0f ? 1.0f : -1.0f;
+  // The side the player can walk to (the nearer by the mesh when both can be reached), else the
+  // side the player stands on.
+  const engine::Vector3 from = rig->transform().position();
+  const auto walked = [&from](const engine::Vector3& to) -> std::optional<float> {
+    std::string why;
+    const auto path = bindings::FindWalkPath(from, to, why);
+    if (!path || path->partial || path->corners.empty() || engine::Length(Flat(path->corners.back() - to)) > 1.5f)
+      return std::nullopt;
+    float length = 0.0f;
+    for (std::size_t i = 1; i < path->corners.size(); ++i) length += engine::Length(path->corners[i] - path->corners[i - 1]);
+    return length;
+  };
+  const std::optional<float> front = walked(at + normal * kInFront);
+  const std::optional<float> back = walked(at - normal * kInFront);
+  float side = glm::dot(Flat(from - at), normal) >= 0.0f ? 1.0f : -1.0f;
+  if (front && (!back || *front <= *back)) side = 1.0f;
+  else if (back) side = -1.0f;
   const engine::Vector3 before = at + normal * (side * kInFront);
   const engine::Vector3 after = at - normal * (side * kBeyond);
   const std::string name = "the doorway of " + Quoted(door);
-  CommandResult first = WalkToward(name, [before] { return std::optional<engine::Vector3>(before); }, kArrived, pace, step);
+  // The mesh keeps its distance from a doorway's jambs: the last stretch to either point may be
+  // walked straight.
+  constexpr float kStraight = 1.5f;
+  CommandResult first =
+      WalkToward(name, [before] { return std::optional<engine::Vector3>(before); }, kArrived, pace, step, kStraight);
   if (!first.ok || !across) return first;
-  return WalkToward(name, [after] { return std::optional<engine::Vector3>(after); }, kArrived, pace, step);
+  return WalkToward(name, [after] { return std::optional<engine::Vector3>(after); }, kArrived, pace, step, kStraight);
 }
 
 CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::function<std::optional<engine::Vector3>()>& goalNow,
-                                            float radius, WalkPace pace, const FrameStepper& step) {
+                                            float radius, WalkPace pace, const FrameStepper& step, float straightWithin) {
 
   constexpr double kReplanSeconds = 1.0;     // game time between fresh paths (the world moves)
   constexpr float kCornerReached = 0.3f;     // metres on the ground plane
@@ -227,6 +247,13 @@ CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::
   bindings::WalkPath path;
   std::size_t next = 1;
   ViewTurner turner(true);
+  constexpr float kMovedEnough = 0.15f;      // metres that count as getting on
+  constexpr double kStuckSeconds = 0.8;      // game time without getting on
+  constexpr double kSidestepSeconds = 0.5;
+  engine::Vector3 lastMoved = Rig() ? Rig()->transform().position() : engine::Vector3(0.0f);
+  double movedAt = start.game;
+  double sidestepUntil = -1.0;
+  float sidestepSign = 1.0f;
   CommandResult result = CommandResult::Done();
 
   while (true) {
@@ -273,7 +300,7 @@ CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::
       // At the path's end but not yet within the radius: the object stands off the mesh. Step
       // the rest of the way only when that is enough; a walk into furniture would never end.
       const float gap = engine::Length(Flat(goal - path.corners.back()));
-      if (gap > radius) {
+      if (gap > radius && engine::Length(Flat(goal - position)) > straightWithin) {
         result = CommandResult::Failed("the nearest point a path reaches is " + Metres(gap) + " from " +
                                        what + (path.partial ? " (the path is partial)" : "") + ", standing at " + At(position));
         break;
@@ -282,10 +309,27 @@ CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::
     const engine::Vector3 aim = next < path.corners.size() ? path.corners[next] : goal;
     const engine::Vector3 heading = Flat(aim - position);
 
+    // Caught on something the mesh does not know (a door leaf standing open, a chair pushed out):
+    // a sidestep, one way and then the other, and a fresh path after it.
+    if (engine::Length(Flat(position - lastMoved)) > kMovedEnough) {
+      lastMoved = position;
+      movedAt = now.game;
+    } else if (now.game - movedAt > kStuckSeconds && now.game >= sidestepUntil) {
+      sidestepUntil = now.game + kSidestepSeconds;
+      movedAt = sidestepUntil;
+      sidestepSign = -sidestepSign;
+      plannedAt = -1e9;
+    }
+    engine::Vector3 push = heading;
+    if (now.game < sidestepUntil && engine::SqrLength(heading) > 1e-8f) {
+      const engine::Vector3 along = engine::Normalized(heading);
+      push = engine::Vector3(along.z, 0.0f, -along.x) * sidestepSign - along * 0.3f;
+    }
+
     // The stick is relative to the body: push it toward the corner whichever way the body faces.
     const engine::Vector3 right = engine::Normalized(Flat(rig->transform().right()));
     const engine::Vector3 forward = engine::Normalized(Flat(rig->transform().forward()));
-    engine::Vector2 stick(glm::dot(heading, right), glm::dot(heading, forward));
+    engine::Vector2 stick(glm::dot(push, right), glm::dot(push, forward));
     const float length = std::sqrt(stick.x * stick.x + stick.y * stick.y);
     const float reach = pace == WalkPace::Sprint ? 1.0f : kWalkDeflection;
     stick_ = length > 1e-6f ? stick * (reach / length) : engine::Vector2(0.0f);

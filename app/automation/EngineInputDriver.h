@@ -65,9 +65,10 @@ class EngineInputDriver : public InputDriver {
   CommandResult WalkThrough(std::string_view door, bool across, WalkPace pace, const FrameStepper& step) override;
 
  private:
-  // Follows navigation-mesh paths toward where `goalNow` says (none: the goal is gone).
+  // Follows navigation-mesh paths toward where `goalNow` says (none: the goal is gone); within
+  // `straightWithin` metres of a goal the mesh does not reach it walks straight at it.
   CommandResult WalkToward(const std::string& what, const std::function<std::optional<engine::Vector3>()>& goalNow,
-                           float radius, WalkPace pace, const FrameStepper& step);
+                           float radius, WalkPace pace, const FrameStepper& step, float straightWithin = 0.0f);
   engine::GameObject* Rig();
 
   engine::Ref<engine::GameObject> rig_;
