@@ -1,6 +1,9 @@
 #include "app/GameStateProviders.h"
 
 #include "app/automation/StateProviders.h"
+
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/FirstPersonController.h"
@@ -16,6 +19,10 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PlayerData.h"
 #include "game/quests/QuestSystem.h"
+#include "game/achievements/AchievementsDefauldController.h"
+#include "game/achievements/AchievementsSystem.h"
+#include "game/achievements/ui/AchievementUI.h"
+#include "engine/ui/ModalScope.h"
 #include "game/world/NumbericCodeGenerator.h"
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/InputPrompt.h"
@@ -145,6 +152,33 @@ void Hud(nlohmann::ordered_json& members) {
   members["hud"] = std::move(hud);
 }
 
+// The menus: the panel on top (the one the keys move over) and the achievements as the list
+// screen shows them, completed ones first.
+void Menu(nlohmann::ordered_json& members) {
+  nlohmann::ordered_json menu;
+  const engine::ModalScope* top = engine::ModalScope::Top();
+  menu["panel"] = top ? nlohmann::ordered_json(top->gameObject().name()) : nlohmann::ordered_json(nullptr);
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  auto row = [&](const game::IAchievementAbout& a) {
+    list.push_back({{"id", a.IdIos()}, {"completed", a.Completed()}, {"progress", a.Progress()}});
+  };
+  if (auto* screen = engine::SceneManager::FindObjectOfType<game::AchievementUI>(true)) {
+    std::vector<game::AchievemenItem*> rows;
+    for (const auto& item : screen->items())
+      if (auto* r = item.get(); r && r->achievement()) rows.push_back(r);
+    std::sort(rows.begin(), rows.end(), [](const game::AchievemenItem* a, const game::AchievemenItem* b) {
+      return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
+    });
+    for (auto* r : rows) row(*r->achievement());
+    menu["achievementsShown"] = screen->IsShown();
+  } else if (auto* service = game::AchievementsSystem::Instance()) {
+    if (auto* controller = service->defaultController())
+      for (const auto& a : controller->achievements()) row(*a);
+  }
+  menu["achievements"] = std::move(list);
+  members["menu"] = std::move(menu);
+}
+
 }  // namespace
 
 void RegisterGameStateProviders() {
@@ -154,6 +188,7 @@ void RegisterGameStateProviders() {
   automation::StateProviders::SetDoors(Doors);
   automation::StateProviders::SetUi(Ui);
   automation::StateProviders::AddExtra(Hud);
+  automation::StateProviders::AddExtra(Menu);
 }
 
 }  // namespace app

@@ -155,14 +155,18 @@ engine::WindowOptions RememberedWindow(const Options& options, bool screenshotRu
   return w;
 }
 
-// Follows the player's display choices: full screen as the options (or F11) say, and the
-// window's size remembered while it is not full screen.
+// Follows the player's display choices: full screen as the options (or F11) say, the 3D view's
+// resolution scale (unless `world` is null: the command line fixed it), and the window's size
+// remembered while it is not full screen.
 class DisplayFollower {
  public:
-  DisplayFollower(engine::Window& window, bool remember) : window_(window), remember_(remember) {
+  DisplayFollower(engine::Window& window, bool remember, engine::GraphicsWorld* world)
+      : window_(window), remember_(remember), world_(world) {
     engine::DisplaySettings::SetFullscreen(window.fullscreen());
   }
   void Frame() {
+    if (world_ && engine::DisplaySettings::renderScale() != world_->renderScale())
+      world_->SetRenderScale(engine::DisplaySettings::renderScale());
     const bool wanted = engine::DisplaySettings::fullscreen();
     if (wanted != window_.fullscreen()) window_.SetFullscreen(wanted);
     if (!remember_ || window_.fullscreen()) return;
@@ -181,6 +185,7 @@ class DisplayFollower {
  private:
   engine::Window& window_;
   bool remember_;
+  engine::GraphicsWorld* world_;
   engine::WindowSize last_;
 };
 
@@ -200,8 +205,10 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
   if (!view) return 1;
   // A screenshot run gives the same picture every time: at full size unless told otherwise, not
   // at whatever the frame times made of it.
-  engine.System<engine::GraphicsWorld>().SetRenderScale(screenshotRun ? options.renderScale.value_or(1.0f)
-                                                                      : options.renderScale);
+  // Else the command line's scale, or the player's (the options' resolution; none adapts).
+  engine.System<engine::GraphicsWorld>().SetRenderScale(
+      screenshotRun ? options.renderScale.value_or(1.0f)
+                    : (options.renderScale ? options.renderScale : engine::DisplaySettings::renderScale()));
   auto& window = view->window;
   engine::SceneRenderer& renderer = *view->renderer;
   engine::UiRenderer& ui = *view->ui;
@@ -211,7 +218,8 @@ int RunWindowed(Runtime& runtime, const Options& options, std::ostream& out, std
   // With nothing to play there is nothing to show, unless frames or a picture were asked for.
   if (stop && !options.frames && !screenshotRun) return 0;
 
-  DisplayFollower display(*window, !screenshotRun);
+  DisplayFollower display(*window, !screenshotRun,
+                          screenshotRun || options.renderScale ? nullptr : &engine.System<engine::GraphicsWorld>());
   engine::DesktopInput input;
   // The game's vibration (a death, a noisy fumble) is felt through a pad that can rumble.
   const engine::EventToken rumble = engine::Device::onVibrate().Subscribe([&input] { input.Rumble(); });

@@ -21,6 +21,8 @@ target_include_directories(recastnavigation SYSTEM INTERFACE ${RECAST_INCLUDE_DI
 target_link_libraries(recastnavigation INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Video playback (Debian's FFmpeg 5.1).
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
 find_package(OpenAL REQUIRED)
 
 if(FIVELOCKS_WINDOW)

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "content/ButcherSkins.h"
+#include "engine/core/Engine.h"
+#include "game/world/SkinController.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -453,6 +455,20 @@ void BuildButcher(GameObject& butcher, const ButcherOptions& options) {
   auto* enemy = root->AddComponent<game::EnemyController>();
   enemy->SetRaycastMask(options.raycastMask);
   enemy->SetWayPoints(options.route);
+}
+
+void BuildButcherFigure(GameObject& figure, game::ItemId skin, const std::optional<std::filesystem::path>& bodyAssets) {
+  // His clothes are chosen before his skin controller wakes, built in a scene or not.
+  engine::Engine& engine = engine::Engine::Current();
+  engine.BeginDeferredAwake();
+  GameObject* model = GameObject::Create("Model", &figure.transform());
+  if (!bodyAssets || !BuildSkinnedBody(&model->transform(), *bodyAssets)) BuildBody(&model->transform());
+  DressButcher(figure, *model);
+  // Dressed in this one skin, whatever the records say.
+  if (auto* controller = model->GetComponent<game::SkinController>())
+    std::erase_if(controller->_skins, [skin](const engine::Ref<game::SkinObject>& s) { return !s || s->GetItemId() != skin; });
+  model->AddComponent<engine::Animator>()->SetController(ButcherAnimatorController());
+  engine.EndDeferredAwake();
 }
 
 }  // namespace content

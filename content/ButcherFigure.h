@@ -22,6 +22,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "game/progress/ItemId.h"
 
 namespace engine {
 class AnimationClip;
@@ -72,5 +73,10 @@ engine::GameObject* BuildButcher(const ButcherOptions& options);
 // The same on an object already placed where he stands (its position and yaw are kept; those of
 // the options are not used).
 void BuildButcher(engine::GameObject& butcher, const ButcherOptions& options);
+
+// His figure alone, idling in one skin, for showing him off (the shop): the "Model" with his body
+// and clothes under `figure`; no collider, navigation, voice or will of his own.
+void BuildButcherFigure(engine::GameObject& figure, game::ItemId skin,
+                        const std::optional<std::filesystem::path>& bodyAssets);
 
 }  // namespace content

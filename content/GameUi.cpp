@@ -330,7 +330,8 @@ void BuildGameScreen(GameUiParts& parts, engine::Transform* canvas) {
   message.gameObject().AddComponent<game::FadeImage>();
 
   auto saving = [&](const char* name, const LocalizatedText& text) {
-    RectTransform& rect = Widget(name, screen, {0.5f, 0.0f}, {30.0f, 250.0f}, {700.0f, 60.0f});
+    // Above the captions.
+    RectTransform& rect = Widget(name, screen, {0.5f, 0.0f}, {30.0f, 284.0f}, {700.0f, 60.0f});
     rect.pivot = {0.5f, 0.0f};
     auto* t = Words(rect, text, {.size = 30});
     RectTransform& icon = Widget("Icon", &rect.transform(), {0.0f, 0.5f}, {-10.0f, 0.0f}, {54.0f, 54.0f});
@@ -357,6 +358,15 @@ void BuildInventory(game::UIController& ui, engine::Transform* canvas, engine::T
   auto* inventory = strip.gameObject().AddComponent<game::InventoryUIController>();
   inventory->_screen = &strip.gameObject();
   inventory->_inventoryItemsParent = &strip.gameObject();
+  // Under the strip, the key that opens its newest item.
+  RectTransform& keyPrompt = Widget("InventoryPrompt", canvas, {0.5f, 0.0f}, {0.0f, 4.0f}, {300.0f, 34.0f});
+  keyPrompt.pivot = {0.5f, 0.0f};
+  auto* promptText = Words(keyPrompt, {}, {.size = 24, .color = kPale});
+  auto* itemsPrompt = keyPrompt.gameObject().AddComponent<game::InputPrompt>();
+  itemsPrompt->_text = promptText;
+  itemsPrompt->_action = game::InventoryUIController::kItemsAction;
+  keyPrompt.gameObject().SetActive(false);
+  inventory->_keyPrompt = &keyPrompt.gameObject();
   // The badge of a whole code note waits hidden beside the strip; each slot copies it.
   RectTransform& badgeTemplate = Widget("Badge", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f});
   badgeTemplate.pivot = {0.5f, 0.5f};
@@ -483,7 +493,7 @@ void BuildReaders(game::UIController& ui, engine::Transform* panels) {
   ui._bookReadUIController = books;
 }
 
-void BuildPause(game::UIController& ui, engine::Transform* panels) {
+void BuildPause(game::UIController& ui, engine::Transform* panels, const std::shared_ptr<const engine::AudioClip>& click) {
   RectTransform& holder = Holder("PauseMenu", panels);
   RectTransform& back = Backdrop("PausePopup", &holder.transform());
   RectTransform& sheet = Sheet("PauseSheet", &back.transform(), {760.0f, 640.0f}, false);
@@ -505,6 +515,7 @@ void BuildPause(game::UIController& ui, engine::Transform* panels) {
   Words(label, LocalizatedText("Субтитры", "Subtitles"), {.size = 34});
   pause->_subtitlesToggle = t;
   pause->_screen = &back.gameObject();
+  pause->_buttonClick = click;
   ui._pausePopup = pause;
 }
 
@@ -607,15 +618,24 @@ void BuildEndScreens(game::UIController& ui, engine::Transform* panels) {
   ui._exitPopup = exit;
 }
 
+// Where the captions go: above the inventory strip, between the movement stick (its right edge
+// 400 units from the left) and the lamp button (570 units from the right), at every shape of
+// window. Two lines of 32 hold the longest line at 4:3.
+constexpr float kCaptionLeft = 430.0f, kCaptionRight = 600.0f, kCaptionBottom = 178.0f, kCaptionHeight = 92.0f;
+
 void BuildSubtitles(GameUiParts& parts, engine::Transform* canvas) {
   RectTransform& holder = Holder("Subtitles", canvas);
-  RectTransform& bar = Widget("SubtitleBar", &holder.transform(), {0.5f, 0.0f}, {0.0f, 190.0f}, {1300.0f, 80.0f});
+  RectTransform& bar = RectTransform::Create("SubtitleBar", &holder.transform());
+  bar.anchorMin = {0.0f, 0.0f};
+  bar.anchorMax = {1.0f, 0.0f};
   bar.pivot = {0.5f, 0.0f};
+  bar.sizeDelta = {-(kCaptionLeft + kCaptionRight), kCaptionHeight};
+  bar.anchoredPosition = {(kCaptionLeft - kCaptionRight) * 0.5f, kCaptionBottom};
   Picture(bar, Art().white, Color{0.0f, 0.0f, 0.0f, 0.55f});
   auto* subtitles = holder.gameObject().AddComponent<game::SubtitleController>();
   RectTransform& text = Fill("SubtitleText", &bar.transform());
   text.sizeDelta = {-160.0f, 0.0f};
-  subtitles->_text = Words(text, {}, {.size = 36});
+  subtitles->_text = Words(text, {}, {.size = 32});
   auto arrow = [&](const char* name, float anchorX, std::string_view icon) {
     RectTransform& a = Widget(name, &bar.transform(), {anchorX, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f});
     a.pivot = {anchorX, 0.5f};
@@ -630,8 +650,10 @@ void BuildSubtitles(GameUiParts& parts, engine::Transform* canvas) {
 
 }  // namespace
 
-GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
+GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart, std::shared_ptr<const engine::AudioClip> click) {
   GameUiParts parts;
+  // The buttons' click; a silent one of its length where the sounds are not loaded.
+  if (!click) click = engine::AudioClip::Silent("ui_click", 0.08f);
   GameObject* canvasObject = GameObject::Create("Canvas");
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   // Between following the width and the height: the layout keeps its proportions from 4:3 to 16:9.
@@ -659,10 +681,13 @@ GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
   RectTransform& panels = Fill("Panels", root);
   BuildInventory(*parts.ui, root, &panels.transform());
   // The strip sits under the panels that cover the game.
-  if (auto* strip = parts.ui->_inventoryUIController.get()) strip->transform().SetSiblingIndex(panels.transform().GetSiblingIndex());
+  if (auto* strip = parts.ui->_inventoryUIController.get()) {
+    strip->transform().SetSiblingIndex(panels.transform().GetSiblingIndex());
+    if (GameObject* prompt = strip->_keyPrompt.get()) prompt->transform().SetSiblingIndex(panels.transform().GetSiblingIndex());
+  }
   BuildTaskList(*parts.ui, &panels.transform(), *parts.screen);
   BuildReaders(*parts.ui, &panels.transform());
-  BuildPause(*parts.ui, &panels.transform());
+  BuildPause(*parts.ui, &panels.transform(), click);
   BuildFearWardPopup(parts.fearWardRefill, &panels.transform());
   BuildEndScreens(*parts.ui, &panels.transform());
 
@@ -673,6 +698,13 @@ GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart) {
   faderImage->SetEnabled(false);
   fader.gameObject().AddComponent<game::FadeImage>();
   fader.gameObject().AddComponent<game::ScreenFader>();
+
+  parts.screen->_buttonClick = click;
+  game::UIController& ui = *parts.ui;
+  ui._taskUIController->_buttonClick = click;
+  ui._bookReadUIController->_buttonClick = click;
+  ui._gameOverScreenUIController->_buttonClick = click;
+  ui._winScreenUIController->_buttonClick = click;
   return parts;
 }
 

@@ -23,9 +23,11 @@
 //     ExitPopup     ExitYes, ExitNo
 //   UIController    UIController, EffectUIController, ScreenFader
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace engine {
+class AudioClip;
 class Button;
 class GameObject;
 }  // namespace engine
@@ -52,6 +54,8 @@ struct GameUiParts {
 
 // `freezeOnStart`: the level waits for the loading screen to let time run. The UI controller goes
 // on `hub` when given (a level file places it), else on a new object named "UIController".
-GameUiParts BuildGameUi(engine::GameObject* hub, bool freezeOnStart);
+// `click`: the buttons' click sound (a silent placeholder when not given).
+GameUiParts BuildGameUi(engine::GameObject* hub, bool freezeOnStart,
+                        std::shared_ptr<const engine::AudioClip> click = nullptr);
 
 }  // namespace content

@@ -252,7 +252,9 @@ HudParts PartsOf(const GameUiParts& ui) { return {ui.ui, ui.screen, ui.effects, 
 
 HudParts BuildHud(bool freezeOnStart) { return PartsOf(BuildGameUi(nullptr, freezeOnStart)); }
 
-HudParts BuildHud(GameObject& hub, bool freezeOnStart) { return PartsOf(BuildGameUi(&hub, freezeOnStart)); }
+HudParts BuildHud(GameObject& hub, bool freezeOnStart, std::shared_ptr<const engine::AudioClip> click) {
+  return PartsOf(BuildGameUi(&hub, freezeOnStart, std::move(click)));
+}
 
 void ConnectHud(const HudParts& hud, const PlayerRigParts& player) {
   if (hud.effects) hud.effects->_noiseAndGrain = player.effects;

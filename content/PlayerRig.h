@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -78,7 +79,7 @@ PlayerRigParts BuildPlayerRig(engine::GameObject& player, const PlayerRigOptions
 // `freezeOnStart`: the level waits for the loading screen to let time run.
 HudParts BuildHud(bool freezeOnStart);
 // The same with the UIController on `hub` (the Canvas is a new root object).
-HudParts BuildHud(engine::GameObject& hub, bool freezeOnStart);
+HudParts BuildHud(engine::GameObject& hub, bool freezeOnStart, std::shared_ptr<const engine::AudioClip> click = nullptr);
 // The parts of a HUD built before, found from its UIController.
 HudParts HudOf(game::UIController& ui);
 // The player's camera gives the HUD's eye lids and fear noise, and turns taps on the view into

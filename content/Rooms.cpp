@@ -6,6 +6,7 @@
 #include "content/Builders.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/VisibilityRoom.h"
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -411,11 +412,67 @@ std::vector<std::pair<std::string, std::string>> CheckRoom(const RoomSpec& r) {
   return out;
 }
 
+namespace {
+
+// An edge box as an axis-aligned box in the room's frame.
+engine::Mesh::Bounds EdgeBounds(const Edge& e, const EdgeBox& b) {
+  engine::Mesh::Bounds out{Vector3(1e9f), Vector3(-1e9f)};
+  for (float along : {b.from, b.to})
+    for (float across : {b.near, b.far}) {
+      const Vector2 p = e.start + e.dir * along + e.out * across;
+      out.min = glm::min(out.min, Vector3(p.x, b.bottom, p.y));
+      out.max = glm::max(out.max, Vector3(p.x, b.top, p.y));
+    }
+  return out;
+}
+
+// What the renderer needs to leave out rooms behind walls: the room's box with its walls, and a
+// portal for each doorway and window, each side left open, and the way up where there is no
+// ceiling. Portals join whatever rooms their boxes overlap, so rooms need not know each other.
+void BuildVisibility(GameObject& room, const RoomSpec& r) {
+  constexpr float kReach = 0.3f;  // how far a portal reaches into the rooms on either side
+  const float t = r.wallThickness;
+  Vector2 min = r.outline.front(), max = r.outline.front();
+  for (const Vector2& p : r.outline) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  auto* box = room.AddComponent<engine::VisibilityRoom>();
+  box->derived = true;
+  const Vector3 low{min.x - t, -r.floorThickness, min.y - t}, high{max.x + t, r.height + 0.05f, max.y + t};
+  box->center = (low + high) * 0.5f;
+  box->size = high - low;
+  GameObject* portals = Part(room, "Portals");
+  auto portal = [&](const engine::Mesh::Bounds& b, bool side) {
+    auto* p = portals->AddComponent<engine::VisibilityPortal>();
+    p->center = b.center();
+    p->size = b.max - b.min;
+    p->side = side;
+    p->derived = true;
+  };
+  const std::vector<Edge> edges = EdgesOf(r);
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const Edge& e = edges[i];
+    const int edge = static_cast<int>(i);
+    if (IsOpen(r, edge)) {
+      portal(EdgeBounds(e, {0.0f, e.length, 0.0f, r.height, -kReach, t + kReach}), true);
+      continue;
+    }
+    box->walls.push_back(EdgeBounds(e, {-e.extendStart, e.length + e.extendEnd, 0.0f, r.height, 0.0f, t}));
+    for (const RoomOpening& o : OpeningsOf(r, edge))
+      portal(EdgeBounds(e, {o.offset, o.offset + o.width, o.sill, o.sill + o.height, -kReach, t + kReach}), false);
+  }
+  if (!r.ceiling) portal({{min.x, r.height - kReach, min.y}, {max.x, r.height + r.floorThickness + kReach, max.y}}, false);
+}
+
+}  // namespace
+
 void BuildRoom(GameObject& room, const RoomSpec& spec) {
   BuildFloor(room, spec);
   BuildCeiling(room, spec);
   BuildWalls(room, spec);
   BuildStairs(room, spec);
+  BuildVisibility(room, spec);
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 //   Skirting   a strip along the walls' foot, broken by doorways (drawn only)
 //   Frames     door and window frames around the openings (drawn only)
 //   Stairs     the steps drawn; its children Flight<n> are walkable slopes
+//   Portals    the openings for the renderer's room visibility (the room itself holds its box)
 // Surfaces have uvs in metres (the wallpaper runs on across a wall's pieces), so a material's
 // texture scale is repeats per metre.
 // Units: metres, degrees.

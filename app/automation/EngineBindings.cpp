@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputAxes.h"
+#include "engine/ui/InputDevice.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -107,6 +108,8 @@ CommandResult TapAt(engine::Vector2 point, const FrameStepper& step) {
   const auto canvases = events.CanvasesInDrawOrder();
   const engine::Vector2 screen = canvases.empty() ? point : canvases.back()->CanvasToScreen(point);
   constexpr int kFinger = 0;
+  // A tap is a touch: the prompts take the touch look (the icon alone) from now on.
+  engine::InputDevice::SetLastUsed(engine::InputDeviceKind::Touch);
   events.PointerDown(kFinger, screen);
   const bool ran = step();
   engine::EventSystem::Current().PointerUp(kFinger, screen);

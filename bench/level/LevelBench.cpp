@@ -1,12 +1,14 @@
-// The house-sized level (content/levels/BenchHouse.json: 30 rooms, 40 lights, 200 pieces of
-// furniture, the player and the Butcher): reading and building it, loading it whole (with its
-// colliders in the physics world and its navigation mesh baked), and one headless frame of it
-// with the Butcher chasing the player.
+// Two houses: the house-sized test level (content/levels/BenchHouse.json: 30 rooms, 40 lights,
+// 200 pieces of furniture, the player and the Butcher) and the game level's house
+// (content/levels/house/House.json: three floors, 49 rooms). For each: reading and building it,
+// loading it whole (with its colliders in the physics world and its navigation mesh baked), and
+// one headless frame of it with the Butcher chasing the player.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "content/LevelScenes.h"
 #include "content/level/Level.h"
@@ -25,7 +27,17 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr const char* kHouse = "BenchHouse";
+
+struct House {
+  const char* file;          // the level file's name under content/levels
+  engine::Vector3 toPlayer;  // from the Butcher to where the player is held, in his room
+  std::optional<engine::Vector3> butcher;  // where he is put first, when not where he starts
+};
+const House kBench{"BenchHouse", {-2.2f, 2.0f, 0.0f}, std::nullopt};
+// In the main hall, where the floor under the player is the only floor near him.
+const House kGame{"house/House", {0.0f, 2.0f, 2.2f}, engine::Vector3(15.0f, 1.0f, 3.0f)};
+
+void Register(const House& house) { content::RegisterLevelScene("House", content::LevelFile(house.file)); }
 
 std::unique_ptr<engine::Engine> FreshEngine() {
   engine::Log::SetStderrEnabled(false);
@@ -37,25 +49,26 @@ std::unique_ptr<engine::Engine> FreshEngine() {
 }
 
 // Parsing and checking the file: nothing is built.
-void BM_HouseRead(benchmark::State& state) {
+void BM_HouseRead(benchmark::State& state, const House& house) {
   for (auto _ : state) {
     content::level::Problems problems;
-    auto plan = content::level::ReadLevelFile(content::LevelFile(kHouse), problems);
+    auto plan = content::level::ReadLevelFile(content::LevelFile(house.file), problems);
     if (!plan) state.SkipWithError(problems.ToString().c_str());
     benchmark::DoNotOptimize(plan);
   }
 }
-BENCHMARK(BM_HouseRead)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HouseRead, bench, kBench)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HouseRead, game, kGame)->Unit(benchmark::kMillisecond);
 
 // Parsing and building every object and component, without waking them and without the bake.
-void BM_HouseReadAndBuild(benchmark::State& state) {
+void BM_HouseReadAndBuild(benchmark::State& state, const House& house) {
   for (auto _ : state) {
     auto engine = FreshEngine();
     double seconds = 0.0;
     engine::SceneManager::Register("House", [&](engine::Scene&) {
       const auto start = Clock::now();
       content::level::Problems problems;
-      auto plan = content::level::ReadLevelFile(content::LevelFile(kHouse), problems);
+      auto plan = content::level::ReadLevelFile(content::LevelFile(house.file), problems);
       if (!plan || !content::level::BuildLevel(*plan, problems)) state.SkipWithError(problems.ToString().c_str());
       seconds = std::chrono::duration<double>(Clock::now() - start).count();
     });
@@ -64,16 +77,17 @@ void BM_HouseReadAndBuild(benchmark::State& state) {
     state.SetIterationTime(seconds);
   }
 }
-BENCHMARK(BM_HouseReadAndBuild)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HouseReadAndBuild, bench, kBench)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HouseReadAndBuild, game, kGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Everything a load does: read, build, wake (colliders into the physics world), the first
 // frame, and the navigation mesh baked.
-void BM_HouseLoad(benchmark::State& state) {
+void BM_HouseLoad(benchmark::State& state, const House& house) {
   for (auto _ : state) {
     auto engine = FreshEngine();
-    content::RegisterLevelScene(kHouse);
+    Register(house);
     const auto start = Clock::now();
-    engine::SceneManager::LoadScene(kHouse);
+    engine::SceneManager::LoadScene("House");
     engine->Tick(1.0f / 60.0f);
     auto* surface = engine::GameObject::Find("Navigation")->GetComponent<engine::NavMeshSurface>();
     if (surface->bakePending()) surface->Bake();
@@ -81,14 +95,15 @@ void BM_HouseLoad(benchmark::State& state) {
     if (!surface->data()) state.SkipWithError("no navigation mesh");
   }
 }
-BENCHMARK(BM_HouseLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HouseLoad, bench, kBench)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HouseLoad, game, kGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One frame with the Butcher chasing the player across the house (his path planned again every
 // chase frame), the probe, the fear check, physics and the HUD running.
-void BM_HouseFrameChasing(benchmark::State& state) {
+void BM_HouseFrameChasing(benchmark::State& state, const House& house) {
   auto engine = FreshEngine();
-  content::RegisterLevelScene(kHouse);
-  engine::SceneManager::LoadScene(kHouse);
+  Register(house);
+  engine::SceneManager::LoadScene("House");
   engine->RunFrames(2);
   auto* enemy = game::EnemyController::Instance();
   auto* player = game::PlayerController::Instance();
@@ -96,9 +111,15 @@ void BM_HouseFrameChasing(benchmark::State& state) {
     state.SkipWithError("no Butcher or no player");
     return;
   }
+  if (house.butcher) {
+    engine::GameObject* spot = engine::GameObject::Create("ButcherSpot");
+    spot->transform().SetPosition(*house.butcher);
+    enemy->ChangePosition(&spot->transform());
+    engine->RunFrames(1);
+  }
   // In front of him across the room, held a metre above the floor without gravity, out of his
   // reach: he never gets there and never strikes, so the chase goes on for as long as we measure.
-  const engine::Vector3 at = enemy->transform().position() + engine::Vector3(-2.2f, 2.0f, 0.0f);
+  const engine::Vector3 at = enemy->transform().position() + house.toPlayer;
   player->Movement()->SetGravity(0.0f);
   player->Movement()->Teleport(at, engine::Quat::Euler(0.0f, 90.0f, 0.0f));
   enemy->transform().LookAt(at);
@@ -108,12 +129,15 @@ void BM_HouseFrameChasing(benchmark::State& state) {
   int chasing = 0, frames = 0;
   for (auto _ : state) {
     engine->Tick(1.0f / 60.0f);
+    // Where he can push the player about (the game's house), the player is held in place.
+    if (house.butcher) player->Movement()->Teleport(at, engine::Quat::Euler(0.0f, 90.0f, 0.0f));
     chasing += enemy->IsDetectPlayer() ? 1 : 0;
     ++frames;
   }
   // The share of the measured frames he spent chasing.
   state.counters["chasing"] = frames ? static_cast<double>(chasing) / frames : 0.0;
 }
-BENCHMARK(BM_HouseFrameChasing)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HouseFrameChasing, bench, kBench)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HouseFrameChasing, game, kGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

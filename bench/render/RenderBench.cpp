@@ -1,6 +1,8 @@
 // Frame rate of drawing what a player sees at 1280×720 with whatever GL the machine has (Mesa's
-// llvmpipe on CI): a house-sized scene (30 rooms, 40 lights, 200 pieces of furniture, the
-// Butcher) walked through, and the playable arena as the game plays it. Each at the default
+// llvmpipe on CI): the house-sized level (content/levels/BenchHouse.json: 30 rooms, 40 lights,
+// 200 pieces of furniture, the Butcher) looked round room by room, the playable arena as the
+// game plays it, and the game's house seen from three places (the main hall, the upper north
+// corridor, the crypt in the basement). Each at the default
 // settings (the render scale adapting to hold 60 fps: argument 0) and at render scale 1.0
 // (argument 100).
 //
@@ -21,13 +23,15 @@
 #include <optional>
 #include <string>
 
-#include "bench/render/BenchHouse.h"
+#include "content/LevelScenes.h"
 #include "content/PlayableArena.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsWorld.h"
+#include "engine/graphics/VisibilityRoom.h"
+#include "engine/physics/FirstPersonController.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiPass.h"
@@ -36,6 +40,9 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Screen.h"
+#include "game/core/EnemyBehaviourController.h"
+#include "game/player/PlayerAnimations.h"
+#include "game/player/PlayerController.h"
 
 using namespace engine;
 
@@ -106,35 +113,91 @@ std::string ShotName(const char* scene, const benchmark::State& state) {
   return std::string(scene) + (state.range(0) == 0 ? "-adaptive" : "-scale" + std::to_string(state.range(0)));
 }
 
+// A fresh engine with the stored settings and data directory a level's figures expect.
+std::unique_ptr<Engine> GameEngine() {
+  Log::SetStderrEnabled(false);
+  const auto data = std::filesystem::temp_directory_path() / "fivelocks-bench-render";
+  std::filesystem::create_directories(data);
+  auto engine = std::make_unique<Engine>(EngineOptions{.seed = 1});
+  Prefs::Install(std::make_unique<SettingsStore>());
+  DataDirectory::Install(DataDirectory(data));
+  return engine;
+}
+
 void BM_RenderTestHouse(benchmark::State& state) {
   auto window = OpenWindow(state);
   if (!window) return;
-  Log::SetStderrEnabled(false);
-  Engine engine;
-  const bench::BenchHouse house = bench::BuildBenchHouse();
-  engine.RunFrames(1);
-  Measure(state, *window, engine, [&](float t) { bench::WalkTo(house, t); }, ShotName("house", state));
-  state.counters["lights"] = house.lights;
-  state.counters["furniture"] = house.furniture;
+  auto engine = GameEngine();
+  GameObject::Create("EnemyBehaviour")->AddComponent<game::EnemyBehaviourController>();
+  content::RegisterLevelScene("BenchHouse");
+  SceneManager::LoadScene("BenchHouse");
+  engine->RunFrames(2);
+  game::PlayerController* player = game::PlayerController::Instance();
+  const auto& rooms = engine->System<GraphicsWorld>().rooms();
+  if (!player || rooms.empty()) {
+    state.SkipWithError("the level has no player or no rooms");
+    return;
+  }
+  player->Movement()->SetGravity(0.0f);
+  // The player stands two seconds in each room in turn, turning round; the Butcher patrols.
+  auto lookRound = [&](float t) {
+    const auto room = static_cast<std::size_t>(t / 2.0f) % rooms.size();
+    const Mesh::Bounds box = rooms[room]->worldBounds();
+    const Vector3 at{box.center().x, box.min.y + 1.2f, box.center().z};
+    player->Movement()->Teleport(at, Quat::Euler(0.0f, t * 60.0f, 0.0f));
+    engine->Tick(1.0f / 60.0f);
+  };
+  Measure(state, *window, *engine, lookRound, ShotName("house", state));
+  state.counters["lights"] = static_cast<double>(engine->System<GraphicsWorld>().lights().size());
 }
 BENCHMARK(BM_RenderTestHouse)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_RenderPlayableArena(benchmark::State& state) {
   auto window = OpenWindow(state);
   if (!window) return;
-  Log::SetStderrEnabled(false);
-  const auto data = std::filesystem::temp_directory_path() / "fivelocks-bench-render";
-  std::filesystem::create_directories(data);
-  Engine engine(EngineOptions{.seed = 1});
-  Prefs::Install(std::make_unique<SettingsStore>());
-  DataDirectory::Install(DataDirectory(data));
+  auto engine = GameEngine();
   content::RegisterPlayableArena();
   SceneManager::LoadScene(content::kPlayableArenaScene);
-  engine.RunFrames(2);
+  engine->RunFrames(2);
   // The game runs as it plays: the Butcher on his patrol, the HUD, the player standing.
-  Measure(state, *window, engine, [&](float) { engine.Tick(1.0f / 60.0f); }, ShotName("arena", state));
+  Measure(state, *window, *engine, [&](float) { engine->Tick(1.0f / 60.0f); }, ShotName("arena", state));
 }
 BENCHMARK(BM_RenderPlayableArena)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Where the player stands in the game's house, looking which way, and whether the lamp is lit.
+struct HousePlace {
+  const char* shot;
+  Vector3 at;  // the body's origin, 1 m above the floor
+  float yaw;   // degrees, 0 looking north (+z)
+  bool lamp;
+};
+
+void BM_RenderGameHouse(benchmark::State& state, const HousePlace& place) {
+  auto window = OpenWindow(state);
+  if (!window) return;
+  auto engine = GameEngine();
+  GameObject::Create("EnemyBehaviour")->AddComponent<game::EnemyBehaviourController>();
+  content::RegisterLevelScene("House", content::LevelFile("house/House"));
+  SceneManager::LoadScene("House");
+  engine->RunFrames(2);
+  auto* player = game::PlayerController::Instance();
+  if (!player) {
+    state.SkipWithError("the house has no player");
+    return;
+  }
+  player->Movement()->Teleport(place.at, Quat::Euler(0.0f, place.yaw, 0.0f));
+  if (place.lamp)
+    if (auto* hands = player->GetComponent<game::PlayerAnimations>()) hands->ActivateLamp();
+  engine->RunFrames(2);
+  // The game runs as it plays: the Butcher on his patrol, the HUD, the player standing.
+  Measure(state, *window, *engine, [&](float) { engine->Tick(1.0f / 60.0f); }, ShotName(place.shot, state));
+}
+BENCHMARK_CAPTURE(BM_RenderGameHouse, hall, HousePlace{"game-hall", {13.5f, 2.0f, 1.5f}, 35.0f, false})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RenderGameHouse, upper_corridor, HousePlace{"game-corridor", {7.0f, 5.5f, 15.5f}, 90.0f, true})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RenderGameHouse, basement, HousePlace{"game-crypt", {21.0f, -1.5f, 10.8f}, 0.0f, true})
+    ->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 

@@ -108,6 +108,8 @@ template <class T>
 class ComponentKind final : public Kind {
  public:
   using Maker = std::function<T*(engine::GameObject&, const Args&)>;
+  // A maker that also asks the level being built (its assets folder, its materials).
+  using BuildMaker = std::function<T*(engine::GameObject&, const Args&, BuildContext&)>;
 
   ComponentKind(std::string name, std::string summary) : Kind(std::move(name), std::move(summary), typeid(T), Sort::Component) {}
 
@@ -137,6 +139,10 @@ class ComponentKind final : public Kind {
   }
   ComponentKind& Make(Maker make) {
     make_ = std::move(make);
+    return *this;
+  }
+  ComponentKind& Make(BuildMaker make) {
+    buildMake_ = std::move(make);
     return *this;
   }
   ComponentKind& Children(std::vector<std::string> paths) {
@@ -174,7 +180,10 @@ class ComponentKind final : public Kind {
       Args values = kind_.defaults_;
       bool ok = true;
       for (const auto& apply : args_) ok = apply(values, build) && ok;
-      component_ = kind_.make_ ? kind_.make_(go, values) : go.AddComponent<T>();
+      if (kind_.buildMake_)
+        component_ = kind_.buildMake_(go, values, build);
+      else
+        component_ = kind_.make_ ? kind_.make_(go, values) : go.AddComponent<T>();
       if (component_ && !enabled_) component_->SetEnabled(false);
       return ok && component_ != nullptr;
     }
@@ -198,6 +207,7 @@ class ComponentKind final : public Kind {
   Record<Args> args_;
   Args defaults_;
   Maker make_;
+  BuildMaker buildMake_;
 };
 
 // A problem a kind's own check finds in its fields: the field it is about, and what is wrong.

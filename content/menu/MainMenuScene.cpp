@@ -3,6 +3,9 @@
 #include "content/menu/MenuScenes.h"
 #include "content/menu/Texts.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/progress/Progress.h"
 #include "game/ui/menu/ChapterButtonFace.h"
 #include "game/ui/menu/QualitySelector.h"
@@ -10,7 +13,8 @@
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
 #include "game/services/RatingSystem.h"
-#include "game/ui/menu/StoryController.h"
+#include "game/quests/StoryController.h"
+#include "game/ui/menu/ShopMenuUIController.h"
 
 namespace content::menu {
 
@@ -33,21 +37,10 @@ engine::RectTransform& Popup(const std::string& name, engine::Transform* parent,
   return panel;
 }
 
-std::vector<game::StoryPage> StoryPages() {
-  return {
-      {{"Я не помню, как сюда попал. Помню только запах сырого мяса и звон цепей внизу.",
-        "I don't remember how I got here. Only the smell of raw meat, and chains rattling below."},
-       5.0f},
-      {{"Дом заперт: пять замков на пути к двери. Ключи где-то здесь, в комнатах.",
-        "The house is locked: five locks between me and the door. The keys are somewhere in these rooms."},
-       5.0f},
-      {{"Он ходит по коридорам. Мясник. Он слышит каждый шаг.",
-        "He walks the corridors. The Butcher. He hears every step."},
-       5.0f},
-      {{"Если он увидит меня - бежать. Прятаться. Под кровать, в шкаф, под стол. И ждать.",
-        "If he sees me, I run. I hide. Under a bed, in a locker, under a table. And I wait."},
-       5.0f},
-  };
+// The story's video in one language; none without the asset folder (the story then ends at once).
+std::shared_ptr<const engine::VideoClip> StoryVideo(const MenuSceneOptions& options, const char* file) {
+  if (!options.assetDirectory) return nullptr;
+  return engine::VideoClip::FromFile(*options.assetDirectory / "video" / file);
 }
 
 // The chapter panel: continue, a new game, a start from any chapter, the ghost mode.
@@ -146,7 +139,7 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
 void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& options) {
   engine::Canvas* canvas = MenuCanvas(canvasObject, 0);
   engine::Transform* root = &canvas->transform();
-  Vignette(Fill("Backdrop", root));
+  engine::Image* backdrop = Vignette(Fill("Backdrop", root));
 
   engine::RectTransform& menu = Fill("MainMenu", root);
   // The menu itself is the bottom panel the keys move over.
@@ -212,14 +205,20 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   BuildRatingPrompt(&menu.transform(), options);
 
   controller->_optionsUiController = BuildOptionsPanel(*root, options);
+  controller->_shopMenuUiController = BuildShop(root, {&backdrop->gameObject(), &menu.gameObject()}, options);
 
   // The story covers everything while it plays.
   engine::RectTransform& storyScreen = Fill("Story", root);
   Solid(storyScreen, engine::Color::Black());
   Modal(storyScreen);
   auto* story = storyScreen.gameObject().AddComponent<game::StoryController>();
-  engine::RectTransform& page = Box("StoryPage", &storyScreen.transform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {1400.0f, 400.0f});
-  story->_pageText = AddText(page, "", 54, TextAnchor::MiddleCenter, palette::kInk, TypewriterFont());
+  engine::RectTransform& picture = Fill("StoryVideo", &storyScreen.transform());
+  auto* image = picture.gameObject().AddComponent<engine::RawImage>();
+  image->texture = engine::Texture::Solid(1, 1, 0, 0, 0);
+  image->raycastTarget = false;
+  auto* player = storyScreen.gameObject().AddComponent<engine::VideoPlayer>();
+  player->targetImage = image;
+  player->aspectRatio = engine::VideoAspectRatio::FitInside;
   auto skip = TextButton("SkipStoryButton", &storyScreen.transform(), {1.0f, 0.0f}, {-80.0f, 60.0f}, {420.0f, 80.0f},
                          words::Skip(), nullptr, 44, TextAnchor::MiddleRight);
   Follow(skip.label, words::Skip());
@@ -228,7 +227,9 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   story->_canvas = &storyScreen.gameObject();
   story->_mainMenuScreen = &menu.gameObject();
   story->_audioSoure = storyScreen.gameObject().AddComponent<engine::AudioSource>();
-  story->_pages = StoryPages();
+  story->_videoPlayer = player;
+  story->_videoEn = StoryVideo(options, "story_en.webm");
+  story->_videoRu = StoryVideo(options, "story_ru.webm");
   storyScreen.gameObject().SetActive(false);
   controller->_storyController = story;
   // Under the story, which covers it when a first new game starts.
@@ -237,17 +238,8 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   controller->_quality = selector;
   storyScreen.transform().SetSiblingIndex(root->childCount() - 1);
 
-  // First-visit popups, the fear-ward introduction under the privacy notice.
-  engine::RectTransform& wardPanel = Popup("FearWardIntro", root, words::FearWardTitle(), words::FearWardBody());
-  auto* intro = wardPanel.transform().parent()->gameObject().AddComponent<game::FearWardFirstPopup>();
-  auto gotIt = TextButton("FearWardGotItButton", &wardPanel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 84.0f},
-                          words::GotIt(), nullptr, 50, TextAnchor::MiddleCenter);
-  Follow(gotIt.label, words::GotIt());
-  BackOnEscape(gotIt.button);
-  intro->gotItBtn = gotIt.button;
-  intro->gameObject().SetActive(false);
-  controller->fearwardFirstPopup = intro;
-
+  // First-visit popups: the privacy notice under the fear-ward introduction, which the menu shows
+  // last and so is the one on top for the keys too.
   engine::RectTransform& privacyPanel = Popup("PrivacyPopup", root, words::PrivacyTitle(), words::PrivacyBody());
   auto* privacy = privacyPanel.transform().parent()->gameObject().AddComponent<game::PrivatePolicyPopup>();
   auto accept = TextButton("AcceptPrivacyButton", &privacyPanel.transform(), {0.5f, 0.0f}, {-230.0f, 40.0f},
@@ -263,6 +255,16 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   privacy->_closeBtn = later.button;
   privacy->gameObject().SetActive(false);
   controller->privatePolicyPopup = privacy;
+  engine::RectTransform& wardPanel = Popup("FearWardIntro", root, words::FearWardTitle(), words::FearWardBody());
+  auto* intro = wardPanel.transform().parent()->gameObject().AddComponent<game::FearWardFirstPopup>();
+  auto gotIt = TextButton("FearWardGotItButton", &wardPanel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 84.0f},
+                          words::GotIt(), nullptr, 50, TextAnchor::MiddleCenter);
+  Follow(gotIt.label, words::GotIt());
+  BackOnEscape(gotIt.button);
+  intro->gotItBtn = gotIt.button;
+  intro->gameObject().SetActive(false);
+  controller->fearwardFirstPopup = intro;
+
 }
 
 }  // namespace content::menu

@@ -19,11 +19,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
 namespace game {
 class OptionsUIController;
+class ShopMenuUIController;
 class UIController;
 }
 
@@ -45,6 +47,12 @@ void BuildAchievementList(engine::GameObject& canvas);
 // The game level's options: the panel on a canvas of its own, made the options of the level's
 // hub (`hud`), which opens it with the HUD's options button, Esc or the pad's Start.
 void BuildLevelOptions(engine::GameObject& canvas, game::UIController* hud, const MenuSceneOptions& options);
+// The skin shop: the seven skins on figures of the Butcher in a lit row (a 3D stage of its own,
+// with its camera, shown with the shop), each with its wear button. `cover` is hidden while the
+// shop is up. Objects: Shop (ShopMenuUIController) with <Skin>Slot, <Skin>WearButton, <Skin>Worn,
+// ShopBackButton; ShopStage with ShopCamera and Figure<Skin> figures.
+game::ShopMenuUIController* BuildShop(engine::Transform* canvas, std::vector<engine::GameObject*> cover,
+                                     const MenuSceneOptions& options);
 // The star rating prompt in a corner of `parent` (RateUs, RatingStars with Star1…Star5), hidden
 // until a later start.
 void BuildRatingPrompt(engine::Transform* parent, const MenuSceneOptions& options);

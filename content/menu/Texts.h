@@ -2,6 +2,7 @@
 // The menus' words in both languages (Russian first, as the localized texts take them).
 #include "engine/platform/InputBindings.h"
 #include "game/localization/LocalizatedText.h"
+#include "game/progress/ItemId.h"
 
 namespace content::menu::words {
 
@@ -60,6 +61,24 @@ inline LocalizatedText ActionName(engine::BindableAction action) {
     case engine::BindableAction::Lamp: return {"Лампа", "Lamp"};
     case engine::BindableAction::Journal: return {"Дневник", "Journal"};
     case engine::BindableAction::FearWard: return {"Оберег", "Fear ward"};
+  }
+  return {};
+}
+inline LocalizatedText ShopHint() {
+  return {"Каким Мясник встретит вас в доме? Облик меняет только вид.",
+          "How will the Butcher meet you in the house? A skin changes only his looks."};
+}
+inline LocalizatedText Wear() { return {"Надеть", "Wear"}; }
+inline LocalizatedText Worn() { return {"Надет", "Worn"}; }
+inline LocalizatedText SkinName(game::ItemId id) {
+  switch (id) {
+    case game::ItemId::Main: return {"Мясник", "The Butcher"};
+    case game::ItemId::EvilClown: return {"Злой клоун", "Evil Clown"};
+    case game::ItemId::JackOLantern: return {"Тыквоголовый", "Jack-o'-Lantern"};
+    case game::ItemId::PlagueDoctor: return {"Чумной доктор", "Plague Doctor"};
+    case game::ItemId::EvilSanta: return {"Злой Санта", "Evil Santa"};
+    case game::ItemId::Krampus: return {"Крампус", "Krampus"};
+    case game::ItemId::Scrooge: return {"Скрудж", "Scrooge"};
   }
   return {};
 }

@@ -65,6 +65,58 @@ bool Casts(const SkinnedMeshRenderer& r) {
 
 }  // namespace
 
+namespace {
+
+// Whether a wall shuts the opening: it stands within the opening's depth and covers nearly all of
+// its face.
+bool Shuts(const Mesh::Bounds& wall, const Mesh::Bounds& opening) {
+  if (!Overlaps(wall, opening)) return false;
+  const Vector3 size = opening.max - opening.min;
+  int thin = 0;
+  for (int k = 1; k < 3; ++k)
+    if (size[k] < size[thin]) thin = k;
+  for (int k = 0; k < 3; ++k) {
+    if (k == thin) continue;
+    const float covered = std::min(wall.max[k], opening.max[k]) - std::max(wall.min[k], opening.min[k]);
+    if (covered < 0.8f * size[k]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void FrameView::BuildLinks(const GraphicsWorld& world, const std::vector<Mesh::Bounds>& roomBounds) {
+  const auto& rooms = rooms_;
+  links_.clear();
+  linkRooms_.clear();
+  walls_.clear();
+  for (const VisibilityRoom* r : rooms) r->WorldWalls(walls_);
+  auto indexOf = [&](const VisibilityRoom* room) {
+    const auto it = std::find(rooms.begin(), rooms.end(), room);
+    return it == rooms.end() ? -1 : static_cast<int>(it - rooms.begin());
+  };
+  for (const VisibilityPortal* p : world.portals()) {
+    if (!p->open || p->derived != derivedRooms_) continue;
+    Link link;
+    link.bounds = p->worldBounds();
+    if (p->side && std::any_of(walls_.begin(), walls_.end(), [&](const Mesh::Bounds& w) { return Shuts(w, link.bounds); }))
+      continue;
+    link.firstRoom = static_cast<std::uint32_t>(linkRooms_.size());
+    if (p->roomA || p->roomB) {
+      for (const VisibilityRoom* r : {p->roomA.get(), p->roomB.get()}) {
+        const int i = r ? indexOf(r) : -1;
+        if (i >= 0) linkRooms_.push_back(static_cast<std::uint32_t>(i));
+      }
+    } else {
+      for (std::size_t i = 0; i < roomBounds.size(); ++i)
+        if (Overlaps(link.bounds, roomBounds[i])) linkRooms_.push_back(static_cast<std::uint32_t>(i));
+    }
+    link.rooms = static_cast<std::uint32_t>(linkRooms_.size()) - link.firstRoom;
+    if (link.rooms >= 2) links_.push_back(link);
+    else linkRooms_.resize(link.firstRoom);
+  }
+}
+
 void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection, const Vector3& eye, float time) {
   objects.clear();
   lights.clear();
@@ -115,7 +167,12 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
   const Frustum spotFrustum(spotViewProjection);
 
   // Rooms seen from the eye's room, through the open portals in view.
-  const auto& rooms = world.rooms();
+  // Rooms a level places itself take the place of those its room builder derives.
+  rooms_.clear();
+  derivedRooms_ = std::all_of(world.rooms().begin(), world.rooms().end(), [](const VisibilityRoom* r) { return r->derived; });
+  for (const VisibilityRoom* r : world.rooms())
+    if (r->derived == derivedRooms_) rooms_.push_back(r);
+  const auto& rooms = rooms_;
   this->rooms = static_cast<int>(rooms.size());
   roomRects_.assign(rooms.size(), ScreenRect{1.0f, 1.0f, -1.0f, -1.0f});
   std::vector<Mesh::Bounds> roomBounds(rooms.size());
@@ -125,10 +182,7 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
     if (Contains(roomBounds[i], eye)) roomCulling = true;
   }
   if (roomCulling) {
-    auto indexOf = [&](const VisibilityRoom* room) {
-      const auto it = std::find(rooms.begin(), rooms.end(), room);
-      return it == rooms.end() ? -1 : static_cast<int>(it - rooms.begin());
-    };
+    BuildLinks(world, roomBounds);
     struct Step {
       int room;
       ScreenRect rect;
@@ -144,16 +198,14 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
       if (seen.Contains(step.rect) && !seen.empty()) continue;
       seen = seen.Union(step.rect);
       if (step.depth >= 12) continue;
-      const VisibilityRoom* from = rooms[static_cast<std::size_t>(step.room)];
-      for (const VisibilityPortal* p : world.portals()) {
-        if (!p->open) continue;
-        const int other = indexOf(p->Other(from));
-        if (other < 0 || other == step.room) continue;
-        const Mesh::Bounds pb = p->worldBounds();
-        if (!frustum.Intersects(pb)) continue;
-        const ScreenRect through = step.rect.Intersection(ProjectBounds(pb, viewProjection));
+      for (const Link& link : links_) {
+        const auto first = linkRooms_.begin() + link.firstRoom, last = first + link.rooms;
+        if (std::find(first, last, static_cast<std::uint32_t>(step.room)) == last) continue;
+        if (!frustum.Intersects(link.bounds)) continue;
+        const ScreenRect through = step.rect.Intersection(ProjectBounds(link.bounds, viewProjection));
         if (through.empty()) continue;
-        todo.push_back({other, through, step.depth + 1});
+        for (auto it = first; it != last; ++it)
+          if (static_cast<int>(*it) != step.room) todo.push_back({static_cast<int>(*it), through, step.depth + 1});
       }
     }
     for (const ScreenRect& r : roomRects_) roomsVisible += r.empty() ? 0 : 1;

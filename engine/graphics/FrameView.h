@@ -16,6 +16,7 @@ class GraphicsWorld;
 class Light;
 class MeshRenderer;
 class SkinnedMeshRenderer;
+class VisibilityRoom;
 
 // A light as it shines this frame (flicker applied).
 struct FrameLight {
@@ -69,6 +70,18 @@ struct FrameView {
   void Build(const GraphicsWorld& world, const Matrix4& viewProjection, const Vector3& eye, float timeSeconds);
 
  private:
+  // The open portals of the frame and the rooms each joins (linkRooms_[firstRoom, +rooms)).
+  struct Link {
+    Mesh::Bounds bounds;
+    std::uint32_t firstRoom = 0, rooms = 0;
+  };
+  void BuildLinks(const GraphicsWorld& world, const std::vector<Mesh::Bounds>& roomBounds);
+
+  std::vector<const VisibilityRoom*> rooms_;
+  bool derivedRooms_ = false;
+  std::vector<Link> links_;
+  std::vector<std::uint32_t> linkRooms_;
+  std::vector<Mesh::Bounds> walls_;
   std::vector<std::pair<float, std::uint32_t>> scratch_;
   std::vector<ScreenRect> roomRects_;
   std::vector<std::uint32_t> objectRooms_;

@@ -4,11 +4,14 @@
 //
 // A VisibilityRoom is a box (in its object's space) around one room, walls included; boxes of
 // neighbouring rooms may overlap at the walls and doorways. A VisibilityPortal is a box around an
-// opening (a doorway, a window, a stair well) and names the two rooms it joins. From the room the
+// opening (a doorway, a window, a stair well) and names the two rooms it joins, or, naming none,
+// joins the rooms its box overlaps. From the room the
 // camera stands in, the renderer looks through the open portals in view, narrowing the picture to
 // each opening, and draws an object when it overlaps a room so seen, inside that room's part of
 // the picture. An object in no room is always considered, and so is everything when the camera
 // stands in no room (outdoors, or a level without rooms).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -23,8 +26,17 @@ class VisibilityRoom : public Component {
 
   Vector3 size{1.0f};      // metres, in the object's space
   Vector3 center{0.0f};
+  // The room's solid walls, boxes in the object's space, each a whole wall along one side (its
+  // openings have portals of their own): where a neighbour's open side meets one, that side
+  // leads nowhere.
+  std::vector<Mesh::Bounds> walls;
+  // Made by a room's builder from its outline. Where a level places rooms of its own (drawn with
+  // more care, an L-shaped room in two boxes), those derived ones and their portals are set aside.
+  bool derived = false;
 
   Mesh::Bounds worldBounds() const;
+  // The walls in world space.
+  void WorldWalls(std::vector<Mesh::Bounds>& out) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -41,10 +53,13 @@ class VisibilityPortal : public Component {
   Ref<VisibilityRoom> roomB;
   // A shut opening (a bricked-up arch, a trap door that is closed) hides what lies beyond.
   bool open = true;
+  // The portal stands for a whole side of a room left without a wall: it leads through only where
+  // no room has a wall along it (a neighbour often builds the wall between the two).
+  bool side = false;
+  // Made by a room's builder, like its room (see VisibilityRoom::derived).
+  bool derived = false;
 
   Mesh::Bounds worldBounds() const;
-  // The room on the other side from `from`, or null when the portal does not touch `from`.
-  VisibilityRoom* Other(const VisibilityRoom* from) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -24,6 +24,7 @@ const char* InputActionName(InputAction action) {
     case InputAction::NavigateLeft: return "UiLeft";
     case InputAction::NavigateRight: return "UiRight";
     case InputAction::Submit: return "Submit";
+    case InputAction::Inventory: return "Inventory";
   }
   return "?";
 }
@@ -55,8 +56,11 @@ std::optional<InputAction> ActionForKey(int scancode) {
     case SDL_SCANCODE_F11: return InputAction::FullScreen;
     case SDL_SCANCODE_F12: return InputAction::Screenshot;
     case SDL_SCANCODE_F5: return InputAction::Reload;
-    default: return GameAction(InputBindings::ActionFor(BindingDevice::Keyboard, scancode));
+    default: break;
   }
+  const auto bound = InputBindings::ActionFor(BindingDevice::Keyboard, scancode);
+  if (!bound && scancode == SDL_SCANCODE_I) return InputAction::Inventory;
+  return GameAction(bound);
 }
 
 std::optional<MoveKey> MoveKeyFor(int scancode) {
@@ -72,7 +76,9 @@ std::optional<MoveKey> MoveKeyFor(int scancode) {
 
 std::optional<InputAction> ActionForControllerButton(int button) {
   if (button == SDL_CONTROLLER_BUTTON_START) return InputAction::Options;
-  return GameAction(InputBindings::ActionFor(BindingDevice::Pad, button));
+  const auto bound = InputBindings::ActionFor(BindingDevice::Pad, button);
+  if (!bound && button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) return InputAction::Inventory;
+  return GameAction(bound);
 }
 
 bool IsSprintControllerButton(int button) {

@@ -8,11 +8,11 @@
 //   W A S D or the arrow keys   move (walking pace; hold Shift to sprint at full deflection)
 //   mouse with the right button held   look around (or all the time while the mouse is captured)
 //   left mouse button, touch     press the on-screen buttons, drag the movement stick and look pad
-//   E interact   F lamp   J or Tab journal   Esc options   Q fear ward   F11 full screen   F12 screenshot
+//   E interact   F lamp   J or Tab journal   Esc options   Q fear ward   I items   F11 full screen   F12 screenshot
 //   arrows and Enter: the focus of a covering panel
 // Game controller:
 //   left stick move (L3 sprints)   right stick look   A interact   Y lamp   X or Back journal
-//   Start options   B fear ward   d-pad and A: the focus of a covering panel
+//   Start options   B fear ward   LB items   d-pad and A: the focus of a covering panel
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +28,8 @@ enum class InputAction {
   Interact, Lamp, Journal, Options, FullScreen, Screenshot, Reload,
   // The fear ward (Q, pad B) and the focus of a covering panel: arrows or d-pad, Enter or pad A.
   FearWard, NavigateUp, NavigateDown, NavigateLeft, NavigateRight, Submit,
+  // The inventory strip's items (I, pad LB, unless the player gave that key to an action).
+  Inventory,
 };
 enum class MoveKey { Forward, Back, Left, Right, Sprint };
 

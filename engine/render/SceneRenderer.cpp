@@ -261,7 +261,7 @@ void SceneRenderer::SetFrameUniforms(LitProgram& p) {
   glUniform1i(p.shadowMap, shaders::kShadowUnit);
   if (view_.hasSpot) {
     const FrameLight& s = view_.spot;
-    glUniform4f(p.spotPosRange, s.position.x, s.position.y, s.position.z, s.range);
+    glUniform4f(p.spotPosRange, s.position.x, s.position.y, s.position.z, 1.0f / s.range);
     glUniform3fv(p.spotDir, 1, &s.direction.x);
     glUniform3fv(p.spotColor, 1, &s.color.x);
     glUniform2f(p.spotCos, s.cosOuter, s.cosInner);
@@ -319,7 +319,7 @@ void SceneRenderer::DrawLit(const DrawItem& item, LitProgram*& current, const Ma
     for (std::uint32_t i = 0; i < o.lightCount && count < shaders::kLightsPerDraw; ++i) {
       const FrameLight& l = view_.lights[view_.lightLists[o.firstLight + i]];
       if ((l.cosOuter < -1.0f) != (pass == 0)) continue;
-      posRange[count] = Vector4(l.position, l.range);
+      posRange[count] = Vector4(l.position, 1.0f / l.range);
       colors[count] = l.color;
       dirs[count] = l.direction;
       cones[count] = {l.cosOuter, l.cosInner};
@@ -395,15 +395,13 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glViewport(0, 0, viewW, viewH);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, std::min(viewW + 1, width), std::min(viewH + 1, height));
+  // The whole picture is cleared, not just the view's part: drivers clear whole surfaces fastest.
   const Vector4 clear = camera ? camera->clearColor : Vector4{0.0f, 0.0f, 0.0f, 1.0f};
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepth(1.0);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, viewW, viewH);
 
   if (camera) {
     // The view looks along +Z with +X to the right (left-handed), so a triangle facing the viewer

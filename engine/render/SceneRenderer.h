@@ -46,7 +46,7 @@ class SceneRenderer {
   static constexpr const char* kOutlineColor = "_OutlineColor";
   static constexpr const char* kOutlineWidth = "_Outline";
   // The lamp's shadow map, pixels on a side.
-  static constexpr int kShadowMapSize = 1024;
+  static constexpr int kShadowMapSize = 512;
 
   SceneRenderer();
   ~SceneRenderer();

@@ -77,12 +77,12 @@ uniform vec3 uCameraPos;
 // spots the direction and the cone's cosines).
 uniform int uPointCount;
 uniform int uLightCount;
-uniform vec4 uLightPosRange[LIGHTS];
+uniform vec4 uLightPosRange[LIGHTS];  // w: 1 / range
 uniform vec3 uLightColor[LIGHTS];
 uniform vec3 uLightDir[LIGHTS];
 uniform vec2 uLightCos[LIGHTS];
 uniform int uSpotOn;
-uniform vec4 uSpotPosRange;
+uniform vec4 uSpotPosRange;  // w: 1 / range
 uniform vec3 uSpotDir;
 uniform vec3 uSpotColor;
 uniform vec2 uSpotCos;
@@ -113,15 +113,22 @@ float noise(vec3 p) {
 }
 
 // Falls to nothing at the range, smoothly, with the inverse square inside it.
-float falloff(float d, float range) {
-  float q = d / range;
+float falloff(float d, float inverseRange) {
+  float q = d * inverseRange;
   q *= q;
   float x = clamp(1.0 - q * q, 0.0, 1.0);
   return x * x / (1.0 + d * d);
 }
 
-// Diffuse and a highlight; the highlight's power curve is Schlick's rational stand-in for pow(),
-// much cheaper where the shading runs on the CPU.
+// The unit direction towards a light and its distance, with one inverse square root.
+vec3 towards(vec3 lightPos, out float d) {
+  vec3 toLight = lightPos - vWorld;
+  float square = max(dot(toLight, toLight), 1e-8);
+  float inverse = inversesqrt(square);
+  d = square * inverse;
+  return toLight * inverse;
+}
+
 vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, float specular) {
   float ndl = dot(n, l);
   if (ndl <= 0.0) return vec3(0.0);
@@ -165,21 +172,19 @@ void main() {
 
   vec3 lit = albedo * uAmbient;
   for (int i = 0; i < POINT_LIGHTS; ++i) {
-    vec3 toLight = uLightPosRange[i].xyz - vWorld;
-    float d = length(toLight);
-    lit += shade(albedo, n, v, toLight / max(d, 1e-4), uLightColor[i] * falloff(d, uLightPosRange[i].w), shininess, specular);
+    float d;
+    vec3 l = towards(uLightPosRange[i].xyz, d);
+    lit += shade(albedo, n, v, l, uLightColor[i] * falloff(d, uLightPosRange[i].w), shininess, specular);
   }
   for (int i = uPointCount; i < uLightCount; ++i) {
-    vec3 toLight = uLightPosRange[i].xyz - vWorld;
-    float d = length(toLight);
-    vec3 l = toLight / max(d, 1e-4);
+    float d;
+    vec3 l = towards(uLightPosRange[i].xyz, d);
     float cone = smoothstep(uLightCos[i].x, uLightCos[i].y, dot(-l, uLightDir[i]));
     lit += shade(albedo, n, v, l, uLightColor[i] * falloff(d, uLightPosRange[i].w) * cone, shininess, specular);
   }
   if (uSpotOn == 1) {
-    vec3 toLight = uSpotPosRange.xyz - vWorld;
-    float d = length(toLight);
-    vec3 l = toLight / max(d, 1e-4);
+    float d;
+    vec3 l = towards(uSpotPosRange.xyz, d);
     float cone = smoothstep(uSpotCos.x, uSpotCos.y, dot(-l, uSpotDir));
     if (cone > 0.0) {
       if (uShadowOn == 1) cone *= lampShadow(vWorld, geometric);

@@ -3,11 +3,29 @@
 #include <algorithm>
 
 #include "engine/platform/Device.h"
+#include "game/achievements/AchievementCatalog.h"
 
 namespace game {
 
 AchievementModel::AchievementModel(Achievements::AchievementID id, double completeProgress)
     : _id(id), _completeProgress(completeProgress) {}
+
+std::shared_ptr<AchievementModel> AchievementModel::FromCatalog(Achievements::AchievementID id) {
+  auto model = std::make_shared<AchievementModel>();
+  model->TakeCatalogEntry(id);
+  return model;
+}
+
+void AchievementModel::TakeCatalogEntry(Achievements::AchievementID id) {
+  _id = id;
+  if (const AchievementDefinition* d = FindAchievementDefinition(id)) {
+    _idAndroid = std::string(d->idAndroid);
+    _completeProgress = d->completeProgress;
+    _name = LocalizatedText(std::string(d->nameRu), std::string(d->nameEn));
+    _description = LocalizatedText(std::string(d->descriptionRu), std::string(d->descriptionEn));
+  }
+  _icon = engine::Sprite::Create(IdIos(), engine::Texture::FromFile(AchievementIconPath(id)));
+}
 
 std::string AchievementModel::IdIos() const { return std::string(Achievements::NameOf(_id)); }
 

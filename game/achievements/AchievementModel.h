@@ -15,6 +15,9 @@ class AchievementModel final : public IAchievement, public IAchievementAbout {
  public:
   AchievementModel() = default;
   AchievementModel(Achievements::AchievementID id, double completeProgress);
+  // The achievement as the game's catalogue has it: threshold, texts, icon, Android id.
+  static std::shared_ptr<AchievementModel> FromCatalog(Achievements::AchievementID id);
+  void TakeCatalogEntry(Achievements::AchievementID id);
 
   std::string Id() const override;
   std::string IdIos() const override;

@@ -46,11 +46,7 @@ void AchievementsDefauldController::HideUI() {
 AchievementModel* AchievementsDefauldController::FromCatalog(std::string_view id) {
   for (const AchievementDefinition& d : AchievementCatalog()) {
     if (Achievements::NameOf(d.id) != id && d.idAndroid != id) continue;
-    auto model = std::make_shared<AchievementModel>(d.id, d.completeProgress);
-    model->_idAndroid = std::string(d.idAndroid);
-    model->_name = LocalizatedText(std::string(d.nameRu), std::string(d.nameEn));
-    model->_description = LocalizatedText(std::string(d.descriptionRu), std::string(d.descriptionEn));
-    model->_icon = engine::Sprite::Create(model->IdIos(), engine::Texture::FromFile(AchievementIconPath(d.id)));
+    auto model = AchievementModel::FromCatalog(d.id);
     _achievements.push_back(model);
     _processing.SetSavedAchievement(model);
     return model.get();

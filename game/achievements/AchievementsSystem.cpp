@@ -18,6 +18,10 @@ void AchievementsSystem::StartUp() {
   if (!engine::SceneManager::IsRegistered(scene)) return;
   ScenesService::LoadScene(ScenesName::Achievements, nullptr, [] {
     if (auto* self = Instance()) self->Controller().Init();
+    // The menu it belongs on was left while it loaded (a game started at once): its
+    // achievements are taken, the screen goes.
+    if (!engine::SceneManager::GetSceneByName(NameOf(ScenesName::MainMenu)))
+      ScenesService::UnLoadScene(ScenesName::Achievements);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "game/audio/AudioController.h"
 
 namespace game {
 
@@ -81,18 +82,14 @@ void PlayerAudioController::StopHeart() {
   source->Stop();
 }
 
-// The level's music plays on the spare source until the audio settings service takes it over.
+// The level's music is the audio service's, on its music source.
 void PlayerAudioController::PlayGameMusic() {
-  auto* source = _audioSource2.get();
-  if (!source || !_gameMusic) return;
-  source->SetClip(_gameMusic);
-  source->loop = true;
-  source->volume = 1.0f;
-  source->Play();
+  if (!_gameMusic) return;
+  if (auto* audio = AudioController::Instance()) audio->PlayMusic(_gameMusic, true, kGameMusicVolume);
 }
 
 void PlayerAudioController::StopGameMusic() {
-  if (auto* source = _audioSource2.get()) source->Stop();
+  if (auto* audio = AudioController::Instance()) audio->StopMusic();
 }
 
 void PlayerAudioController::ChangeGameMusic(Clip clip) {
@@ -113,6 +110,8 @@ void PlayerAudioController::GlobalThemeChange(Clip clip) {
 void PlayerAudioController::PlayMusicFaded(Clip clip, float speed, float volume) {
   auto* source = _audioSourceMusic.get();
   if (!source) return;
+  // The local music is music: the music option and volume govern it, not the sounds'.
+  if (auto* audio = AudioController::Instance()) source->outputAudioMixerGroup = audio->MusicGroup();
   StopRoutine(_fadeRoutine);
   source->SetClip(std::move(clip));
   source->loop = true;

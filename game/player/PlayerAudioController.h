@@ -40,6 +40,8 @@ class PlayerAudioController : public engine::Component {
   void StopHeart();
   bool Breathing() const { return _breathing; }
 
+  // The level's music, looped on the audio service's music source.
+  static constexpr float kGameMusicVolume = 0.1f;
   void PlayGameMusic();
   void StopGameMusic();
   void ChangeGameMusic(Clip clip);

@@ -3,12 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
+#include "game/audio/UIClickAudio.h"
 #include "game/core/Enums.h"
 #include "game/progress/Keys.h"
 
 namespace game {
 
 void GameOverScreenUIController::Awake() {
+  // The restart-chapter button clicks where it is touched.
+  for (engine::Button* b : {_restartGameButton.get(), _restartChapterButtonStump.get()})
+    if (b) UIClickAudio::Attach(*b, _buttonClick);
   if (auto* b = _restartGameButton.get()) b->onClick.Subscribe([this] { RestartGame(); }, this);
   if (auto* b = _restartChapterButtonStump.get()) b->onClick.Subscribe([this] { RestartChapter(); }, this);
   if (auto* b = _backToMenuButton.get()) b->onClick.Subscribe([this] { BackToMenu(); }, this);

@@ -2,6 +2,7 @@
 // The death panel: a second after the death the blood runs down the screen, a second later the
 // panel offers a full restart, a restart of the current chapter (only when the run has one) and
 // the way back to the main menu.
+#include "engine/audio/AudioClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -44,6 +45,8 @@ class GameOverScreenUIController : public engine::Component {
   engine::Ref<engine::Image> _dieImg;
   LocalizatedSprite _die;
   engine::Ref<SpriteAnimationController> _bloodAnim;
+  // The click the buttons make (the audio service plays it).
+  std::shared_ptr<const engine::AudioClip> _buttonClick;
 
  private:
   engine::Routine DeathSequence();

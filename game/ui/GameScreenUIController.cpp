@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/audio/UIClickAudio.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/progress/PlayerData.h"
@@ -25,6 +26,8 @@ void GameScreenUIController::SetActive(engine::Component* widget, bool active) {
 }
 
 void GameScreenUIController::Awake() {
+  for (engine::Button* b : {_optionsButton.get(), _openTaskMangerButton.get()})
+    if (b) UIClickAudio::Attach(*b, _buttonClick);
   if (auto* b = _interactButton.get()) b->onClick.Subscribe([this] { OnInteract(); }, this);
   if (auto* b = _openTaskMangerButton.get()) b->onClick.Subscribe([this] { OpenQuestManager(); }, this);
   WireLampButton();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/anim/Animator.h"
@@ -110,6 +111,8 @@ class GameScreenUIController : public engine::Component {
   engine::Ref<engine::Text> noEnemyText;
   SpritePtr _lampEnableImg, _lampDisableImg;
   SpritePtr _pickUpBtnImg, _actionBtnImg, _hideBtnImg, _unHideBtnImg;
+  // The click the buttons make (the audio service plays it).
+  std::shared_ptr<const engine::AudioClip> _buttonClick;
 
   // What the interact button shows now (null while hidden), for the state dump and tests.
   const SpritePtr& InteractSprite() const { return _interactSprite; }

@@ -18,6 +18,7 @@ constexpr Keys kKeys[] = {
     {"Journal", "J", "X", "Дневник", "Journal"},
     {"Options", "Esc", "Start", "Пауза", "Pause"},
     {"FearWard", "Q", "B", "Оберег", "Ward"},
+    {"Inventory", "I", "LB", "Предметы", "Items"},
 };
 }  // namespace
 

@@ -20,7 +20,7 @@ class InputPrompt : public engine::Component {
   static std::string Compose(std::string_view action, const LocalizatedText& verb, int device);
 
   engine::Ref<engine::Text> _text;
-  std::string _action;  // "Interact", "Lamp", "Journal", "Options", "FearWard"
+  std::string _action;  // "Interact", "Lamp", "Journal", "Options", "FearWard", "Inventory"
   LocalizatedText _verb;
 
  private:

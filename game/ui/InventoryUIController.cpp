@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputAxes.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/RectTransform.h"
 #include "game/achievements/AchievementsSystem.h"
@@ -14,16 +16,39 @@ void InventoryUIController::Awake() {
     view->OnCancelBtnClick.Subscribe([this] { HideItemDescription(); }, this);
 }
 
+void InventoryUIController::Update() {
+  auto* view = _itemDescriptionUIController.get();
+  if (!view || !view->IsShown()) return;
+  const int step = (engine::InputAxes::Get("UiRight") != 0.0f ? 1 : 0) - (engine::InputAxes::Get("UiLeft") != 0.0f ? 1 : 0);
+  if (step == 0 || _inventoryItems.empty()) return;
+  const auto shown = std::find_if(_inventoryItems.begin(), _inventoryItems.end(), [view](const engine::Ref<InventoryItem>& slot) {
+    return slot && slot->Item() == view->ShownItem();
+  });
+  const auto count = static_cast<std::ptrdiff_t>(_inventoryItems.size());
+  const std::ptrdiff_t at = shown == _inventoryItems.end() ? 0 : shown - _inventoryItems.begin();
+  if (InventoryItem* next = _inventoryItems[static_cast<std::size_t>(((at + step) % count + count) % count)].get())
+    ShownItemDescription(next->Item());
+}
+
+void InventoryUIController::BindItemsKey() {
+  for (std::size_t i = 0; i < _inventoryItems.size(); ++i)
+    if (InventoryItem* slot = _inventoryItems[i].get())
+      if (auto* button = slot->GetComponent<engine::Button>()) button->actionAxis = i + 1 == _inventoryItems.size() ? kItemsAction : "";
+  if (auto* prompt = _keyPrompt.get()) prompt->SetActive(!_inventoryItems.empty() && IsShown());
+}
+
 void InventoryUIController::OnDestroy() {
   if (auto* view = _itemDescriptionUIController.get()) view->OnCancelBtnClick.UnsubscribeOwner(this);
 }
 
 void InventoryUIController::Show() {
   if (auto* s = _screen.get()) s->SetActive(true);
+  BindItemsKey();
 }
 
 void InventoryUIController::Hide() {
   if (auto* s = _screen.get()) s->SetActive(false);
+  BindItemsKey();
 }
 
 bool InventoryUIController::IsShown() const {
@@ -70,6 +95,7 @@ void InventoryUIController::AddToInventory(const ItemPtr& item) {
   ShowModelPicture(*copy, *item);
   slot->OnClick.Subscribe([this](const ItemPtr& clicked) { ShownItemDescription(clicked); }, this);
   _inventoryItems.emplace_back(slot);
+  BindItemsKey();
   auto* achievements = AchievementsSystem::Instance();
   if (achievements && !achievements->GetAchiementCompletness(Achievements::AchievementID::Collector))
     achievements->ChangeCompletness(Achievements::AchievementID::Collector, static_cast<double>(_inventoryItems.size()));
@@ -98,6 +124,7 @@ void InventoryUIController::DeleteFromInventory(const ItemPtr& item) {
   }
   std::erase_if(_inventoryItems, [slot](const engine::Ref<InventoryItem>& r) { return r.get() == slot; });
   slot->OnClick.UnsubscribeOwner(this);
+  BindItemsKey();
   engine::Destroy(&slot->gameObject());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The inventory strip: one slot per carried item, in the order they came; pressing a slot opens
-// the item viewer.
+// the item viewer. Without a pointer the items key (I, the pad's LB) opens the newest item, and
+// in the viewer left and right turn to the items beside it.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,7 @@ class InventoryUIController : public engine::Component {
  public:
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
 
   void Show();
   void Hide();
@@ -38,9 +40,16 @@ class InventoryUIController : public engine::Component {
   engine::Ref<engine::GameObject> _notification;
   engine::Ref<ItemDescriptionUIController> _itemDescriptionUIController;
   engine::Ref<engine::GameObject> _screen;
+  // Shown while the strip holds something: which key opens it.
+  engine::Ref<engine::GameObject> _keyPrompt;
+
+  // The input axis of the items key.
+  static constexpr const char* kItemsAction = "Inventory";
 
  private:
   void ShowModelPicture(engine::GameObject& slot, const Item& item);
+  // The items key presses the newest slot.
+  void BindItemsKey();
 
   std::vector<engine::Ref<InventoryItem>> _inventoryItems;
 };

@@ -34,12 +34,23 @@ void ItemDescriptionUIController::OnDestroy() {
   if (auto* b = _cancelBtn.get()) b->onClick.UnsubscribeOwner(this);
 }
 
+bool ItemDescriptionUIController::IsShown() const {
+  auto* screen = _screen.get();
+  return screen && screen->activeInHierarchy();
+}
+
 void ItemDescriptionUIController::Shown(const ItemPtr& item) {
+  // Shown over another item (the next one of the strip): that one's copy goes.
+  if (auto* previous = _instantiated.get()) engine::Destroy(previous);
+  _instantiated = {};
+  if (auto* view = _modelView.get()) view->model = {};
+  _item = item;
   if (auto* screen = _screen.get()) screen->SetActive(true);
   if (auto* b = _cancelBtn.get()) b->gameObject().SetActive(true);
   engine::Time::SetTimeScale(0.0f);
   if (auto* t = _descriptionTxt.get()) t->text = item ? item->Description() : std::string();
-  engine::GameObject* original = item ? item->GO() : nullptr;
+  // The item's own model for the viewer when it has one, else the thing as it lay in the house.
+  engine::GameObject* original = item ? (item->ItemObject() ? item->ItemObject() : item->GO()) : nullptr;
   auto* place = _gameObjectPlace.get();
   if (!original || !place) return;
   engine::GameObject* copy = CopyVisuals(*original, &place->transform());
@@ -63,6 +74,7 @@ void ItemDescriptionUIController::Cancel() {
   OnCancelBtnClick.Invoke();
   if (auto* shown = _instantiated.get()) engine::Destroy(shown);
   _instantiated = {};
+  _item = nullptr;
   if (auto* view = _modelView.get()) view->model = {};
   if (auto* b = _cancelBtn.get()) b->gameObject().SetActive(false);
   if (auto* screen = _screen.get()) screen->SetActive(false);

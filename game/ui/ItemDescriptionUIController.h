@@ -24,6 +24,9 @@ class ItemDescriptionUIController : public engine::Component {
   void Cancel();
 
   engine::GameObject* Instantiated() const { return _instantiated.get(); }
+  // The item on view (null when closed).
+  const ItemPtr& ShownItem() const { return _item; }
+  bool IsShown() const;
 
   engine::Event<> OnCancelBtnClick;
 
@@ -39,6 +42,7 @@ class ItemDescriptionUIController : public engine::Component {
 
  private:
   engine::Ref<engine::GameObject> _instantiated;
+  ItemPtr _item;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/audio/UIClickAudio.h"
 #include "game/world/Book.h"
 
 namespace game {
@@ -32,7 +33,10 @@ bool NoteUIController::IsShown() const {
 
 void BookReadUIController::Awake() {
   for (auto* b : {_backBtn1.get(), _backBtn2.get()})
-    if (b) b->onClick.Subscribe([this] { Hide(); }, this);
+    if (b) {
+      b->onClick.Subscribe([this] { Hide(); }, this);
+      UIClickAudio::Attach(*b, _buttonClick);
+    }
 }
 
 void BookReadUIController::OnDestroy() {

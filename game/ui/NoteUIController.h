@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,8 @@ class BookReadUIController : public engine::Component {
   engine::Ref<engine::Button> _backBtn1;
   engine::Ref<engine::Button> _backBtn2;
   engine::Ref<engine::Image> _picture;
+  // The click the buttons make (the audio service plays it).
+  std::shared_ptr<const engine::AudioClip> _buttonClick;
 
  private:
   std::function<void()> _callback;

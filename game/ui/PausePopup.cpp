@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/audio/UIClickAudio.h"
 #include "game/ui/Subtitles.h"
 
 namespace game {
@@ -13,6 +14,9 @@ void PausePopup::Awake() {
     t->SetIsOnWithoutNotify(Subtitles::Enabled());
     t->onValueChanged.Subscribe([](bool on) { Subtitles::SetEnabled(on); }, this);
   }
+  for (engine::Component* control : std::initializer_list<engine::Component*>{_resumeButton.get(), _mainMenuButton.get(),
+                                                                              _subtitlesToggle.get()})
+    if (control) UIClickAudio::Attach(*control, _buttonClick);
   if (auto* s = _screen.get()) s->SetActive(false);
 }
 

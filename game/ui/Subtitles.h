@@ -2,6 +2,7 @@
 // Captions for every voice line: the speaker and the words, in the current language, at the
 // bottom of the screen; for a voice from off screen an arrow on the side it comes from. The
 // switch is a stored option ("SubtitlesEnabled": "ON" or "OFF", on when absent).
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ class Subtitles {
   };
   // The caption of a voice line by its clip's name ("butcher_detect_1"), or null.
   static const Caption* Find(std::string_view clipName);
+  // Every caption by its clip's name.
+  static const std::map<std::string, Caption, std::less<>>& Captions();
 };
 
 class SubtitleController : public engine::Component {

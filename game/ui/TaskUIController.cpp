@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/achievements/AchievementsSystem.h"
+#include "game/audio/UIClickAudio.h"
 #include "game/progress/Keys.h"
 #include "game/services/AdService.h"
 #include "game/ui/ButtonPicture.h"
@@ -16,7 +17,10 @@ std::string LineText(const LocalizatedText& text) { return "- " + text.ToString(
 }  // namespace
 
 void TaskUIController::Awake() {
-  if (auto* b = _backButton.get()) b->onClick.Subscribe([this] { OnBackButtonClick.Invoke(); }, this);
+  if (auto* b = _backButton.get()) {
+    b->onClick.Subscribe([this] { OnBackButtonClick.Invoke(); }, this);
+    UIClickAudio::Attach(*b, _buttonClick);
+  }
   if (auto* b = _secondSightButton.get()) b->onClick.Subscribe([this] { SecondSightClick(); }, this);
   if (auto* s = _screen.get()) s->SetActive(false);
   if (auto* n = _notification.get()) n->SetActive(false);

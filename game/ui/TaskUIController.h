@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Instantiate.h"
@@ -58,6 +59,8 @@ class TaskUIController : public engine::Component {
   LocalizatedSprite _secondSightLocalizatedDeactivated;
   engine::Ref<engine::Text> Noadstext;
   engine::Ref<AdsHelp> _help;
+  // The click the buttons make (the audio service plays it).
+  std::shared_ptr<const engine::AudioClip> _buttonClick;
 
  private:
   engine::Routine RefreshSecondSight();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/audio/UIClickAudio.h"
 #include "game/core/ComplexityController.h"
 
 namespace game {
@@ -10,6 +11,8 @@ void WinScreenUIController::Start() {
   if (auto* b = _restartNormalButton.get()) b->onClick.Subscribe([this] { RestartNormal(); }, this);
   if (auto* b = _restartHardButton.get()) b->onClick.Subscribe([this] { RestartHard(); }, this);
   if (auto* b = _restartInsaneButton.get()) b->onClick.Subscribe([this] { RestartInsame(); }, this);
+  for (engine::Button* b : {_restartNormalButton.get(), _restartHardButton.get(), _restartInsaneButton.get()})
+    if (b) UIClickAudio::Attach(*b, _buttonClick);
   // Shown before its first update (the ending shows it at once): a shown panel stays shown.
   if (!_shownEarly) Hide();
 }

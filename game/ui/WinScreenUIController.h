@@ -1,6 +1,7 @@
 #pragma once
 // The win panel after the last chapter: three buttons restart the game at Normal, Hard or Insane;
 // Insane stays locked until it has been earned, and a marker shows the level just played.
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,8 @@ class WinScreenUIController : public engine::Component {
   engine::Ref<engine::Image> _winImg;
   LocalizatedSprite _win;
   engine::Ref<engine::GameObject> _screen;
+  // The click the buttons make (the audio service plays it).
+  std::shared_ptr<const engine::AudioClip> _buttonClick;
 
  private:
   void Restart(GameQuality quality);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -368,6 +370,55 @@ TEST(FivelocksCommand, AReadOnlyDataDirectoryIsPlayedFromWithoutSavingAndOneWarn
       << r.err;
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(data), fs::recursive_directory_iterator{}), before)
       << "nothing is written";
+}
+
+}  // namespace
+
+namespace {
+
+// The menus' scripts as a player plays them, each on a data directory of its own, through the
+// game's own program (the stored settings go to disk and come back on the next start).
+struct MenuScript {
+  const char* name;
+  const char* settings;  // --set options that make the situation the script starts in
+};
+
+class MenuScripts : public testing::TestWithParam<MenuScript> {};
+
+fs::path ScriptFile(const char* name) {
+  const char* root = std::getenv("FIVELOCKS_SOURCE_DIR");
+  return fs::path(root ? root : ".") / "content" / "scripts" / name;
+}
+
+TEST_P(MenuScripts, PlaysThrough) {
+  TempDir dir;
+  const MenuScript s = GetParam();
+  const auto r = Fivelocks("--headless --data-dir " + Quoted(dir.path()) + " " + s.settings + " --script " +
+                           Quoted(ScriptFile(s.name)));
+  EXPECT_EQ(r.status, 0) << s.name << "\n" << r.out << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, MenuScripts,
+    testing::Values(MenuScript{"menu-first-start.txt", ""},
+                    MenuScript{"menu-continue.txt", "--set PrivacyPolicyAccepted=1 --set FearWardUsed=1 --set ChapterOne=Done "
+                                                    "--set ContinueQuality=Normal --set StoryWatched=0"},
+                    MenuScript{"menu-achievement.txt", "--set PrivacyPolicyAccepted=1 --set FearWardUsed=1 --set StoryWatched=0"},
+                    MenuScript{"menu-ghost.txt", "--set PrivacyPolicyAccepted=1 --set FearWardUsed=1"}),
+    [](const testing::TestParamInfo<MenuScript>& param) {
+      std::string n;
+      for (char c : std::string(param.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return n;
+    });
+
+TEST(MenuScripts, OptionsChangedInOneRunAreStillSetInTheNext) {
+  TempDir dir;
+  const std::string data = " --data-dir " + Quoted(dir.path());
+  const auto first = Fivelocks("--headless" + data + " --set PrivacyPolicyAccepted=1 --script " +
+                               Quoted(ScriptFile("menu-options.txt")));
+  ASSERT_EQ(first.status, 0) << first.err.substr(first.err.size() > 2000 ? first.err.size() - 2000 : 0);
+  const auto second = Fivelocks("--headless" + data + " --script " + Quoted(ScriptFile("menu-options-kept.txt")));
+  EXPECT_EQ(second.status, 0) << second.err.substr(second.err.size() > 2000 ? second.err.size() - 2000 : 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The committed textures and models are what their scripts make: running a script again gives
-// the same bytes. The scripts need tools the game does not (Python with numpy and Pillow; for
-// the models also sweethome3d-furniture, assimp and gltfpack); without them these tests skip.
+// The committed textures, models, sounds and voices are what their scripts make: running a script
+// again gives the same bytes. The scripts need tools the game does not (Python with numpy and
+// Pillow; for the models also sweethome3d-furniture, assimp and gltfpack; for the sounds
+// espeak-ng and sox); without them these tests skip.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -44,6 +45,14 @@ std::set<std::string> Names(const fs::path& dir) {
   return names;
 }
 
+// Every file under `dir`, as paths relative to it.
+std::set<std::string> Tree(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) names.insert(fs::relative(e.path(), dir).string());
+  return names;
+}
+
 TEST(AssetScriptsTest, TheTextureGeneratorMakesTheCommittedTexturesAgain) {
   if (!HavePythonImaging()) GTEST_SKIP() << "needs /usr/bin/python3 with numpy and Pillow";
   testing_support::TempDir out;
@@ -75,6 +84,25 @@ TEST(AssetScriptsTest, TheFurnitureImportMakesTheCommittedModelsAgain) {
   const int status = RunCommand("/usr/bin/python3 " + Quoted(script) + " --check " + Quoted(SourceDir() / "assets"));
   if (status == 2) GTEST_SKIP() << "needs sweethome3d-furniture, assimp-utils and gltfpack";
   EXPECT_EQ(status, 0) << "the committed models differ from what the import makes (see above)";
+}
+
+TEST(AssetScriptsTest, TheSoundScriptMakesTheCommittedSoundsMusicAndVoicesAgain) {
+  if (RunCommand("command -v espeak-ng >/dev/null && command -v sox >/dev/null && "
+                 "sox -h | grep -q 'FILE FORMATS:.*vorbis' && "
+                 "test -f /usr/share/fonts/truetype/gnutypewriter/GNUTypewriter.ttf") != 0)
+    GTEST_SKIP() << "needs espeak-ng, sox with Ogg Vorbis (libsox-fmt-all) and fonts-gnutypewriter";
+  testing_support::TempDir out;
+  const fs::path script = SourceDir() / "tools/make-assets.sh";
+  ASSERT_EQ(RunCommand("bash " + Quoted(script) + " " + Quoted(out.path()) + " >/dev/null"), 0);
+  for (const char* folder : {"sounds", "music", "voices"}) {
+    SCOPED_TRACE(folder);
+    const fs::path committed = SourceDir() / "assets" / folder;
+    const std::set<std::string> made = Tree(out / folder);
+    EXPECT_EQ(made, Tree(committed)) << "every file made is committed, and nothing else";
+    EXPECT_FALSE(made.empty());
+    for (const std::string& name : made)
+      EXPECT_TRUE(Bytes(out / folder / name) == Bytes(committed / name)) << name << " differs";
+  }
 }
 
 }  // namespace

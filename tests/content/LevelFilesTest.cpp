@@ -10,6 +10,7 @@
 #include "content/level/KindsReference.h"
 #include "content/level/Level.h"
 #include "engine/core/SceneManager.h"
+#include "game/world/PickUpComponent.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace {
@@ -26,6 +27,13 @@ TEST_P(LevelFilesTest, ReadsAndBuildsWithoutAProblem) {
   Frames(1);
   EXPECT_TRUE(built) << problems.ToString();
   EXPECT_FALSE(engine::SceneManager::GetActiveScene()->GetRootGameObjects().empty());
+  // What the player can carry shows its picture in the inventory, not its model drawn live.
+  for (auto* pickUp : engine::SceneManager::FindObjectsOfType<game::PickUpComponent>(/*includeInactive=*/true)) {
+    const game::ItemPtr& item = pickUp->GetItem();
+    if (item->GetItemType() == game::ItemType::Lamp) continue;
+    EXPECT_NE(item->Icon(), nullptr) << pickUp->gameObject().name()
+                                     << " has no inventory picture: run tools/make-item-icons.sh";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelFilesTest, ::testing::ValuesIn(content::LevelNames()),

@@ -188,6 +188,20 @@ TEST_F(LevelLoaderTest, AFigureWaitsForTheChildrenOfAnotherAndServicesWakeFirst)
   EXPECT_EQ(Woken(), (std::vector<std::string>{"Hub", "Gun"}));
 }
 
+// A level built on another in a folder of its own: that file's imports are found beside it, and
+// its materials serve the level built on it.
+TEST_F(LevelLoaderTest, ABaseInAnotherFolderFindsItsImportsBesideIt) {
+  Write("house/Looks.json", R"({"materials": {"Brass": {"color": [0.6, 0.5, 0.2]}}})");
+  Write("house/Floor.json", R"({"import": ["Looks.json"], "objects": [
+    {"name": "Lamp", "components": {"MeshRenderer": {"mesh": {"shape": "Box"}, "material": "Brass"}}}
+  ]})");
+  ASSERT_TRUE(Load(R"({"base": "house/Floor.json", "objects": [
+    {"name": "Knob", "components": {"MeshRenderer": {"mesh": {"shape": "Sphere"}, "material": "Brass"}}}
+  ]})")) << problems.ToString();
+  for (const char* name : {"Lamp", "Knob"})
+    EXPECT_EQ(GameObject::Find(name)->GetComponent<engine::MeshRenderer>()->sharedMaterial()->name(), "Brass") << name;
+}
+
 struct BadLevel {
   const char* name;
   const char* text;

@@ -129,3 +129,86 @@ TEST(RoomCheck, AnOpeningPastItsWallIsNamedAtTheOpenings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A two-storey hall: a doorway at its floor and, above it in the same wall, the door of an upper
+// floor 3 m up, half over the doorway below; a flight of steps between landings, starting 1.5 m up.
+constexpr const char* kTallRoom = R"({"objects": [
+  {"name": "Hall", "components": {"Room": {
+    "outline": [[0, 0], [6, 0], [6, 4], [0, 4]], "height": 6.0,
+    "openings": [{"wall": 1, "offset": 1.0, "width": 1.0, "height": 2.1},
+                 {"wall": 1, "offset": 1.5, "width": 1.2, "height": 2.2, "sill": 3.0}],
+    "stairs": [{"at": [1.0, 0.5], "yaw": 0, "width": 1.0, "run": 3.0, "rise": 1.5, "steps": 8, "from": 1.5}]
+  }}}
+]})";
+
+class TallRoomTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Problems problems;
+    auto plan = ReadLevelText("tall.json", kTallRoom, problems);
+    ASSERT_NE(plan, nullptr) << problems.ToString();
+    engine::SceneManager::Register("Tall", [plan](engine::Scene&) {
+      Problems p;
+      BuildLevel(*plan, p);
+    });
+    engine::SceneManager::LoadScene("Tall");
+    Frames(1);
+  }
+  static bool Open(float y, float z) {
+    engine::RaycastHit hit;
+    return !engine::Physics::Raycast({5.0f, y, z}, engine::Vec3::right, 2.0f, hit);
+  }
+};
+
+TEST_F(TallRoomTest, AWallHoldsADoorAboveADoorway) {
+  // Along the wall (edge 1 runs from z 0 to 4): the doorway z 1..2 up to 2.1, the upper door
+  // z 1.5..2.7 from 3.0 to 5.2, wall between and around them.
+  EXPECT_TRUE(Open(1.0f, 1.2f)) << "the doorway";
+  EXPECT_TRUE(Open(1.0f, 1.8f));
+  EXPECT_FALSE(Open(2.5f, 1.8f)) << "between the doorway and the door above";
+  EXPECT_TRUE(Open(4.0f, 1.8f)) << "the door above, over the doorway";
+  EXPECT_TRUE(Open(4.0f, 2.5f)) << "the door above, beside the doorway";
+  EXPECT_FALSE(Open(1.0f, 2.5f)) << "below the door above, beside the doorway";
+  EXPECT_FALSE(Open(5.6f, 1.8f)) << "above the door";
+  EXPECT_FALSE(Open(4.0f, 1.2f)) << "beside the door, above the doorway";
+}
+
+TEST_F(TallRoomTest, AFlightBetweenLandingsStartsAboveTheFloor) {
+  engine::RaycastHit hit;
+  // Its foot at 1.5 m, its top at 3 m: the slope is walked on from above, and open below.
+  ASSERT_TRUE(engine::Physics::Raycast({1.0f, 5.0f, 0.6f}, engine::Vec3::down, 5.0f, hit));
+  EXPECT_EQ(hit.gameObject->name(), "Flight0");
+  EXPECT_NEAR(hit.point.y, 1.5f, 0.1f);
+  ASSERT_TRUE(engine::Physics::Raycast({1.0f, 5.0f, 3.4f}, engine::Vec3::down, 5.0f, hit));
+  EXPECT_NEAR(hit.point.y, 2.95f, 0.1f);
+  ASSERT_TRUE(engine::Physics::Raycast({1.0f, 0.5f, 2.0f}, engine::Vec3::down, 1.0f, hit));
+  EXPECT_EQ(hit.gameObject->name(), "Floor") << "under the flight is the floor, not steps";
+  ASSERT_TRUE(engine::Physics::Raycast({1.0f, 0.5f, 2.0f}, engine::Vec3::up, 5.0f, hit));
+  EXPECT_EQ(hit.gameObject->name(), "Flight0");
+}
+
+TEST(RoomCheck, OpeningsOverlapOnlyWhereTheyMeetInHeightAndAFlightStaysUnderTheCeiling) {
+  struct Case {
+    const char* openings;
+    const char* stairs;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"([{"wall": 1, "offset": 1.0, "width": 1.0, "height": 2.1}, {"wall": 1, "offset": 1.5, "width": 1.0, "height": 1.0, "sill": 1.5}])",
+       "[]", "opening 1: it overlaps opening 0"},
+      {"[]", R"([{"at": [1, 1], "run": 2, "rise": 1.5, "from": 1.5}])", "climbs through the ceiling"},
+      {"[]", R"([{"at": [1, 1], "run": 2, "rise": 1.0, "from": -0.5}])", "starts below the floor"},
+  };
+  for (const Case& c : cases) {
+    Problems problems;
+    const std::string text = std::string(R"({"objects": [{"name": "Hall", "components": {"Room": {"outline": [[0, 0], [6, 0], [6, 4], [0, 4]], "height": 2.6, "openings": )") +
+                             c.openings + ", \"stairs\": " + c.stairs + "}}}]}";
+    EXPECT_EQ(ReadLevelText("bad.json", text, problems), nullptr) << text;
+    EXPECT_NE(problems.ToString().find(c.says), std::string::npos) << problems.ToString();
+  }
+}
+
+}  // namespace

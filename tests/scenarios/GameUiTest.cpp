@@ -12,10 +12,13 @@
 #include "app/automation/StateProviders.h"
 #include "content/PlayableArena.h"
 #include "content/Scenes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/InputAxes.h"
+#include "engine/ui/InputDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/store/SettingsStore.h"
+#include "game/audio/AudioController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/localization/Localization.h"
 #include "game/player/PlayerController.h"
@@ -101,6 +104,74 @@ TEST_F(GameUiTest, ATakenItemShowsInTheStripAndOpensTheViewerWhichPausesTheGame)
     expect timeScale == 1
   )"),
             "");
+}
+
+// Without a pointer: the items key opens the newest item, left and right turn to the others, the
+// options key closes the viewer.
+TEST_F(GameUiTest, TheItemsKeyReachesEveryItemOfTheStrip) {
+  Load();
+  auto* player = game::PlayerController::Instance();
+  std::vector<game::ItemPtr> items;
+  for (const char* name : {"BronzeKey", "Crowbar", "CodeNote"}) {
+    auto item = std::make_shared<game::Item>(game::ItemType::Tool, std::string("The ") + name, name);
+    item->Init(name, GameObject::Create(name));
+    player->AddFound(item);
+    items.push_back(item);
+  }
+  Frames(1);
+  GameObject* prompt = GameObject::Find("InventoryPrompt");
+  ASSERT_NE(prompt, nullptr) << "the key is written under the strip";
+  EXPECT_EQ(prompt->GetComponent<engine::Text>()->text, "I — Items");
+  auto* viewer = ui->_inventoryUIController->_itemDescriptionUIController.get();
+  auto press = [&](const char* axis) {
+    engine::InputAxes::Set(axis, 1.0f);
+    Frames(1);
+    Frames(1);
+  };
+  press("Inventory");
+  ASSERT_TRUE(viewer->IsShown());
+  EXPECT_EQ(viewer->ShownItem(), items[2]) << "the newest first";
+  press("UiLeft");
+  EXPECT_EQ(viewer->ShownItem(), items[1]);
+  press("UiLeft");
+  press("UiLeft");
+  EXPECT_EQ(viewer->ShownItem(), items[2]) << "round from the first to the last";
+  press("UiRight");
+  EXPECT_EQ(viewer->ShownItem(), items[0]);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  press("Options");
+  EXPECT_FALSE(viewer->IsShown());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// A tap is a touch: the key under the context button gives way to its icon alone.
+TEST_F(GameUiTest, ATapTurnsThePromptsToTheTouchLook) {
+  Load();
+  PlaceKey();
+  EXPECT_EQ(Play(R"(
+    lookat BronzeKey
+    expect hud.prompt == "E — Take"
+    tap 1500 900
+    frames 1
+    expect hud.prompt == ""
+  )"),
+            "");
+  engine::InputDevice::SetLastUsed(engine::InputDeviceKind::KeyboardMouse);
+}
+
+// The HUD's journal and options buttons, the journal's back button, the pause popup's and the end
+// screens' buttons click through the audio service.
+TEST_F(GameUiTest, TheScreensButtonsClick) {
+  Load();
+  engine::AudioSource* sounds = game::AudioController::Instance()->soundSource();
+  ASSERT_NE(sounds, nullptr);
+  for (const char* button : {"JournalButton", "TaskListBack", "OptionsButton", "PauseResume"}) {
+    EXPECT_EQ(Play(std::string("frames 10\npress ") + button + "\n"), "");
+    EXPECT_EQ(sounds->oneShotCount(), 1) << button;
+  }
+  ui->ShownGameWin();
+  EXPECT_EQ(Play("frames 10\npress RestartHardButton\n"), "");
+  EXPECT_EQ(sounds->oneShotCount(), 1) << "a restart button of the win panel";
 }
 
 TEST_F(GameUiTest, TheJournalShowsTheTaskLinesInTheCurrentLanguageAndStopsTime) {

@@ -7,13 +7,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/GraphicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DisplaySettings.h"
 #include "engine/platform/InputBindings.h"
 #include "game/core/PlayerOptions.h"
 #include "game/audio/AudioController.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputAxes.h"
 #include "engine/ui/ModalScope.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/core/ComplexityController.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/localization/Localization.h"
@@ -21,7 +24,10 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PlayerData.h"
 #include "game/scenes/LodingScreenUIController.h"
+#include "game/services/AdService.h"
 #include "game/services/RatingSystem.h"
+#include "game/world/ItemDataController.h"
+#include "game/ui/Popups.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/SensitivityController.h"
 #include "tests/support/GameSceneFixture.h"
@@ -79,6 +85,25 @@ TEST_F(MenuScenesTest, TheFirstStartAsksBothQuestionsAndTheNextVisitOnlyTheUnans
   Frames(2);
   EXPECT_FALSE(Shown("PrivacyPopup"));
   EXPECT_TRUE(Shown("FearWardIntro")) << "until a fear ward is used in the game";
+}
+
+// The advertising service hears the player's consent when the notice is answered, and from the
+// menu itself once it was accepted before.
+TEST_F(MenuScenesTest, TheAdvertisingServiceHasTheConsentOnlyOnceTheNoticeIsAnswered) {
+  Start();
+  EXPECT_FALSE(game::AdService::UserConsent());
+  EXPECT_FALSE(game::AdService::Initialized());
+  Press("AcceptPrivacyButton");
+  EXPECT_TRUE(game::AdService::UserConsent());
+  EXPECT_TRUE(game::AdService::Initialized());
+}
+
+TEST_F(MenuScenesTest, AMenuVisitAfterTheNoticeWasAcceptedGivesTheConsentAtOnce) {
+  engine::Prefs::SetInt(keys::PrivacyPolicyAccepted, 1);
+  Start();
+  EXPECT_FALSE(Shown("PrivacyPopup"));
+  EXPECT_TRUE(game::AdService::UserConsent());
+  EXPECT_TRUE(game::AdService::Initialized());
 }
 
 TEST_F(MenuScenesTest, BackFromAGameLevelTheMenuAsksNothing) {
@@ -173,12 +198,13 @@ TEST_F(MenuScenesTest, TheMenusAreReachedWithTheKeysAlone) {
     engine::InputAxes::Set(axis, 1.0f);
     Frames(1);
   };
-  // Both first-visit popups: the privacy notice on top, then the fear-ward introduction.
+  // Both first-visit popups: the fear-ward introduction on top, then the privacy notice.
+  key("Options");
+  EXPECT_FALSE(Shown("FearWardIntro")) << "Esc closes the introduction";
+  EXPECT_TRUE(Shown("PrivacyPopup"));
   key("Submit");
   EXPECT_FALSE(Shown("PrivacyPopup"));
   EXPECT_TRUE(game::PlayerData::Instance()->PrivacyPolicyAccepted()) << "the first button of the notice accepts";
-  key("Options");
-  EXPECT_FALSE(Shown("FearWardIntro")) << "Esc closes the introduction";
 
   // The menu: the focus starts at its first line, Play.
   key("Submit");
@@ -221,6 +247,65 @@ TEST_F(MenuScenesTest, AKeyIsReboundByPressingItAndKeptForTheNextStart) {
   Press("ResetControlsButton");
   EXPECT_FALSE(engine::Prefs::HasKey(game::keys::KeyBinding("Interact")));
   EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 8), engine::BindableAction::Interact);
+}
+
+// Every figure of the shop, with room for its name, stands inside the window at any of its shapes.
+TEST_F(MenuScenesTest, TheShopShowsTheWholeRowOnANarrowWindowToo) {
+  Start();
+  Press("ShopButton");
+  auto* camera = Widget<engine::Camera>("ShopCamera");
+  ASSERT_NE(camera, nullptr);
+  struct Size {
+    int w, h;
+  };
+  for (Size s : {Size{1280, 720}, Size{800, 600}, Size{1024, 768}, Size{1920, 1080}}) {
+    engine().System<engine::GraphicsWorld>().SetScreenSize(s.w, s.h);
+    Frames(1);
+    for (const char* figure : {"FigureMain", "FigureScrooge"}) {
+      // The figure's outer side, half a metre beside its middle, at chest height.
+      const engine::Vector3 middle = Named(figure)->transform().position() + engine::Vector3(0.0f, 1.2f, 0.0f);
+      for (float side : {-0.5f, 0.5f}) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(middle + engine::Vector3(side, 0.0f, 0.0f));
+        EXPECT_GT(p.x, 0.0f) << figure << " at " << s.w << "x" << s.h;
+        EXPECT_LT(p.x, static_cast<float>(s.w)) << figure << " at " << s.w << "x" << s.h;
+      }
+    }
+  }
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f) << "a wide window keeps the stage's own framing";
+}
+
+TEST_F(MenuScenesTest, TheShopKeepsExactlyOneSkinWorn) {
+  Start();
+  Press("ShopButton");
+  ASSERT_TRUE(Shown("Shop"));
+  EXPECT_FALSE(Shown("MainMenu")) << "the menu makes way for the stage";
+  EXPECT_TRUE(Shown("ShopCamera"));
+  EXPECT_TRUE(Shown("FigureKrampus")) << "every skin on a figure of its own";
+  EXPECT_TRUE(Shown("MainWorn")) << "nothing chosen yet: the Butcher wears his own";
+  EXPECT_FALSE(game::ItemDataController::GetItemInfo(game::ItemId::Main)) << "and nothing is stored for that";
+
+  Press("KrampusWearButton");
+  Press("ScroogeWearButton");
+  EXPECT_TRUE(Shown("ScroogeWorn"));
+  EXPECT_FALSE(Shown("KrampusWorn"));
+  EXPECT_FALSE(Shown("MainWorn"));
+  int inUse = 0;
+  for (game::ItemId id : {game::ItemId::Main, game::ItemId::EvilClown, game::ItemId::JackOLantern, game::ItemId::PlagueDoctor,
+                          game::ItemId::EvilSanta, game::ItemId::Krampus, game::ItemId::Scrooge}) {
+    auto info = game::ItemDataController::GetItemInfo(id);
+    inUse += info && info->_isUse ? 1 : 0;
+  }
+  EXPECT_EQ(inUse, 1);
+  EXPECT_TRUE(game::ItemDataController::GetItemInfo(game::ItemId::Scrooge)->_isUse);
+
+  Press("ShopBackButton");
+  EXPECT_TRUE(Shown("MainMenu"));
+  EXPECT_FALSE(Shown("ShopCamera"));
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  Press("ShopButton");
+  EXPECT_TRUE(Shown("ScroogeWorn")) << "reopened, the shop shows the skin worn";
+  EXPECT_TRUE(Shown("MainWearButton"));
 }
 
 TEST_F(MenuScenesTest, ALockedLevelShowsItsLockAndIgnoresPresses) {
@@ -278,6 +363,28 @@ TEST_F(MenuScenesTest, TheLoadingScreenHoldsTheLevelUntilThePlayerTaps) {
   EXPECT_GT(engine::Time::time(), gameTime);
 }
 
+// The direct start: a saved run asks first (restart or continue); without one, or with the question
+// answered, the game level comes through the loading screen.
+TEST_F(MenuScenesTest, TheDirectStartAsksWhetherToContinueASavedRun) {
+  engine::Prefs::SetInt(keys::StoryWatched, 0);
+  engine::Prefs::SetString(keys::ChapterOne, "Done");
+  Start();
+  auto* menu = Widget<game::MainMenuUIController>("MainMenu");
+  ASSERT_NE(menu, nullptr);
+  GameObject* question = GameObject::Create("ResumeQuestion");
+  auto* popup = question->AddComponent<game::ResumePopup>();
+  question->SetActive(false);
+  menu->_resumePopup = popup;
+  menu->StartGame();
+  Frames(2);
+  EXPECT_TRUE(question->activeSelf());
+  EXPECT_FALSE(Loaded("Loading")) << "nothing starts before the answer";
+  popup->RestartGame();
+  Frames(2);
+  EXPECT_TRUE(Loaded("Loading"));
+  EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterOne)) << "a restart begins at chapter one";
+}
+
 TEST_F(MenuScenesTest, InGhostModeTheLoadingScreenSaysSo) {
   Start();
   Press("StartButton");
@@ -295,9 +402,13 @@ TEST_F(MenuScenesTest, AFirstNewGameTellsTheStoryFirstAndASkippedStoryGoesOnAtOn
   EXPECT_TRUE(Shown("Story"));
   EXPECT_FALSE(Shown("MainMenu"));
   EXPECT_TRUE(engine::Prefs::HasKey(keys::StoryWatched));
-  EXPECT_FALSE(Widget<engine::Text>("StoryPage")->text.empty());
   Frames(60);
-  EXPECT_TRUE(Loaded("MainMenu")) << "the story runs its pages";
+  auto* video = Widget<engine::VideoPlayer>("Story");
+  ASSERT_NE(video, nullptr);
+  EXPECT_TRUE(video->isPlaying()) << "the story's video plays";
+  EXPECT_GT(video->frame(), 0);
+  EXPECT_EQ(Widget<engine::RawImage>("StoryVideo")->texture, video->texture());
+  EXPECT_TRUE(Loaded("MainMenu"));
   Press("SkipStoryButton");
   Frames(2);
   EXPECT_TRUE(Loaded("Loading"));

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "content/PlayableArena.h"
@@ -25,6 +26,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/FontAtlas.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiPass.h"
 #include "engine/render/UiRenderer.h"
@@ -42,6 +44,8 @@
 #include "game/world/Book.h"
 #include "game/world/PickUpComponent.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/TempDir.h"
+#include "tools/icons/ItemIcons.h"
 
 namespace {
 
@@ -229,7 +233,7 @@ TEST_F(ScreensTest, ACaptionAppearsAtTheBottomWithItsSpeaker) {
 // Every panel's content lies inside the window and the HUD's corners do not overlap.
 TEST_F(ScreensTest, NothingIsCutOffAtAnyWindowSize) {
   const char* inside[] = {"InteractButton", "LampButton", "FearWardButton", "JournalButton", "OptionsButton",
-                          "MoveStick", "NoiseIndicator", "Inventory", "SubtitleBar", "TaskListSheet", "NoteSheet",
+                          "MoveStick", "NoiseIndicator", "Inventory", "InventoryPrompt", "SubtitleBar", "TaskListSheet", "NoteSheet",
                           "BookSpread", "PauseSheet", "FearWardSheet", "ExitSheet", "ItemDescriptionSheet",
                           "RestartGameButton", "BackToMenuButton", "RestartInsaneButton", "RestartNormalButton"};
   for (Size s : kSizes) {
@@ -249,6 +253,101 @@ TEST_F(ScreensTest, NothingIsCutOffAtAnyWindowSize) {
       EXPECT_LE(r.max.y, s.h + 0.5f) << name << " at " << s.w << "x" << s.h;
     }
   }
+}
+
+// Lines of `text` at `size` when wrapped at the spaces into `width` (canvas units), as the
+// interface draws them.
+int WrappedLines(const engine::FontAtlas& font, const std::string& text, float size, float width) {
+  const float space = font.Layout(" ", size, nullptr);
+  int lines = 1;
+  float x = -space;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    const float w = font.Layout(word, size, nullptr);
+    if (x + space + w > width + 0.5f && x > 0.0f) {
+      ++lines;
+      x = w;
+    } else {
+      x += space + w;
+    }
+  }
+  return lines;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The captions sit where no control is, at every window size, and the longest line in either
+// language fits their bar.
+TEST_F(ScreensTest, CaptionsKeepClearOfTheControlsAndFitTheirBar) {
+  const char* controls[] = {"MoveStick", "LampButton", "InteractButton", "FearWardButton", "Inventory",
+                            "SaveIndicator", "SaveGhostIndicator"};
+  auto rectOf = [](const char* name) {
+    GameObject* go = nullptr;
+    engine::SceneManager::ForEachObject([&](GameObject& o) { if (!go && o.name() == name) go = &o; }, true);
+    EXPECT_NE(go, nullptr) << name;
+    return go ? go->GetComponent<engine::RectTransform>()->GetCanvasRect() : engine::Rect{};
+  };
+  auto* caption = engine::SceneManager::FindObjectOfType<game::SubtitleController>();
+  ASSERT_NE(caption, nullptr);
+  engine::Text* words = caption->_text.get();
+  const engine::FontAtlas& font = ui_->FontFor(words->font ? words->font->path : std::string());
+  for (Size s : kSizes) {
+    SetSize(s);
+    const engine::Rect bar = rectOf("SubtitleBar");
+    for (const char* name : controls) {
+      engine::Rect r = rectOf(name);
+      // A button's key is written under it.
+      GameObject* go = GameObject::Find(name);
+      if (engine::Transform* prompt = go ? go->transform().Find("Prompt") : nullptr)
+        r = {glm::min(r.min, prompt->gameObject().GetComponent<engine::RectTransform>()->GetCanvasRect().min), r.max};
+      EXPECT_FALSE(Overlap(bar, r)) << "the captions cover " << name << " at " << s.w << "x" << s.h;
+    }
+    const engine::Rect area = words->GetComponent<engine::RectTransform>()->GetCanvasRect();
+    const int fit = static_cast<int>(area.height() / (static_cast<float>(words->fontSize) * 1.17f));
+    for (const auto& [clip, line] : game::Subtitles::Captions())
+      for (bool english : {true, false}) {
+        const std::string text = (english ? line.speaker.EngText() : line.speaker.RusText()) + ": " +
+                                 (english ? line.words.EngText() : line.words.RusText());
+        EXPECT_LE(WrappedLines(font, text, static_cast<float>(words->fontSize), area.width()), fit)
+            << text << " at " << s.w << "x" << s.h;
+      }
+  }
+}
+
+// The inventory pictures are the items' models drawn alone on a transparent ground, one file per
+// item named after its pick-up.
+TEST_F(ScreensTest, ItemPicturesAreTheirModelsOnATransparentGround) {
+  testing_support::TempDir out;
+  const char* root = std::getenv("FIVELOCKS_SOURCE_DIR");
+  const std::filesystem::path fixture = std::filesystem::path(root ? root : ".") / "tests/scenarios/levels/QuestFixture.json";
+  std::vector<std::string> problems;
+  const auto written = tools::MakeItemIcons(*renderer_, fixture, out.path(), problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  std::vector<std::string> names;
+  for (const auto& file : written) names.push_back(file.lexically_relative(out.path()).generic_string());
+  EXPECT_EQ(names, (std::vector<std::string>{"ui/items/OfficeKey.png", "ui/items/Crowbar.png", "ui/items/CellarCandle.png"}));
+
+  // A dark red bar, lying along x.
+  GameObject* bar = GameObject::Create("Bar");
+  bar->transform().SetPosition({5.0f, 1.0f, 5.0f});
+  bar->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.6f, 0.05f, 0.05f}), engine::Material::Create("Rust", {0.5f, 0.08f, 0.06f, 1.0f}));
+  const engine::PixelBuffer icon = tools::DrawIcon(*renderer_, *bar, {.size = 64});
+  ASSERT_EQ(icon.width, 64);
+  int opaque = 0, clear = 0, redder = 0;
+  for (int i = 0; i < 64 * 64; ++i) {
+    const std::uint8_t* p = &icon.rgba[static_cast<std::size_t>(i) * 4];
+    if (p[3] == 0) ++clear;
+    if (p[3] == 255) {
+      ++opaque;
+      if (p[0] > p[1] + 20) ++redder;
+    }
+  }
+  EXPECT_EQ(icon.rgba[3], 0) << "a corner is transparent";
+  EXPECT_GT(clear, 64 * 64 / 2) << "a thin bar leaves most of the picture clear";
+  EXPECT_GT(opaque, 60) << "the bar is drawn";
+  EXPECT_EQ(redder, opaque) << "in its own colour";
 }
 
 // The pictures of docs/screens, both languages; skipped unless a folder is named.

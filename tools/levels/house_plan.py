@@ -25,7 +25,7 @@ LOOKS = {
     "kitchen": ("WhiteTiles", "PlasterGrey", "PlasterCeiling"),
     "dining": ("OakBoards", "DampDamask", "PlasterCeiling"),
     "billiard": ("DarkBoards", "GreenDamask", "PlasterCeiling"),
-    "works": ("Concrete", "RedBrick", "ConcreteCeiling"),
+    "works": ("RoughConcrete", "RedBrick", "ConcreteCeiling"),
     "cold": ("WhiteTiles", "WallTiles", "ConcreteCeiling"),
     "chapel": ("StoneFloor", "PlasterGrey", "PlasterCeiling"),
     "bedroom": ("OakBoards", "DampDamask", "PlasterCeiling"),
@@ -34,10 +34,10 @@ LOOKS = {
     "gallery": ("DarkBoards", "PlasterGrey", "PlasterCeiling"),
     "music": ("OakBoards", "Damask", "PlasterCeiling"),
     "attic": ("DarkBoards", "PlasterDamp", "PlasterCeiling"),
-    "cellar": ("Concrete", "RedBrick", "ConcreteCeiling"),
+    "cellar": ("RoughConcrete", "RedBrick", "ConcreteCeiling"),
     "crypt": ("StoneFloor", "OldBrick", "ConcreteCeiling"),
-    "den": ("Concrete", "PlasterDamp", "ConcreteCeiling"),
-    "shaft": ("Concrete", "OldBrick", "ConcreteCeiling"),
+    "den": ("RoughConcrete", "PlasterDamp", "ConcreteCeiling"),
+    "shaft": ("RoughConcrete", "OldBrick", "ConcreteCeiling"),
 }
 
 
@@ -256,3 +256,10 @@ RAILINGS = [
     ("BalconyRailSouth", (22.55, 5.05), (23.9, 5.05), 4.5, 1.0),
     ("BalconyRailNorth", (22.55, 7.95), (23.9, 7.95), 4.5, 1.0),
 ]
+
+# Rooms whose outline is no rectangle are seen as rectangles that join where the room turns
+# (what the renderer uses to leave out rooms the camera cannot see into): room -> parts.
+VIEW_PARTS = {
+    "Kitchen": [(32, 0, 36, 10), (36, 5, 40, 10)],
+    "EastCorridor": [(30, 5, 40, 8), (30, 8, 33, 22)],
+}

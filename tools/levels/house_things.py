@@ -53,11 +53,11 @@ MATERIALS = {
     "PlasterCeiling": tex("plaster", 0.5, [0.62, 0.6, 0.56]),
     "PlasterGrey": tex("plaster", 0.5, [0.55, 0.55, 0.53]),
     "PlasterDamp": tex("plaster", 0.5, [0.5, 0.46, 0.4]),
-    "Concrete": tex("concrete", 0.4, [0.5, 0.5, 0.5]),
+    "RoughConcrete": tex("concrete", 0.4, [0.5, 0.5, 0.5]),
     "ConcreteCeiling": tex("concrete", 0.4, [0.4, 0.4, 0.4]),
-    "StoneFloor": tex("concrete", 0.3, [0.45, 0.43, 0.4], 0.15),
+    "StoneFloor": tex("concrete", 0.3, [0.55, 0.53, 0.5], 0.15),
     "RedBrick": tex("brick", 0.5, [0.65, 0.5, 0.45]),
-    "OldBrick": tex("brick", 0.5, [0.45, 0.4, 0.36]),
+    "OldBrick": tex("brick", 0.5, [0.58, 0.52, 0.46]),
     "Skirting": tex("wood_planks", 1.5, [0.35, 0.25, 0.18], 0.4),
     "DoorFrame": tex("wood_planks", 1.5, [0.4, 0.3, 0.22], 0.4),
     "StairWood": tex("wood_planks", 1.0, [0.45, 0.33, 0.24], 0.35),
@@ -80,7 +80,7 @@ MATERIALS = {
     "FrostedGlass": {"color": [0.6, 0.65, 0.68, 0.55], "transparent": True, "smoothness": 0.3},
     # What a window shows: the garden at night under a faintly lit sky.
     "NightSky": {"color": [0.01, 0.012, 0.02], "emission": [0.25, 0.3, 0.45], "emissionIntensity": 0.12},
-    "BulbGlass": {"color": [1.0, 0.9, 0.7], "emission": [1.0, 0.75, 0.45], "emissionIntensity": 4.0},
+    "GlowingBulb": {"color": [1.0, 0.9, 0.7], "emission": [1.0, 0.75, 0.45], "emissionIntensity": 4.0},
     "DeadBulb": {"color": [0.3, 0.28, 0.25]},
     "CandleFlame": {"color": [1.0, 0.8, 0.4], "emission": [1.0, 0.6, 0.2], "emissionIntensity": 5.0},
     "ReaderGreen": {"color": [0.05, 0.2, 0.08], "emission": [0.1, 1.0, 0.2], "emissionIntensity": 1.5},
@@ -99,7 +99,7 @@ def templates():
         "Bulb": {"components": {"Light": {"type": "Point", "color": [1.0, 0.72, 0.42], "intensity": 1.0, "range": 6.0}},
                  "children": [
                      {"name": "Glass", "components": {"MeshRenderer": {
-                         "mesh": {"shape": "Sphere", "radius": 0.06, "rings": 6, "segments": 10}, "material": "BulbGlass", "castShadows": False}}},
+                         "mesh": {"shape": "Sphere", "radius": 0.06, "rings": 6, "segments": 10}, "material": "GlowingBulb", "castShadows": False}}},
                      {"name": "Cord", "position": [0, 0.3, 0], "components": {"MeshRenderer": {
                          "mesh": {"shape": "Cylinder", "radius": 0.006, "height": 0.55, "segments": 4}, "color": [0.05, 0.05, 0.05], "castShadows": False}}}]},
         # A shaded lamp hanging from the ceiling (the model hangs from its top).
@@ -173,9 +173,8 @@ def door_lock(door, look, width):
 
 FURNITURE = {
     "LivingRoom": [
-        ("LivingSofa", "sofa", 3.4, 6.8, 180, None, {}),
-        ("LivingArmchairWest", "armchair", 1.2, 4.6, 90, None, {}),
-        ("LivingArmchairEast", "armchair", 8.6, 2.0, -45, None, {}),
+        ("LivingSofa", "sofa", 2.6, 4.0, -90, None, {}),
+        ("LivingArmchair", "armchair", 4.5, 0.8, 0, None, {}),
         ("LivingRug", "rug", 4.2, 3.6, 90, None, {"decor": True}),
         ("LivingSideTable", "table_cloth", 10.5, 1.0, 0, [0.6, 0.6, 0.6], {}),
         ("LivingLampTable", "cabinet_drawers", 0.45, 2.0, 90, None, {}),
@@ -188,7 +187,7 @@ FURNITURE = {
     "Office": [
         ("OfficeCouch", "sofa", 0.6, 20.25, 90, [2.4, 0.8, 0.9], {}),
         ("OfficeBookcase", "bookcase_full", 0.3, 24.5, 90, None, {}),
-        ("OfficeBookcaseNorth", "bookcase_full", 4.5, 25.75, 180, None, {}),
+        ("OfficeBookcaseNorth", "bookcase_full", 4.5, 25.7, 180, None, {}),
         ("OfficeChair", "chair_oak", 3.5, 23.8, 180, None, {}),
         ("OfficeFilingCabinet", "filing_cabinet", 5.6, 25.6, 180, None, {}),
         ("OfficeRug", "rug", 3.2, 21.6, 90, [1.6, 0.03, 2.2], {"decor": True}),
@@ -206,7 +205,7 @@ FURNITURE = {
     ],
     "TrophyRoom": [
         ("TrophyStand", "cabinet_drawers", 3.0, 10.0, 0, [0.8, 1.1, 0.6], {}),
-        ("TrophyCabinetEast", "cabinet_high", 5.65, 10.0, -90, None, {}),
+        ("TrophyCabinetEast", "cabinet_high", 5.55, 10.0, -90, None, {}),
         ("TrophyChest", "trunk", 1.0, 11.5, 180, None, {}),
         ("TrophyArmchair", "armchair", 1.1, 8.8, 45, None, {}),
     ],
@@ -223,6 +222,11 @@ FURNITURE = {
         ("WCBasin", "washbasin", 11.6, 23.0, -90, None, {}),
     ],
     "MainHall": [
+        # Posts under the landing's open corner and where the stair meets it.
+        ("LandingPostSouth", None, 14.0, 10.15, 0, [0.2, 3.2, 0.2], {"material": "Banister"}),
+        ("LandingPostEast", None, 15.4, 11.9, 0, [0.2, 3.2, 0.2], {"material": "Banister"}),
+        ("BalconyPostSouth", None, 22.65, 5.15, 0, [0.2, 3.2, 0.2], {"material": "Banister"}),
+        ("BalconyPostNorth", None, 22.65, 7.85, 0, [0.2, 3.2, 0.2], {"material": "Banister"}),
         ("HallRug", "rug", 18.0, 7.5, 90, [2.2, 0.03, 4.2], {"decor": True}),
         ("HallChairWest", "chair_antique", 16.2, 7.5, 90, None, {}),
         ("HallChairEast", "chair_antique", 19.8, 7.5, -90, None, {}),
@@ -277,7 +281,7 @@ FURNITURE = {
         ("WorkshopWheelbarrow", "wheelbarrow", 25.0, 12.8, 90, None, {}),
         ("WorkshopPallet", "pallet", 30.8, 11.3, 0, None, {"surface": "Obstacle"}),
         ("WorkshopCrate", "crate", 30.8, 11.3, 20, None, {"y": 0.12}),
-        ("WorkshopToolWall", "workbench", 24.4, 15.6, 90, [1.2, 1.74, 0.5], {}),
+        ("WorkshopToolWall", "workbench", 25.2, 10.45, 0, [1.2, 1.74, 0.5], {}),
     ],
     "Storeroom": [
         ("StoreroomCrates", "crate", 35.8, 16.4, 0, None, {}),
@@ -289,16 +293,16 @@ FURNITURE = {
     "Garage": [
         # The old car under a sheet: cover to hide behind.
         ("GarageCar", None, 27.8, 21.5, 0, [3.6, 1.4, 4.2], {}),
-        ("GarageShelves", "shelves_utility", 31.65, 18.4, -90, [1.4, 2.0, 0.4], {}),
+        ("GarageShelves", "shelves_utility", 31.7, 21.7, -90, [1.2, 2.0, 0.35], {}),
         ("GarageBarrels", "barrel", 24.6, 25.4, 0, None, {}),
-        ("GarageWorkbench", "workbench", 28.0, 25.6, 180, None, {}),
+        ("GarageWorkbench", "workbench", 29.5, 25.55, 180, None, {}),
         ("GarageToolRack", "shelves_utility", 24.3, 23.0, 90, [1.2, 0.6, 0.15], {"y": 1.0, "decor": True}),
     ],
     "ColdRoom": [
         ("ColdRoomShelvesNorth", "shelves_utility", 35.0, 21.65, 180, [2.0, 2.0, 0.45], {}),
         ("ColdRoomHooks", "table_trestle", 38.5, 19.0, 90, [2.0, 0.1, 0.1], {"y": 2.4, "decor": True}),
         ("ColdRoomCrates", "crate", 33.0, 17.7, 0, None, {}),
-        ("ColdRoomBlock", "table_trestle", 36.2, 19.3, 0, [1.4, 0.9, 0.7], {}),
+        ("ColdRoomBlock", "table_trestle", 37.2, 18.2, 0, [1.4, 0.9, 0.7], {}),
     ],
     "Chapel": [
         ("ChapelPewWest", "piano_bench", 34.2, 24.0, 90, [1.8, 0.5, 0.45], {}),
@@ -322,23 +326,23 @@ FURNITURE = {
         ("DressingStool", "stool", 2.6, 10.2, 0, None, {}),
     ],
     "UpperWestBath": [
-        ("UpperBath", "bath", 8.4, 11.0, -90, [1.7, 0.65, 0.75], {}),
+        ("UpperBath", "bath", 7.3, 9.5, 0, [1.7, 0.65, 0.75], {}),
         ("UpperBathBasin", "washbasin", 7.0, 13.65, 180, None, {}),
-        ("UpperBathToilet", "toilet", 6.0, 9.45, 0, None, {}),
+        ("UpperBathToilet", "toilet", 5.45, 10.8, 90, None, {}),
     ],
     "Nursery": [
         ("NurseryDresser", "cabinet_drawers", 5.0, 19.6, 180, [1.0, 0.9, 0.5], {}),
-        ("NurseryCrib", "crib", 4.6, 14.6, 90, None, {}),
-        ("RockingHorse", "rocking_horse", 2.6, 15.8, 45, None, {}),
+        ("NurseryCrib", "crib", 4.9, 14.5, 90, None, {}),
+        ("RockingHorse", "rocking_horse", 4.8, 17.2, -45, None, {}),
         ("NurseryTeddy", "teddy_bear", 1.0, 19.1, 180, None, {"y": 0.6, "decor": True}),
     ],
     "Playroom": [
-        ("DollHouse", "doll_house", 5.6, 25.6, 180, None, {}),
+        ("DollHouse", "doll_house", 5.5, 25.6, 180, None, {}),
         ("PlayroomChest", "chest", 0.45, 25.0, 90, None, {}),
         ("PlayroomStoolWest", "chair_thonet", 2.2, 23.0, 90, None, {}),
         ("PlayroomStoolEast", "chair_thonet", 3.8, 23.0, -90, None, {}),
         ("PlayroomTeddy", "teddy_bear", 4.0, 21.0, 200, None, {"decor": True}),
-        ("PlayroomBoxes", "box_wooden", 5.5, 20.6, 0, None, {}),
+        ("PlayroomBoxes", "box_wooden", 5.4, 20.6, 0, None, {}),
     ],
     "UpperNorthCorridor": [
         ("NorthCorridorRadiator", "radiator", 18.0, 16.8, 180, None, {"decor": True}),
@@ -362,27 +366,27 @@ FURNITURE = {
     ],
     "CollectionRoom": [
         ("CollectionCase", "cabinet_drawers", 21.5, 25.5, 180, [1.4, 1.0, 0.6], {}),
-        ("CollectionCabinetWest", "cabinet_high", 19.35, 22.0, 90, None, {}),
-        ("CollectionCabinetEast", "cabinet_high", 23.65, 24.0, -90, None, {}),
-        ("CollectionCabinetEast2", "cabinet_high", 23.65, 19.0, -90, None, {}),
+        ("CollectionCabinetWest", "cabinet_high", 19.45, 22.0, 90, None, {}),
+        ("CollectionCabinetEast", "cabinet_high", 23.55, 24.0, -90, None, {}),
+        ("CollectionCabinetEast2", "cabinet_high", 23.55, 19.0, -90, None, {}),
     ],
     "MusicRoom": [
-        ("PianoBench", "piano_bench", 27.0, 4.3, 180, None, {}),
+        ("PianoBench", "piano_bench", 25.2, 3.0, 90, None, {}),
         ("MusicShelves", "bookcase_full", 24.3, 2.0, 90, None, {}),
         ("MusicArmchair", "armchair", 29.0, 8.9, -135, None, {}),
         ("MusicRug", "rug", 27.0, 5.0, 90, None, {"decor": True}),
         # Shelves beside the bookcase door to the hidden room.
-        ("MusicShelvesNorth", "bookcase_full", 25.3, 9.75, 180, None, {}),
-        ("MusicShelvesNorth2", "bookcase_full", 27.9, 9.75, 180, None, {}),
+        ("MusicShelvesNorth", "bookcase_full", 25.3, 9.7, 180, None, {}),
+        ("MusicShelvesNorth2", "bookcase_full", 27.9, 9.7, 180, None, {}),
     ],
     "HiddenRoom": [
-        ("HiddenShelf", "shelves_utility", 29.4, 12.6, -90, [1.0, 1.8, 0.35], {}),
+        ("HiddenShelf", "shelves_utility", 29.6, 12.35, -90, [1.0, 1.8, 0.35], {}),
         ("HiddenTrunk", "trunk", 25.0, 12.5, 180, None, {}),
     ],
     "Gallery": [
         ("GalleryPlinthSouth", "cabinet_drawers", 29.5, 14.2, -90, [0.5, 1.0, 0.5], {}),
         ("GalleryPlinthMiddle", "cabinet_drawers", 24.5, 19.5, 90, [0.5, 1.0, 0.5], {}),
-        ("GalleryBench", "piano_bench", 27.0, 22.5, 0, [1.6, 0.5, 0.45], {}),
+        ("GalleryBench", "piano_bench", 29.6, 19.5, -90, [1.6, 0.5, 0.45], {}),
         ("GalleryCrates", "crate", 29.4, 25.4, 0, None, {}),
     ],
     "EastCorridor": [
@@ -391,7 +395,7 @@ FURNITURE = {
     ],
     "GuestRoom": [
         ("GuestNightstand", "cabinet_drawers", 39.6, 10.5, -90, [0.5, 0.6, 0.5], {}),
-        ("GuestChair", "chair_thonet", 34.0, 13.3, 180, None, {}),
+        ("GuestChair", "chair_thonet", 35.0, 13.6, 180, None, {}),
         ("GuestTrunk", "trunk", 36.0, 8.45, 0, None, {}),
         ("GuestRug", "rug", 37.0, 12.0, 90, None, {"decor": True}),
     ],
@@ -402,8 +406,7 @@ FURNITURE = {
     ],
     "SewingRoom": [
         ("SewingChair", "chair_thonet", 37.0, 19.6, 0, None, {}),
-        ("SewingCabinet", "cabinet_drawers", 39.6, 21.3, -90, None, {}),
-        ("SewingBoxes", "cardboard_box", 39.5, 19.5, 0, None, {}),
+        ("SewingCabinet", "cabinet_drawers", 39.6, 19.45, -90, None, {}),
     ],
     "LumberRoom": [
         ("LumberCrate", "crate", 38.0, 25.0, 0, [0.7, 0.75, 0.7], {}),
@@ -420,10 +423,10 @@ FURNITURE = {
 
     "Lobby": [
         ("LobbyCrate", "crate", 38.5, 19.3, 0, [0.8, 0.7, 0.7], {}),
-        ("LobbyShelves", "shelves_utility", 34.4, 19.5, 90, [1.0, 1.8, 0.35], {}),
+        ("LobbyShelves", "shelves_utility", 34.4, 19.35, 90, [1.0, 1.8, 0.35], {}),
     ],
     "BoilerRoom": [
-        ("Boiler", "washing_machine", 32.0, 20.6, 180, [1.6, 2.0, 1.4], {}),
+        ("Boiler", None, 32.0, 20.6, 0, [1.6, 2.0, 1.4], {"look": "boiler"}),
         ("BoilerBench", "table_trestle", 27.0, 21.4, 180, [1.8, 0.9, 0.6], {}),
         ("BoilerPipes", "shelves_utility", 30.0, 21.75, 180, [1.2, 2.4, 0.25], {"decor": True}),
         ("BoilerBarrel", "barrel", 33.4, 16.0, 0, None, {}),
@@ -441,8 +444,8 @@ FURNITURE = {
     ],
     "Crypt": [
         # Pillars in the middle band: the loop round them outruns him.
-        ("CryptPillarWest", None, 18.5, 13.0, 0, [0.6, 3.2, 0.6], {"material": "OldBrick"}),
-        ("CryptPillarEast", None, 23.5, 13.0, 0, [0.6, 3.2, 0.6], {"material": "OldBrick"}),
+        ("CryptPillarWest", None, 18.0, 15.0, 0, [0.6, 3.2, 0.6], {"material": "OldBrick"}),
+        ("CryptPillarEast", None, 24.0, 11.0, 0, [0.6, 3.2, 0.6], {"material": "OldBrick"}),
         ("StatuettePlinth", None, 24.5, 21.0, 0, [0.6, 1.2, 0.6], {"material": "Stone"}),
     ],
     "WineCellar": [
@@ -469,9 +472,28 @@ FURNITURE = {
 }
 
 
+def boiler(name, size):
+    """The old coal boiler: a riveted tank on a plinth, its fire door glowing, pipes to the ceiling."""
+    w, h, d = size
+    return [
+        {"name": name + "Plinth", "position": [0, 0.15, 0], "components": {"MeshRenderer": {
+            "mesh": {"shape": "Box", "size": r([w, 0.3, d])}, "material": "RoughConcrete"}}},
+        {"name": name + "Tank", "position": r([0, 0.3 + (h - 0.5) / 2, 0]), "components": {"MeshRenderer": {
+            "mesh": {"shape": "Cylinder", "radius": r(min(w, d) / 2 - 0.05), "height": r(h - 0.5), "segments": 16}, "material": "Rust"}}},
+        {"name": name + "FireDoor", "position": r([0, 0.75, -d / 2 + 0.1]), "components": {"MeshRenderer": {
+            "mesh": {"shape": "Box", "size": [0.45, 0.3, 0.05]}, "material": "BoilerGlow", "castShadows": False},
+            "Light": {"type": "Point", "color": [1.0, 0.45, 0.15], "intensity": 1.2, "range": 4.5, "flicker": 0.3, "flickerSpeed": 3.0}}},
+        {"name": name + "Flue", "position": r([0.2, h + 0.4, 0.2]), "components": {"MeshRenderer": {
+            "mesh": {"shape": "Cylinder", "radius": 0.12, "height": 0.9, "segments": 10}, "material": "Rust"}}},
+    ]
+
+
 def piece(name, model, x, z, yaw, size, opts, glb_size):
     """A piece of furniture in a room: its collision box and its model, fitted to `size`."""
     y = opts.get("y", 0.0)
+    if opts.get("look") == "boiler":
+        return {"name": name, "position": r([x, y, z]), "yaw": yaw, "components": {
+            "Furniture": {"size": r(size), "visible": False}}, "children": boiler(name, size)}
     if model is None:
         obj = {"name": name, "position": r([x, y, z]), "yaw": yaw, "components": {
             "Furniture": {"size": r(size), "material": opts.get("material", "Linen"), "surface": opts.get("surface", "Furniture")}}}
@@ -495,7 +517,7 @@ def piece(name, model, x, z, yaw, size, opts, glb_size):
 
 HIDING = [
     ("MasterBed", "Bad", "MasterBedroom", 1.1, 4.5, 2.0, 1.6, 2.7, 4.5, "bed_wooden", 90),
-    ("NurseryBed", "Bad", "Nursery", 1.0, 18.0, 0.9, 1.9, 1.0, 16.9, "bed_child", 0),
+    ("NurseryBed", "Bad", "Nursery", 1.0, 18.0, 0.9, 1.9, 1.0, 16.5, "bed_child", 0),
     ("GuestBed", "Bad", "GuestRoom", 38.9, 12.0, 2.0, 1.6, 37.3, 12.0, "bed_iron", -90),
     ("LumberBed", "Bad", "LumberRoom", 36.5, 23.2, 1.9, 0.9, 36.5, 24.4, "bed_hospital", 90),
     ("CryptCoffin", "Bad", "Crypt", 21.0, 13.0, 2.2, 0.9, 21.0, 14.2, None, 0),
@@ -614,37 +636,39 @@ def locker_door(name, x, z, sx, sz, ox, oz):
 # falter; the inner basement has none.
 
 LIGHTS = [
-    ("MainHall", "HangingLamp", 18.0, 5.9, 6.0, {"Light": {"range": 12.0, "intensity": 1.5}}),
-    ("MainHall", "WallLamp", 12.2, 2.3, 9.0, {"Light": {"range": 5.0, "intensity": 0.6}}),
+    # The hall: a chandelier low over the middle, sconces by the doors.
+    ("MainHall", "HangingLamp", 18.0, 4.4, 6.0, {"Light": {"range": 13.0, "intensity": 6.0}}),
+    ("MainHall", "WallLamp", 12.2, 2.3, 9.0, {"Light": {"range": 6.0, "intensity": 1.6}}),
+    ("MainHall", "WallLamp", 23.8, 2.3, 9.0, {"Light": {"range": 6.0, "intensity": 1.6}}),
     ("LivingRoom", "DeskLamp", 0.45, 0.88, 2.0, {}),
-    ("WestCorridor", "Bulb", 7.25, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.8}}),
-    ("WestCorridor", "Bulb", 7.25, 2.9, 22.0, {"Light": {"range": 5.5, "intensity": 0.7}}),
+    ("WestCorridor", "Bulb", 7.25, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 1.0}}),
+    ("WestCorridor", "Bulb", 7.25, 2.9, 22.0, {"Light": {"range": 5.5, "intensity": 0.9, "flicker": 0.6}}),
     ("Office", "DeskLamp", 4.1, 0.78, 23.1, {}),
-    ("Kitchen", "Bulb", 35.0, 2.9, 5.5, {"Light": {"range": 7.0, "intensity": 1.1}}),
+    ("Kitchen", "Bulb", 35.0, 2.9, 5.5, {"Light": {"range": 7.0, "intensity": 1.6}}),
     ("DiningRoom", "Candle", 28.0, 0.78, 5.0, {}),
-    ("WC", "Bulb", 10.2, 2.9, 23.5, {"Light": {"range": 3.5, "intensity": 0.6}}),
-    ("NorthPassage", "Bulb", 18.0, 2.9, 15.0, {"Light": {"range": 6.0, "intensity": 0.7}}),
-    ("BilliardRoom", "HangingLamp", 15.5, 2.4, 21.0, {"Light": {"range": 5.0, "intensity": 0.9}}),
-    ("Workshop", "Bulb", 28.0, 2.9, 13.5, {"Light": {"range": 6.5, "intensity": 0.8}}),
-    ("Garage", "Bulb", 27.0, 2.9, 24.0, {"Light": {"range": 6.0, "intensity": 0.5}}),
-    ("ColdRoom", "Bulb", 36.0, 2.9, 19.5, {"Light": {"range": 6.0, "intensity": 0.7, "color": [0.7, 0.85, 1.0]}}),
+    ("WC", "Bulb", 10.2, 2.9, 23.5, {"Light": {"range": 3.5, "intensity": 0.7, "flicker": 0.8}}),
+    ("NorthPassage", "Bulb", 18.0, 2.9, 15.0, {"Light": {"range": 6.0, "intensity": 0.9}}),
+    ("BilliardRoom", "HangingLamp", 15.5, 2.4, 21.0, {"Light": {"range": 5.0, "intensity": 1.4}}),
+    ("Workshop", "Bulb", 28.0, 2.9, 13.5, {"Light": {"range": 6.5, "intensity": 1.0, "flicker": 0.4}}),
+    ("Garage", "Bulb", 27.0, 2.9, 24.0, {"Light": {"range": 6.0, "intensity": 0.6}}),
+    ("ColdRoom", "Bulb", 36.0, 2.9, 19.5, {"Light": {"range": 6.0, "intensity": 0.9, "color": [0.7, 0.85, 1.0]}}),
     ("Chapel", "Candle", 38.3, 0.78, 23.4, {}),
-    ("UpperWestCorridor", "Bulb", 10.75, 2.9, 6.0, {"Light": {"range": 6.0, "intensity": 0.6}}),
-    ("MasterBedroom", "DeskLamp", 0.4, 0.6, 6.0, {"Glow": {}}),
+    ("UpperWestCorridor", "Bulb", 10.75, 2.9, 6.0, {"Light": {"range": 6.0, "intensity": 0.8}}),
+    ("MasterBedroom", "DeskLamp", 0.4, 0.6, 6.0, {}),
     ("Nursery", "DeskLamp", 5.0, 0.9, 19.6, {}),
-    ("UpperNorthCorridor", "Bulb", 10.0, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.7}}),
-    ("UpperNorthCorridor", "Bulb", 19.5, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.6}}),
+    ("UpperNorthCorridor", "Bulb", 10.0, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.9}}),
+    ("UpperNorthCorridor", "Bulb", 19.5, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.8, "flicker": 0.5}}),
     ("Study", "DeskLamp", 8.4, 0.78, 24.3, {}),
-    ("Library", "HangingLamp", 15.5, 2.4, 21.0, {"Light": {"range": 6.0, "intensity": 0.8}}),
+    ("Library", "HangingLamp", 15.5, 2.4, 21.0, {"Light": {"range": 6.0, "intensity": 1.2}}),
     ("CollectionRoom", "WallLamp", 21.5, 2.4, 25.85, {}),
-    ("MusicRoom", "WallLamp", 29.85, 2.3, 3.0, {"Light": {"range": 5.0, "intensity": 0.5}}),
-    ("Gallery", "Bulb", 27.0, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.6}}),
-    ("EastCorridor", "Bulb", 35.0, 2.9, 6.5, {"Light": {"range": 6.0, "intensity": 0.6}}),
-    ("EastCorridor", "Bulb", 31.5, 2.9, 15.0, {"Light": {"range": 6.0, "intensity": 0.6}}),
+    ("MusicRoom", "WallLamp", 29.85, 2.3, 3.0, {"Light": {"range": 5.0, "intensity": 0.6}}),
+    ("Gallery", "Bulb", 27.0, 2.9, 15.5, {"Light": {"range": 6.0, "intensity": 0.7, "flicker": 0.7}}),
+    ("EastCorridor", "Bulb", 35.0, 2.9, 6.5, {"Light": {"range": 6.0, "intensity": 0.7, "flicker": 0.5}}),
+    ("EastCorridor", "Bulb", 31.5, 2.9, 15.0, {"Light": {"range": 6.0, "intensity": 0.7, "flicker": 0.7}}),
     ("GuestRoom", "DeskLamp", 39.6, 0.6, 10.5, {}),
     ("SewingRoom", "Candle", 36.4, 0.78, 20.5, {}),
-    ("Lobby", "Bulb", 37.0, 2.9, 18.0, {"Light": {"range": 6.5, "intensity": 1.0}}),
-    ("BasementStairwell", "Bulb", 37.5, 5.9, 11.0, {"Light": {"range": 6.0, "intensity": 0.6}}),
+    ("Lobby", "Bulb", 37.0, 2.9, 18.0, {"Light": {"range": 6.5, "intensity": 1.3}}),
+    ("BasementStairwell", "Bulb", 37.5, 5.9, 11.0, {"Light": {"range": 6.0, "intensity": 0.8, "flicker": 0.6}}),
 ]
 
 
@@ -798,17 +822,21 @@ def point_objects():
 
 
 def outside():
+    # Seen through the windows and the open main door only: drawn, with nothing to walk on and
+    # nothing for the navigation mesh (the player never goes out but by the ending's clip).
     steps = []
     for i in range(6):
         top = (i + 1) / 6.0
         depth = 3.0 - i * 0.5
-        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, 0.0, -0.1 - depth / 2]), "components": {
-            "Solid": {"surface": "Floor", "size": r([3.6, top, depth]), "center": r([0, top / 2, 0]), "material": "PorchStone"}}})
-    return [
-        {"name": "Terrain", "position": [20.0, 0.0, 13.0], "components": {
-            "Floor": {"size": [90, 80], "thickness": 0.5, "material": "Terrain"}}},
-        {"name": "Porch", "children": steps},
-    ]
+        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, top / 2, -0.1 - depth / 2]), "components": {
+            "MeshRenderer": {"mesh": {"shape": "Box", "size": r([3.6, top, depth])}, "material": "PorchStone"}}})
+    # The ground around the house, leaving the house's footprint (and its basement) open.
+    x0, z0, x1, z1 = -0.1, -0.1, 40.1, 26.1
+    around = [("South", -30, -30, 70, z0), ("North", -30, z1, 70, 56), ("West", -30, z0, x0, z1), ("East", x1, z0, 70, z1)]
+    ground = [{"name": f"Terrain{side}", "position": r([(a + c) / 2, -0.25, (b + d) / 2]), "components": {
+        "MeshRenderer": {"mesh": {"shape": "Box", "size": r([c - a, 0.5, d - b])}, "material": "Terrain", "castShadows": False}}}
+        for side, a, b, c, d in around]
+    return [{"name": "Terrain", "children": ground}, {"name": "Porch", "children": steps}]
 
 
 def main_door():
@@ -829,7 +857,8 @@ def main_door():
     return [
         {"name": "MainDoor", "position": [18.0, 1.0, 0.0], "components": {"MainDoor": {}}, "children": [
             {"name": "MainDoorLeaf", "layer": LAYER_MAIN_DOOR_LEAF, "components": {"Doorway": {
-                "width": 2.0, "height": 2.6, "leaves": 2, "material": "DoorWood", "model": "models/door_double.glb",
+                "width": 2.0, "height": 2.6, "reach": 1.0, "leaves": 2, "material": "DoorWood", "model": "models/door_panel.glb",
+                "replace": [{"from": "PAINT_gloss_white", "to": "DoorWood"}],
                 "swing": {"openDegrees": 95, "seconds": 2.0, "openSound": "sounds/door_creak.ogg"}}}},
         ]},
         # The bar and chain across both leaves, on the hall side; not part of the door.
@@ -859,6 +888,7 @@ def house_objects(glb_size):
             "raycastMask": (1 << 0) | (1 << 8) | (1 << LAYER_INTERACTABLE) | (1 << LAYER_DOOR_LOCK)}}},
         {"name": "GameActions", "components": {"GameActions": {
             "firstRoom": "PlayerFirstRoomPoint", "mainHall": "PlayerMainHallPoint", "secondRoom": "PlayerSecondRoomPoint",
-            "enemyFirstRoom": "EnemyCrossStart", "enemySecondRoom": "EnemySecondWakeStart"}}},
+            "enemyFirstRoom": "EnemyCrossStart", "enemyFirstRoomEnd": "EnemyCrossEnd", "enemySecondRoom": "EnemySecondWakeStart",
+            "enemyEnd": "EnemyEndPoint"}}},
         {"name": "Navigation", "components": {"NavMeshSurface": {}}},
     ]

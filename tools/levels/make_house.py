@@ -150,6 +150,65 @@ def touches(room, axis, line, a, b):
     return False
 
 
+def view_parts(room):
+    if room.name in plan.VIEW_PARTS:
+        return plan.VIEW_PARTS[room.name]
+    xs, zs = [p[0] for p in room.outline], [p[1] for p in room.outline]
+    return [(min(xs), min(zs), max(xs), max(zs))]
+
+
+def view_name(room, part):
+    return f"{room.name}View" + (str(part + 1) if len(view_parts(room)) > 1 else "")
+
+
+def view_of(room, x, z):
+    """The name of the room's view box that holds the plan point (x, z)."""
+    for i, (x0, z0, x1, z1) in enumerate(view_parts(room)):
+        if x0 - 0.2 <= x <= x1 + 0.2 and z0 - 0.2 <= z <= z1 + 0.2:
+            return view_name(room, i)
+    return view_name(room, 0)
+
+
+def view_children(room):
+    """The boxes the renderer sees the room as, walls and floor slab included."""
+    out = []
+    for i, (x0, z0, x1, z1) in enumerate(view_parts(room)):
+        out.append({"name": view_name(room, i), "components": {"VisibilityRoom": {
+            "size": r([x1 - x0 + 0.4, room.height + plan.SLAB + 0.2, z1 - z0 + 0.4]),
+            "center": r([(x0 + x1) / 2, (room.height - plan.SLAB) / 2, (z0 + z1) / 2])}}})
+    return out
+
+
+def portals():
+    """A portal in every opening that joins two rooms, and where a room's parts meet."""
+    out = []
+    for name, level, (axis, line), (a, b), kind, opts in plan.OPENINGS:
+        if kind == "maindoor":
+            continue
+        level_y = plan.LEVEL_Y[level]
+        sharers = [room for room in ROOMS if room.covers(level_y) and touches(room, axis, line, a, b)]
+        if len(sharers) != 2:
+            continue
+        height = opening_height(kind, opts, level_y, sharers)
+        bottom = level_y + (opts.get("sill", 0.9) if kind == "window" else 0.0)
+        mid = (a + b) / 2
+        x, z = (line, mid) if axis == "x" else (mid, line)
+        size = [0.6, height, abs(b - a)] if axis == "x" else [abs(b - a), height, 0.6]
+        out.append({"name": name + "Portal", "position": r([x, bottom + height / 2, z]), "components": {"VisibilityPortal": {
+            "size": r(size), "roomA": view_of(sharers[0], x, z), "roomB": view_of(sharers[1], x, z)}}})
+    for room_name, parts in plan.VIEW_PARTS.items():
+        room = ROOM[room_name]
+        (ax0, az0, ax1, az1), (bx0, bz0, bx1, bz1) = parts
+        x0, x1, z0, z1 = max(ax0, bx0), min(ax1, bx1), max(az0, bz0), min(az1, bz1)
+        if abs(x1 - x0) < EPS:
+            size = [0.6, room.height, z1 - z0]
+        else:
+            size = [x1 - x0, room.height, 0.6]
+        out.append({"name": room_name + "TurnPortal", "position": r([(x0 + x1) / 2, room.y + room.height / 2, (z0 + z1) / 2]),
+                    "components": {"VisibilityPortal": {"size": r(size), "roomA": view_name(room, 0), "roomB": view_name(room, 1)}}})
+    return out
+
+
 def room_object(room, children):
     floor, wall, ceiling = plan.LOOKS[room.look]
     spec = {
@@ -172,8 +231,7 @@ def room_object(room, children):
                 flight["from"] = base
             spec["stairs"].append(flight)
     obj = {"name": room.name, "position": r([0, room.y, 0]), "components": {"Room": spec}}
-    if children:
-        obj["children"] = children
+    obj["children"] = view_children(room) + children
     return obj
 
 
@@ -183,6 +241,8 @@ def room_object(room, children):
 SWING_YAW = {("x", "E"): -90, ("x", "W"): 90, ("z", "S"): 0, ("z", "N"): 180}
 LEAF_MODEL = {None: "models/door_panel.glb", "metal": "models/door.glb", "gate": None, "bookcase": "models/bookcase_full.glb"}
 LEAF_MATERIAL = {None: "DoorWood", "metal": "DoorMetal", "gate": "GateIron", "bookcase": "DoorWood"}
+# The models' white paint, drawn as the house's dark wood and old metal.
+LEAF_PAINT = {None: ("PAINT_gloss_white", "DoorWood"), "metal": ("white-door", "DoorMetal")}
 
 
 def door_object(name, level, axis, line, a, b, opts):
@@ -195,6 +255,8 @@ def door_object(name, level, axis, line, a, b, opts):
             "swing": {"openSound": "sounds/door_open.ogg", "closeSound": "sounds/door_close.ogg"}}
     if LEAF_MODEL[look]:
         door["model"] = LEAF_MODEL[look]
+        if look in LEAF_PAINT:
+            door["replace"] = [{"from": LEAF_PAINT[look][0], "to": LEAF_PAINT[look][1]}]
     if opts.get("jammed"):
         door["jammed"] = True
     obj = {"name": name, "position": r([x, y, z]), "yaw": SWING_YAW[(axis, opts["swing"])], "components": {"Doorway": door}}
@@ -279,11 +341,77 @@ def floor_file(level):
         if owner_level(y) == level:
             objects.append(railing_object(name, a, b, y, height))
     objects += things.floor_objects(level, glb_size)
+    if level == "U":
+        # Portals name rooms of every floor: they come with the last floor.
+        objects += portals()
     return objects
 
 
 def owner_level(y):
     return "U" if y >= plan.LEVEL_Y["U"] - EPS else "G" if y >= plan.LEVEL_Y["G"] - EPS else "B"
+
+
+# ----------------------------------------------------------------------------------------------
+# Checks of the layout: furniture in its room and out of the doorways, patrol points and ways
+# out of hiding places on open floor.
+
+
+def footprints(glb_size):
+    """(name, room, x0, z0, x1, z1) of every piece that collides, in plan coordinates."""
+    out = []
+    for room_name, pieces in things.FURNITURE.items():
+        for name, model, x, z, yaw, size, opts in pieces:
+            if opts.get("decor"):
+                continue
+            w, _, d = size or glb_size(model)
+            if abs(abs(yaw) % 180 - 90) < 1:
+                w, d = d, w
+            elif abs(yaw) % 180 > 1:
+                w = d = max(w, d)  # turned at an angle: its widest
+            out.append((name, room_name, x - w / 2, z - d / 2, x + w / 2, z + d / 2))
+    for name, kind, room_name, x, z, sx, sz, *_ in things.HIDING:
+        out.append((name, room_name, x - sx / 2, z - sz / 2, x + sx / 2, z + sz / 2))
+    return out
+
+
+def clearance(x, z, box):
+    _, _, x0, z0, x1, z1 = box
+    dx = max(x0 - x, 0, x - x1)
+    dz = max(z0 - z, 0, z - z1)
+    return math.hypot(dx, dz)
+
+
+def check_layout(glb_size):
+    problems = []
+    boxes = footprints(glb_size)
+    for name, room_name, x0, z0, x1, z1 in boxes:
+        room = ROOM[room_name]
+        xs, zs = [p[0] for p in room.inner], [p[1] for p in room.inner]
+        if x0 < min(xs) - 0.02 or x1 > max(xs) + 0.02 or z0 < min(zs) - 0.02 or z1 > max(zs) + 0.02:
+            problems.append(f"{name} stands outside {room_name}'s walls")
+        # In front of a doorway the floor stays clear for a metre.
+        for op, level, (axis, line), (a, b), kind, _ in plan.OPENINGS:
+            if kind in ("window", "maindoor") or plan.LEVEL_Y[level] != room.y:
+                continue
+            if axis == "x" and x0 < line + 1.0 and x1 > line - 1.0 and z0 < max(a, b) and z1 > min(a, b):
+                problems.append(f"{name} stands in front of {op}")
+            if axis == "z" and z0 < line + 1.0 and z1 > line - 1.0 and x0 < max(a, b) and x1 > min(a, b):
+                problems.append(f"{name} stands in front of {op}")
+    level_of = {y: lv for lv, y in plan.LEVEL_Y.items()}
+    for parent, prefix, points in things.PATROLS:
+        for i, (room_name, x, y, z) in enumerate(points):
+            for box in boxes:
+                if ROOM[box[1]].y == y and clearance(x, z, box) < 0.6:
+                    problems.append(f"{prefix}_{i}_{room_name} is {clearance(x, z, box):.2f} m from {box[0]}")
+            if not any(room.y == y and room.contains(x, z) for room in ROOMS) and (parent, i) != ("", 0):
+                if not any(x0 <= x <= x1 and z0 <= z <= z1 and abs(ly - y) < 0.01 for _, x0, z0, x1, z1, ly in plan.LANDINGS):
+                    problems.append(f"{prefix}_{i}_{room_name} is in no room of level {level_of.get(y, y)}")
+    for name, kind, room_name, x, z, sx, sz, ox, oz, *_ in things.HIDING:
+        for box in boxes:
+            # Open floor: clear of the furniture by more than the Butcher's radius.
+            if ROOM[box[1]].y == ROOM[room_name].y and clearance(ox, oz, box) < 0.45:
+                problems.append(f"{name}'s way out is {clearance(ox, oz, box):.2f} m from {box[0]}")
+    return problems
 
 
 # ----------------------------------------------------------------------------------------------
@@ -317,6 +445,9 @@ def write(out_dir, name, comment, level):
 
 
 def main():
+    problems = check_layout(glb_size)
+    if problems:
+        sys.exit("the house's tables do not fit together:\n  " + "\n  ".join(problems))
     out_dir = Path(sys.argv[1]) if len(sys.argv) > 1 else OUT
     out_dir.mkdir(parents=True, exist_ok=True)
     write(out_dir, "Materials.json", ["The house's surfaces and templates, imported by Basement.json."],

@@ -8,6 +8,7 @@
 #include "content/SwingDoor.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
+#include "content/level/kinds/MaterialSwap.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/ModelLoader.h"
@@ -133,6 +134,7 @@ struct DoorSpec {
   engine::SharedMaterial material;
   int leaves = 1;
   std::optional<AssetFile> model;
+  std::vector<MaterialSwap> replace;
   std::optional<SwingSpec> swing;
   bool jammed = false;
   engine::Ref<game::InvolveLock> lock;
@@ -179,7 +181,8 @@ void BuildRamp(GameObject& ramp, const RampSpec& s) {
 }
 
 // A door model hung on each leaf in place of its plain box, stretched to fill the leaf.
-void DressLeaves(GameObject& door, const AssetFile& file, float leafWidth, float height, BuildContext& build) {
+void DressLeaves(GameObject& door, const AssetFile& file, const std::vector<MaterialSwap>& replace, float leafWidth,
+                 float height, BuildContext& build) {
   const engine::SharedModel model = engine::LoadModelCached(file.path, build.AssetPath(""));
   if (!model) {
     build.Problem(file.source, file.offset, "\"" + file.path + "\" cannot be read as a model (see the log)");
@@ -195,6 +198,12 @@ void DressLeaves(GameObject& door, const AssetFile& file, float leafWidth, float
     // a door's model is thicker than the leaf that collides.
     placed->transform().SetLocalPosition({0.0f, -height * 0.5f, 0.0f});
     placed->transform().SetLocalScale({leafWidth / size.x, height / size.y, 0.5f});
+    placed->Visit([&](engine::GameObject& part) {
+      for (auto* r : part.GetComponents<engine::MeshRenderer>())
+        for (const MaterialSwap& swap : replace)
+          if (r->sharedMaterial() && r->sharedMaterial()->name() == swap.from) r->SetSharedMaterial(swap.to);
+      return true;
+    });
     if (auto* box = leaf->gameObject().GetComponent<engine::MeshRenderer>()) box->SetEnabled(false);
   }
 }
@@ -303,6 +312,7 @@ void RegisterBuildingKinds(KindRegistry& kinds) {
       .Field("material", &DoorSpec::material, "of the leaf")
       .Field("leaves", &DoorSpec::leaves, "1, or 2 meeting in the middle (children HingeRight, HingeRight/Leaf)")
       .Field("model", &DoorSpec::model, "a .glb door drawn on each leaf, stretched to its width and height")
+      .Field("replace", &DoorSpec::replace, "single materials of the model drawn with materials of the level")
       .Field("swing", &DoorSpec::swing, "makes it a working door (InvolveDoor) that swings open and shut")
       .Field("jammed", &DoorSpec::jammed, "a working door that nobody can move when the level starts")
       .Field("lock", &DoorSpec::lock, "a Lock hanging on the working door: it falls off when the door first opens")
@@ -317,7 +327,7 @@ void RegisterBuildingKinds(KindRegistry& kinds) {
       })
       .Build([](GameObject& go, const DoorSpec& s, BuildContext& build) {
         MakeDoorParts(go, s.width, s.height, s.reach, s.material, s.leaves);
-        if (s.model) DressLeaves(go, *s.model, s.width / static_cast<float>(s.leaves), s.height, build);
+        if (s.model) DressLeaves(go, *s.model, s.replace, s.width / static_cast<float>(s.leaves), s.height, build);
         if (s.swing) {
           SwingDoorOptions options;
           options.openDegrees = s.swing->openDegrees;

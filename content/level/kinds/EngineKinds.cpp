@@ -2,6 +2,7 @@
 #include "content/PropControllers.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
+#include "content/level/kinds/MaterialSwap.h"
 #include "content/level/kinds/MeshShape.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +12,7 @@
 #include "engine/graphics/Model.h"
 #include "engine/graphics/ModelLoader.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/VisibilityRoom.h"
 #include "engine/nav/NavDoorway.h"
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -58,11 +60,6 @@ int AreaOf(NavAreaName name) {
   return engine::NavArea::Walkable;
 }
 
-// One of a model's own materials drawn with a material of the level instead.
-struct MaterialSwap {
-  std::string from;
-  engine::SharedMaterial to;
-};
 
 struct ModelSpec {
   AssetFile file;
@@ -78,19 +75,6 @@ struct LocalBox {
 };
 
 }  // namespace
-
-template <>
-struct RecordFields<MaterialSwap> {
-  static const Record<MaterialSwap>& Get() {
-    static const Record<MaterialSwap> r = [] {
-      Record<MaterialSwap> out;
-      out.Add("from", &MaterialSwap::from, "the name of one of the model's materials", true);
-      out.Add("to", &MaterialSwap::to, "a material of the level", true);
-      return out;
-    }();
-    return r;
-  }
-};
 
 template <>
 struct RecordFields<LocalBox> {
@@ -116,7 +100,9 @@ void RegisterEngineKinds(KindRegistry& kinds) {
       .Field("intensity", &engine::Light::intensity)
       .Field("range", &engine::Light::range, "metres; no light beyond it")
       .Field("spotAngle", &engine::Light::spotAngle, "full cone angle, degrees")
-      .Field("spotSoftness", &engine::Light::spotSoftness, "fraction of the cone over which the beam fades, 0..1");
+      .Field("spotSoftness", &engine::Light::spotSoftness, "fraction of the cone over which the beam fades, 0..1")
+      .Field("flicker", &engine::Light::flicker, "0 steady … 1 a bulb that falters deeply")
+      .Field("flickerSpeed", &engine::Light::flickerSpeed, "about how many changes a second while it falters");
 
   kinds.Component<engine::BoxCollider>("BoxCollider", "A solid box, or a trigger volume.")
       .Setter<Vector3>("size", [](engine::BoxCollider& c, Vector3&& v) { c.SetSize(v); }, "metres, local axes", true)
@@ -202,6 +188,21 @@ void RegisterEngineKinds(KindRegistry& kinds) {
       .Make([](engine::GameObject& go, const Args& a) {
         return go.AddComponent<engine::Animator>(ControllerOf(a.Get<PropController>("controller")));
       });
+
+  kinds.Component<engine::VisibilityRoom>("VisibilityRoom",
+                                          "A box around one room, walls included: what stands in a room the camera "
+                                          "cannot see into through open portals is not drawn, and its bulbs light only it.")
+      .Required("size", &engine::VisibilityRoom::size, "metres, in the object's space")
+      .Field("center", &engine::VisibilityRoom::center, "local, metres");
+
+  kinds.Component<engine::VisibilityPortal>("VisibilityPortal",
+                                            "A box around an opening (a doorway, a window, a stair well) joining two "
+                                            "VisibilityRooms: the camera sees from one into the other through it.")
+      .Required("size", &engine::VisibilityPortal::size, "metres, in the object's space, with some depth")
+      .Field("center", &engine::VisibilityPortal::center, "local, metres")
+      .Required("roomA", &engine::VisibilityPortal::roomA)
+      .Required("roomB", &engine::VisibilityPortal::roomB)
+      .Field("open", &engine::VisibilityPortal::open, "false: a shut opening hides what lies beyond");
 
   kinds.Component<engine::NavMeshSurface>("NavMeshSurface", "The scene's navigation mesh, baked from its NavMeshStatic shapes.");
 

@@ -18,6 +18,7 @@ void RegisterWorldKinds(KindRegistry& kinds);     // pick-ups, interactables, do
 void RegisterMenuKinds(KindRegistry& kinds);      // the start point, menus, loading screen, achievements
 void RegisterQuestKinds(KindRegistry& kinds);     // the sequencer, chapters as data, story triggers, the hint
 void RegisterChapterKinds(KindRegistry& kinds);   // the five chapters, cut-scenes, tutorial, scares, sound volumes
+void RegisterStoryKinds(KindRegistry& kinds);     // the camera of the story's stills
 
 inline constexpr RegisterFunction kAll[] = {
     RegisterEngineKinds,
@@ -28,6 +29,7 @@ inline constexpr RegisterFunction kAll[] = {
     RegisterQuestKinds,
     RegisterChapterKinds,
     RegisterMenuKinds,
+    RegisterStoryKinds,
 };
 
 }  // namespace content::level::kinds

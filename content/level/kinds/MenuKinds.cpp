@@ -7,7 +7,6 @@
 #include "content/level/kinds/Kinds.h"
 #include "content/menu/MenuScenes.h"
 #include "game/achievements/Achievement.h"
-#include "game/achievements/AchievementCatalog.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/scenes/ApplicationStartPoint.h"
 #include "game/ui/UIController.h"
@@ -51,17 +50,8 @@ menu::MenuSceneOptions MenuOptions(BuildContext& build) {
 
 // An achievement as the catalogue has it; a level may change its threshold, texts and icon.
 game::Achievement* MakeAchievement(engine::GameObject& go, const Args& args) {
-  const auto id = args.Get<game::Achievements::AchievementID>("id");
   auto* achievement = go.AddComponent<game::Achievement>();
-  game::AchievementModel& m = achievement->model();
-  m._id = id;
-  if (const game::AchievementDefinition* d = game::FindAchievementDefinition(id)) {
-    m._idAndroid = std::string(d->idAndroid);
-    m._completeProgress = d->completeProgress;
-    m._name = game::LocalizatedText(std::string(d->nameRu), std::string(d->nameEn));
-    m._description = game::LocalizatedText(std::string(d->descriptionRu), std::string(d->descriptionEn));
-  }
-  m._icon = engine::Sprite::Create(m.IdIos(), engine::Texture::FromFile(game::AchievementIconPath(id)));
+  achievement->model().TakeCatalogEntry(args.Get<game::Achievements::AchievementID>("id"));
   return achievement;
 }
 

@@ -6,6 +6,7 @@
 #include "content/level/GameFields.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
+#include "content/menu/MenuAssets.h"
 #include "game/player/DemonController.h"
 #include "game/player/FearZone.h"
 #include "game/player/HideComponent.h"
@@ -49,7 +50,11 @@ void RegisterPlayerKinds(KindRegistry& kinds) {
                         "and the Canvas with the game screen (a root of its own).")
       .Field("freezeOnStart", &HudSpec::freezeOnStart, "time waits for the loading screen to let it run")
       .WakesFirst()
-      .Build([](engine::GameObject& go, const HudSpec& s, BuildContext&) { BuildHud(go, s.freezeOnStart); });
+      .Build([](engine::GameObject& go, const HudSpec& s, BuildContext& build) {
+        std::shared_ptr<const engine::AudioClip> click;
+        if (build.sounds()) click = content::menu::ClickClip({.assetDirectory = build.AssetPath("")});
+        BuildHud(go, s.freezeOnStart, std::move(click));
+      });
 
   kinds.Component<game::HideComponent>("HideComponent", "A hiding place: a bed, a table or a locker, on its collider.")
       .Required("kind", &game::HideComponent::_hidenName, "Bad (a bed), Table or Shelf (a locker)")

@@ -1,5 +1,6 @@
 // Kinds for the things in the house: pick-ups and their items, interactables, doors and locks,
 // keypads and their codes, props, skins, and the effects they play (particles, breaking glass).
+#include "content/ItemPictures.h"
 #include "content/level/GameFields.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
@@ -109,14 +110,18 @@ std::shared_ptr<const engine::Sprite> PictureAt(const std::string& path) {
 }
 
 void RegisterItems(KindRegistry& kinds) {
-  kinds.Component<game::PickUpComponent>("PickUp", "A thing the player can take: its item, with a description.")
+  kinds.Component<game::PickUpComponent>("PickUp",
+                                         "A thing the player can take: its item, with a description. Its inventory "
+                                         "picture is assets/ui/items/<object name>.png when there "
+                                         "(tools/make-item-icons.sh draws them from the models), else its model.")
       .Arg<game::ItemType>("item", game::ItemType::Empty, "Key, Tool, Symbol, Lamp, FullKeyNote, PartKeyNote", true)
       .Arg<game::LocalizatedText>("description", {}, "what the inventory says of it; {0}, {1}... take the fillers")
       .Arg<std::vector<game::LocalizatedText>>("fillers", {}, "texts put into the description's placeholders, in order")
-      .Make([](engine::GameObject& go, const Args& a) {
+      .Make([](engine::GameObject& go, const Args& a, BuildContext& build) -> game::PickUpComponent* {
         const auto& text = a.Get<game::LocalizatedText>("description");
         auto item = std::make_shared<game::Item>(a.Get<game::ItemType>("item"), text.EngText(), text.RusText());
         for (const auto& filler : a.Get<std::vector<game::LocalizatedText>>("fillers")) item->AddDescriptionFiller(filler);
+        item->SetIcon(ItemPicture(go.name(), build.AssetPath("")));
         return go.AddComponent<game::PickUpComponent>(std::move(item));
       })
       .Setter<engine::Ref<engine::GameObject>>(

@@ -14,7 +14,9 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/SceneNameSaver.h"
 #include "game/progress/Progress.h"
+#include "game/services/AdService.h"
 #include "game/ui/menu/QualitySelector.h"
+#include "game/ui/menu/ShopMenuUIController.h"
 
 namespace game {
 
@@ -83,7 +85,11 @@ void MainMenuUIController::OnEnable() {
     localization->OnChangeLocalization.Subscribe([this] { LocalizationUpdate(); }, this);
   }
   if (auto* audio = AudioController::Instance()) audio->PlayMusic(_menuMusic, true, kMenuMusicVolume);
-  if (auto* data = PlayerData::Instance(); data && data->PrivacyPolicyAccepted()) engine::Log::Info("gdp accepted");
+  if (auto* data = PlayerData::Instance(); data && data->PrivacyPolicyAccepted()) {
+    AdService::SetUserConsent(true);
+    AdService::Initialize();
+    engine::Log::Info("gdp accepted");
+  }
 }
 
 void MainMenuUIController::OnDisable() {
@@ -136,6 +142,11 @@ void MainMenuUIController::StartGame() {
       story->PlayStory([this] { StartGameLevel(); });
       return;
     }
+  } else if (engine::Prefs::HasKey(keys::ChapterOne)) {
+    if (auto* popup = _resumePopup.get()) {
+      popup->Show();
+      return;
+    }
   }
   StartGameLevel();
 }
@@ -156,7 +167,9 @@ void MainMenuUIController::OpenStory() {
   if (auto* story = _storyController.get()) story->PlayStory(nullptr);
 }
 
-void MainMenuUIController::OpenShop() {}
+void MainMenuUIController::OpenShop() {
+  if (auto* shop = _shopMenuUiController.get()) shop->Show();
+}
 
 void MainMenuUIController::ExitGame() { engine::Application::Quit(); }
 

@@ -12,17 +12,19 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "game/core/Enums.h"
+#include "game/ui/Popups.h"
 #include "game/ui/menu/FearWardFirstPopup.h"
 #include "game/ui/menu/LocalizedLabel.h"
 #include "game/ui/menu/OptionsUIController.h"
 #include "game/ui/menu/PrivatePolicyPopup.h"
-#include "game/ui/menu/StoryController.h"
+#include "game/quests/StoryController.h"
 
 namespace game {
 
 class AchievementsSystem;
 class Progress;
 class QualitySelector;
+class ShopMenuUIController;
 
 class MainMenuUIController : public engine::Component {
  public:
@@ -79,6 +81,9 @@ class MainMenuUIController : public engine::Component {
   engine::Ref<StoryController> _storyController;
   engine::Ref<Progress> _progress;
   engine::Ref<QualitySelector> _quality;
+  engine::Ref<ShopMenuUIController> _shopMenuUiController;
+  // Asked by the direct start when a run is saved (restart from chapter one or continue).
+  engine::Ref<ResumePopup> _resumePopup;
   engine::Ref<FearWardFirstPopup> fearwardFirstPopup;
   engine::Ref<PrivatePolicyPopup> privatePolicyPopup;
   std::shared_ptr<const engine::AudioClip> _buttonClick;

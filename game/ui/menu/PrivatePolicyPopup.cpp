@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/progress/PlayerData.h"
+#include "game/services/AdService.h"
 
 namespace game {
 
@@ -17,8 +18,12 @@ void PrivatePolicyPopup::OnDestroy() {
 
 void PrivatePolicyPopup::Show() { gameObject().SetActive(true); }
 
-// The game shows no advertising: the consent is recorded and nothing else happens.
-void PrivatePolicyPopup::GiveConsent() { engine::Log::Info("Advertising consent given"); }
+// The game shows no advertising: the service records the consent and starts, nothing else.
+void PrivatePolicyPopup::GiveConsent() {
+  AdService::SetUserConsent(true);
+  AdService::Initialize();
+  engine::Log::Info("Advertising consent given");
+}
 
 void PrivatePolicyPopup::ClosePopup() {
   GiveConsent();

@@ -208,6 +208,35 @@ TEST_F(FrameViewTest, RoomsBehindClosedWallsAreNotDrawn) {
   EXPECT_TRUE(Drawn(kitchenCorner));
 }
 
+// Rooms as a level's room builder leaves them: each builds its own walls with their doorways and
+// leaves the sides a neighbour builds open; portals name no rooms and join what they overlap.
+TEST_F(FrameViewTest, PortalsJoinTheRoomsTheyOverlapAndOpenSidesNeedNoWall) {
+  VisibilityRoom* hall = Room("Hall", {0.0f, 1.5f, 3.0f}, {6.4f, 3.2f, 6.4f});
+  VisibilityRoom* kitchen = Room("Kitchen", {0.0f, 1.5f, 9.0f}, {6.4f, 3.2f, 6.4f});
+  // The hall builds the wall between them (at z = 6) with a doorway; the kitchen's south side is open.
+  hall->walls.push_back({{-3.2f, -1.5f, 2.9f}, {3.2f, 1.5f, 3.1f}});
+  GameObject* door = GameObject::Create("Doorway");
+  door->transform().SetPosition({0.0f, 1.0f, 6.0f});
+  door->AddComponent<VisibilityPortal>()->size = {1.0f, 2.0f, 0.8f};
+  GameObject* side = GameObject::Create("KitchenSouth");
+  side->transform().SetPosition({0.0f, 1.5f, 6.0f});
+  auto* open = side->AddComponent<VisibilityPortal>();
+  open->size = {6.0f, 3.0f, 0.8f};
+  open->side = true;
+  camera_->transform().SetPosition({0.0f, 1.6f, 0.5f});
+  MeshRenderer* table = Thing("KitchenTable", {0.2f, 0.8f, 10.0f});
+  MeshRenderer* corner = Thing("KitchenCorner", {2.3f, 2.2f, 8.0f});
+  Build();
+  EXPECT_TRUE(Drawn(table)) << "through the doorway";
+  EXPECT_FALSE(Drawn(corner)) << "the open side meets the hall's wall: it leads nowhere";
+
+  // Without that wall the side is open from end to end.
+  hall->walls.clear();
+  Build();
+  EXPECT_TRUE(Drawn(corner));
+  (void)kitchen;
+}
+
 TEST_F(FrameViewTest, WallsKeepABulbsLightInItsRoom) {
   Room("Hall", {0.0f, 1.5f, 3.0f}, {6.2f, 3.2f, 6.2f});
   Room("Pantry", {6.0f, 1.5f, 3.0f}, {6.2f, 3.2f, 6.2f});

@@ -72,9 +72,13 @@ class AchievementServiceTest : public testing_support::StoredSettingsTest {
     account = std::make_shared<TestAccount>();
     engine::GameServices::SetAccount(account);
   }
-  // Starts the service with the list scene in the build and lets the scene come in.
+  // Starts the service over the main menu, with the list scene in the build, and lets the list
+  // come in on top.
   game::AchievementsSystem& Started() {
     engine::SceneManager::Register("Achievements", BuildListScene);
+    engine::SceneManager::Register("MainMenu", [](engine::Scene&) { engine::GameObject::Create("Menu"); });
+    engine::SceneManager::LoadScene("MainMenu");
+    Frames(1);
     auto* service = game::AchievementsSystem::Instance();
     Frames(3);
     return *service;
@@ -167,6 +171,22 @@ TEST_F(AchievementServiceTest, TheListShowsCompletedOnesFirstAndCountingOnesWith
   service.HideUI();
   service.ShownUI();
   EXPECT_EQ(RowOrder(), (std::vector<std::string>{"RowDuckAndCover", "RowBlackout", "RowPinkerton"}));
+}
+
+TEST_F(AchievementServiceTest, AListArrivingAfterTheMenuWasLeftGoesAgainButItsAchievementsStay) {
+  engine::SceneManager::Register("Achievements", BuildListScene);
+  engine::SceneManager::Register("MainMenu", [](engine::Scene&) { engine::GameObject::Create("Menu"); });
+  engine::SceneManager::Register("Level", [](engine::Scene&) { engine::GameObject::Create("House"); });
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(1);
+  auto* service = game::AchievementsSystem::Instance();
+  // A game started before the list came in.
+  engine::SceneManager::LoadScene("Level");
+  Frames(4);
+  EXPECT_FALSE(engine::SceneManager::GetSceneByName("Achievements")) << "no list screen in the level";
+  ASSERT_TRUE(service->defaultController()->inited());
+  service->ChangeCompletness(AchievementID::Pinkerton, 9);
+  EXPECT_EQ(service->GetAchiementProgress(AchievementID::Pinkerton), 5) << "the list scene's threshold";
 }
 
 TEST_F(AchievementServiceTest, WithoutTheListSceneEveryAchievementIsStillRecorded) {

@@ -13,6 +13,7 @@
 #include "game/audio/AudioFade.h"
 #include "game/audio/UIClickAudio.h"
 #include "game/audio/VibrateController.h"
+#include "game/player/PlayerAudioController.h"
 #include "game/progress/Keys.h"
 #include "tests/support/StoredSettingsFixture.h"
 
@@ -94,6 +95,30 @@ TEST_F(AudioControllerTest, MusicPlaysLoopedAtItsVolumeAndSoundsLayerOverEachOth
   audio->PlaySound(engine::AudioClip::Silent("click", 0.1f));
   EXPECT_EQ(audio->soundSource()->oneShotCount(), 2);
   audio->StopMusic();
+  EXPECT_FALSE(audio->musicSource()->isPlaying());
+}
+
+TEST_F(AudioControllerTest, TheLevelsMusicIsMusicForTheOptions) {
+  auto* player = engine::GameObject::Create("Player");
+  auto* voices = player->AddComponent<engine::AudioSource>();
+  auto* local = player->AddComponent<engine::AudioSource>();
+  auto* playerAudio = player->AddComponent<game::PlayerAudioController>();
+  playerAudio->_audioSource = voices;
+  playerAudio->_audioSourceMusic = local;
+  playerAudio->ChangeGameMusic(engine::AudioClip::Silent("house", 60.0f));
+  auto* audio = AudioController::Instance();
+  EXPECT_TRUE(audio->musicSource()->isPlaying());
+  EXPECT_FLOAT_EQ(audio->musicSource()->volume, game::PlayerAudioController::kGameMusicVolume);
+  playerAudio->PlayMusicFaded(engine::AudioClip::Silent("sting", 5.0f), 100.0f, 1.0f);
+  Frames(2);
+  audio->SetSoundsEnable(false);
+  EXPECT_GT(audio->musicSource()->EffectiveGain(), 0.0f) << "sounds off leaves the music";
+  EXPECT_GT(local->EffectiveGain(), 0.0f);
+  EXPECT_EQ(voices->EffectiveGain(), 0.0f);
+  audio->SetMusicEnable(false);
+  EXPECT_EQ(audio->musicSource()->EffectiveGain(), 0.0f);
+  EXPECT_EQ(local->EffectiveGain(), 0.0f);
+  playerAudio->StopGameMusic();
   EXPECT_FALSE(audio->musicSource()->isPlaying());
 }
 

@@ -186,4 +186,25 @@ TEST_F(PanelsTest, AnItemWithoutAnIconShowsItsOwnModelInItsSlot) {
   EXPECT_EQ(shown->mesh(), key->GO()->GetComponent<engine::MeshRenderer>()->mesh());
 }
 
+// The viewer shows the item's own model when it has one, the thing from the house otherwise.
+TEST_F(PanelsTest, TheViewerShowsTheItemsModelInPlaceOfItsWorldObject) {
+  Load();
+  auto note = ItemWithObject("CodeNote");
+  note->GO()->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.2f, 0.01f, 0.3f}), engine::Material::Create("Paper"));
+  GameObject* unfolded = GameObject::Create("UnfoldedNote");
+  unfolded->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.4f, 0.3f, 0.01f}), engine::Material::Create("Ink"));
+  note->SetItemObject(unfolded);
+  auto* viewer = Strip()._itemDescriptionUIController.get();
+  for (bool withModel : {true, false}) {
+    if (!withModel) note->SetItemObject(nullptr);
+    Strip().ShownItemDescription(note);
+    ASSERT_NE(viewer->Instantiated(), nullptr);
+    auto* shown = viewer->Instantiated()->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(shown, nullptr);
+    const GameObject* expected = withModel ? unfolded : note->GO();
+    EXPECT_EQ(shown->mesh(), expected->GetComponent<engine::MeshRenderer>()->mesh()) << (withModel ? "its model" : "its world object");
+    viewer->Cancel();
+  }
+}
+
 }  // namespace

@@ -89,6 +89,7 @@ TEST_F(Bindings, ARepointedActionAnswersOnlyToItsNewKeyAndATakenKeyIsSwapped) {
   // Walking keys: forward on I; W from then on does nothing, the arrow too.
   engine::InputBindings::Bind(BindableAction::Forward, BindingDevice::Keyboard, SDL_SCANCODE_I);
   EXPECT_EQ(engine::MoveKeyFor(SDL_SCANCODE_I), engine::MoveKey::Forward);
+  EXPECT_FALSE(engine::ActionForKey(SDL_SCANCODE_I)) << "the items' key gives way to the player's binding";
   EXPECT_FALSE(engine::MoveKeyFor(SDL_SCANCODE_W));
   EXPECT_FALSE(engine::MoveKeyFor(SDL_SCANCODE_UP));
 

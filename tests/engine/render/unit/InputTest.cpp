@@ -18,8 +18,8 @@ TEST(InputMapTest, KeysAndButtonsMapToTheirActions) {
                         Case{SDL_SCANCODE_J, InputAction::Journal}, Case{SDL_SCANCODE_TAB, InputAction::Journal},
                         Case{SDL_SCANCODE_ESCAPE, InputAction::Options}, Case{SDL_SCANCODE_F11, InputAction::FullScreen},
                         Case{SDL_SCANCODE_F12, InputAction::Screenshot}, Case{SDL_SCANCODE_F5, InputAction::Reload},
-                        Case{SDL_SCANCODE_Q, InputAction::FearWard}, Case{SDL_SCANCODE_W, std::nullopt},
-                        Case{SDL_SCANCODE_UP, std::nullopt}})
+                        Case{SDL_SCANCODE_Q, InputAction::FearWard}, Case{SDL_SCANCODE_I, InputAction::Inventory},
+                        Case{SDL_SCANCODE_W, std::nullopt}, Case{SDL_SCANCODE_UP, std::nullopt}})
     EXPECT_EQ(ActionForKey(c.scancode), c.action) << SDL_GetScancodeName(static_cast<SDL_Scancode>(c.scancode));
 
   EXPECT_EQ(MoveKeyFor(SDL_SCANCODE_W), MoveKey::Forward);
@@ -34,6 +34,7 @@ TEST(InputMapTest, KeysAndButtonsMapToTheirActions) {
   EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_Y), InputAction::Lamp);
   EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_START), InputAction::Options);
   EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_B), InputAction::FearWard);
+  EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), InputAction::Inventory);
   EXPECT_EQ(ActionForControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP), std::nullopt);
 
   // The focus of a covering panel: the arrows walk too, the pad's A interacts too.
