@@ -199,9 +199,10 @@ CommandResult EngineInputDriver::WalkThrough(std::string_view door, bool across,
   if (!rig) return CommandResult::Failed("there is no player to walk");
   // Square to the doorway: to a point in front of it on the player's side, then straight across
   // to one beyond, clear of a leaf standing open either way.
-  constexpr float kInFront = 1.0f;
+  constexpr float kInFront = 1.5f;   // out of the sweep of a leaf opening toward the player
   constexpr float kBeyond = 1.2f;
-  constexpr float kArrived = 0.25f;
+  constexpr float kArrived = 0.3f;   // in front: square to the leaf
+  constexpr float kAcross = 0.6f;    // beyond: across is enough (furniture may stand there)
   const engine::Vector3 at = found->transform().position();
   engine::Vector3 normal = Flat(found->transform().forward());
   if (engine::SqrLength(normal) < 1e-8f) return CommandResult::Failed(Quoted(door) + " faces straight up or down");
@@ -232,7 +233,7 @@ CommandResult EngineInputDriver::WalkThrough(std::string_view door, bool across,
   CommandResult first =
       WalkToward(name, [before] { return std::optional<engine::Vector3>(before); }, kArrived, pace, step, kStraight);
   if (!first.ok || !across) return first;
-  return WalkToward(name, [after] { return std::optional<engine::Vector3>(after); }, kArrived, pace, step, kStraight);
+  return WalkToward(name, [after] { return std::optional<engine::Vector3>(after); }, kAcross, pace, step, kStraight);
 }
 
 CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::function<std::optional<engine::Vector3>()>& goalNow,
@@ -254,6 +255,8 @@ CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::
   double movedAt = start.game;
   double sidestepUntil = -1.0;
   float sidestepSign = 1.0f;
+  double lastGameTime = start.game;
+  double lastGameTimeAt = start.real;
   CommandResult result = CommandResult::Done();
 
   while (true) {
@@ -279,7 +282,12 @@ CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::
                                      Metres(away) + " away, standing at " + At(position) + ")");
       break;
     }
-    if (now.real - start.real > 2.0 && now.game - start.game < 1e-3) {
+    // Paused before or during the walk (a panel opened on the way): nobody walks any more.
+    if (now.game - lastGameTime > 1e-6) {
+      lastGameTime = now.game;
+      lastGameTimeAt = now.real;
+    }
+    if (now.real - lastGameTimeAt > 2.0) {
       result = CommandResult::Failed("the game is paused (time scale 0): nobody can walk");
       break;
     }

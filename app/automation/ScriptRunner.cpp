@@ -53,6 +53,7 @@ constexpr CommandInfo kCommands[] = {
     {"walkto", 1, 3, "walkto OBJECT [RADIUS] [walk|sprint]"},
     {"approach", 1, 2, "approach DOOR [walk|sprint]"},
     {"through", 1, 2, "through DOOR [walk|sprint]"},
+    {"open", 1, 1, "open DOOR"},
     {"teleport", 1, 4, "teleport OBJECT [X Y Z]"},
     {"interact", 0, 0, "interact"},
     {"type", 2, 2, "type PATH PREFIX"},
@@ -213,6 +214,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
   }
   if (command == "interact") return Outcome::From(input_.Interact());
   if (command == "type") return TypeDigits(word(1), word(2));
+  if (command == "open") return OpenDoor(word(1));
   if (command == "press") return Outcome::From(input_.Press(word(1)));
   if (command == "set") return Outcome::From(input_.Set(word(1), line.words[2]));
   if (command == "tap") {
@@ -257,6 +259,34 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
   }
   // quit
   return {ScriptStatus::Ok, {}, true};
+}
+
+ScriptRunner::Outcome ScriptRunner::OpenDoor(const std::string& door) {
+  // As a player opens a door: only a shut one, from in front of it, and waits for the swing.
+  const std::string path = "doors." + door + ".open";
+  const auto isOpen = [&path]() -> std::optional<bool> {
+    const Json dump = BuildStateDumpFor(path);
+    const Json* value = ResolveDumpPath(dump, path);
+    if (!value || !value->is_boolean()) return std::nullopt;
+    return value->get<bool>();
+  };
+  const std::optional<bool> open = isOpen();
+  if (!open) return Outcome::Fail(Quoted(door) + " is no door of the dump");
+  if (*open) return {};
+  if (CommandResult walked = input_.WalkThrough(door, false, WalkPace::Walk, [this] { return Step(); }); !walked.ok)
+    return Outcome::From(walked);
+  // Someone else (he) may open it meanwhile.
+  if (isOpen() == std::optional<bool>(true)) return {};
+  if (CommandResult looked = input_.LookAt(door + "/Hinge/Leaf", [this] { return Step(); }); !looked.ok)
+    return Outcome::From(looked);
+  if (isOpen() == std::optional<bool>(true)) return {};
+  if (CommandResult pressed = input_.Interact(); !pressed.ok) return Outcome::From(pressed);
+  constexpr long long kSwingFrames = 72;  // 1.2 s: the leaf is out of the way
+  for (long long f = 0; f < kSwingFrames; ++f) {
+    if (CommandResult ran = RunFrames(1); !ran.ok) return Outcome::From(ran);
+  }
+  if (isOpen() != std::optional<bool>(true)) return {ScriptStatus::ExpectFailed, Quoted(door) + " did not open", false};
+  return {};
 }
 
 ScriptRunner::Outcome ScriptRunner::TypeDigits(const std::string& path, const std::string& prefix) {
