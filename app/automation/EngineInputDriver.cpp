@@ -232,7 +232,9 @@ CommandResult EngineInputDriver::WalkThrough(std::string_view door, bool across,
   constexpr float kStraight = 1.5f;
   CommandResult first =
       WalkToward(name, [before] { return std::optional<engine::Vector3>(before); }, kArrived, pace, step, kStraight);
-  if (!first.ok || !across) return first;
+  // Across, the square start matters less than getting through: where it cannot be reached (a
+  // landing beside the door) the walk goes on to the far side by the mesh.
+  if (!across) return first;
   return WalkToward(name, [after] { return std::optional<engine::Vector3>(after); }, kAcross, pace, step, kStraight);
 }
 

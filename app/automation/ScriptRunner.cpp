@@ -273,14 +273,15 @@ ScriptRunner::Outcome ScriptRunner::OpenDoor(const std::string& door) {
   const std::optional<bool> open = isOpen();
   if (!open) return Outcome::Fail(Quoted(door) + " is no door of the dump");
   if (*open) return {};
-  if (CommandResult walked = input_.WalkThrough(door, false, WalkPace::Walk, [this] { return Step(); }); !walked.ok)
-    return Outcome::From(walked);
+  // In front of it; where no walk gets square to it (a landing beside the door), from where the
+  // walk ends, if the leaf is within reach there.
+  const CommandResult walked = input_.WalkThrough(door, false, WalkPace::Walk, [this] { return Step(); });
   // Someone else (he) may open it meanwhile.
   if (isOpen() == std::optional<bool>(true)) return {};
   if (CommandResult looked = input_.LookAt(door + "/Hinge/Leaf", [this] { return Step(); }); !looked.ok)
-    return Outcome::From(looked);
+    return Outcome::From(walked.ok ? looked : walked);
   if (isOpen() == std::optional<bool>(true)) return {};
-  if (CommandResult pressed = input_.Interact(); !pressed.ok) return Outcome::From(pressed);
+  if (CommandResult pressed = input_.Interact(); !pressed.ok) return Outcome::From(walked.ok ? pressed : walked);
   constexpr long long kSwingFrames = 72;  // 1.2 s: the leaf is out of the way
   for (long long f = 0; f < kSwingFrames; ++f) {
     if (CommandResult ran = RunFrames(1); !ran.ok) return Outcome::From(ran);

@@ -6,7 +6,8 @@ it has shut: rough brush strokes (the letters drawn several times with a little 
 running down, on a transparent ground. DejaVu Sans (assets/fonts, free licence) draws both
 scripts. The output is the same for every run.
 
-Usage: tools/textures/make_inscriptions.py [OUT_DIR]   (default: assets/textures)
+Usage: tools/textures/make_inscriptions.py [OUT_DIR]   (default: assets/textures); make_textures.py
+runs it too, with the rest of the textures.
 """
 import random
 import sys
@@ -49,8 +50,8 @@ def paint(lines, seed):
     return image
 
 
-def main():
-    out = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets" / "textures"
+def main(out=None):
+    out = Path(out) if out else Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets" / "textures"
     out.mkdir(parents=True, exist_ok=True)
     for seed, (name, lines) in enumerate(sorted(INSCRIPTIONS.items())):
         paint(lines, seed).save(out / name, optimize=True)
