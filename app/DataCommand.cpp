@@ -51,7 +51,9 @@ nlohmann::json RecordsJson(const std::filesystem::path& gameData) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(gameData, ec)) {
     const auto& path = entry.path();
-    if (path.extension() != engine::kRecordExtension || !entry.is_regular_file(ec)) continue;
+    // Anything by a record's name is listed; one that is not a regular file (a pipe, a directory)
+    // is refused unopened and shows as unreadable.
+    if (path.extension() != engine::kRecordExtension) continue;
     const auto content = engine::ReadRecordFile(path);
     nlohmann::json record = nlohmann::json::object();
     if (content.status != engine::RecordStatus::Ok) {

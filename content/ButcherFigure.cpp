@@ -1,5 +1,6 @@
 #include "content/ButcherFigure.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -134,7 +135,37 @@ std::string NodePath(const engine::Model& body, int node) {
   return path;
 }
 
-bool BuildSkinnedBody(Transform* model, const std::filesystem::path& assets) {
+// His head as the file models it, on his "Body" joint: the eyes' nodes, the face and hair (not
+// the cap, which a hat replaces) for its top, and the face ahead of the eyes for the chin.
+ButcherHead HeadOf(const engine::Model& body, const std::map<std::string, int>& nodeOf) {
+  ButcherHead head;
+  head.modelled = true;
+  const Vector3 bodyAt = body.nodes[nodeOf.at("Body")].position;
+  const Vector3 left = body.nodes[nodeOf.at("Body/EyeL")].position;
+  const Vector3 right = body.nodes[nodeOf.at("Body/EyeR")].position;
+  head.eyes = (left + right) * 0.5f;
+  head.eyeSpan = glm::distance(left, right);
+  // Square to the line from eye to eye, level, and forward.
+  const Vector3 across = right - left;
+  Vector3 facing{-across.z, 0.0f, across.x};
+  if (glm::length(facing) > 1e-4f) head.facing = glm::normalize(facing.z < 0.0f ? -facing : facing);
+  float crown = -1e9f, chin = 1e9f;
+  for (const engine::ModelPart& piece : body.parts) {
+    if (piece.material < 0 || !piece.mesh) continue;
+    const std::string& name = body.materials[piece.material]->name();
+    if (name != "Face" && name != "Hair") continue;
+    for (const Vector3& p : piece.mesh->positions) {
+      const Vector3 at = p - bodyAt;
+      crown = std::max(crown, at.y);
+      if (name == "Face" && glm::dot(at - head.eyes, head.facing) > 0.0f) chin = std::min(chin, at.y);
+    }
+  }
+  if (crown > head.eyes.y) head.crown = crown;
+  if (chin < head.eyes.y) head.chin = chin;
+  return head;
+}
+
+bool BuildSkinnedBody(Transform* model, const std::filesystem::path& assets, ButcherHead& head) {
   const engine::SharedModel body = engine::LoadModelCached("models/butcher.glb", assets);
   if (!body) return false;
   int meshNode = -1;
@@ -148,6 +179,7 @@ bool BuildSkinnedBody(Transform* model, const std::filesystem::path& assets) {
       return false;
     }
   }
+  head = HeadOf(*body, nodeOf);
   const Palette p;
   std::map<int, Transform*> joints;
   for (const char* path : kJointPaths) {
@@ -445,8 +477,12 @@ void BuildButcher(GameObject& butcher, const ButcherOptions& options) {
   audio->_attackPlayerVoices = Voices(s.attackEn, s.attackRu);
 
   GameObject* model = GameObject::Create("Model", &root->transform());
-  if (!options.bodyAssets || !BuildSkinnedBody(&model->transform(), *options.bodyAssets)) BuildBody(&model->transform());
-  DressButcher(*root, *model);
+  ButcherHead head;
+  if (!options.bodyAssets || !BuildSkinnedBody(&model->transform(), *options.bodyAssets, head)) {
+    head = {};
+    BuildBody(&model->transform());
+  }
+  DressButcher(*root, *model, head);
   auto* animator = model->AddComponent<engine::Animator>();
   animator->SetController(ButcherAnimatorController());
   model->AddComponent<game::EnemyAnimations>();
@@ -462,8 +498,12 @@ void BuildButcherFigure(GameObject& figure, game::ItemId skin, const std::option
   engine::Engine& engine = engine::Engine::Current();
   engine.BeginDeferredAwake();
   GameObject* model = GameObject::Create("Model", &figure.transform());
-  if (!bodyAssets || !BuildSkinnedBody(&model->transform(), *bodyAssets)) BuildBody(&model->transform());
-  DressButcher(figure, *model);
+  ButcherHead head;
+  if (!bodyAssets || !BuildSkinnedBody(&model->transform(), *bodyAssets, head)) {
+    head = {};
+    BuildBody(&model->transform());
+  }
+  DressButcher(figure, *model, head);
   // Dressed in this one skin, whatever the records say.
   if (auto* controller = model->GetComponent<game::SkinController>())
     std::erase_if(controller->_skins, [skin](const engine::Ref<game::SkinObject>& s) { return !s || s->GetItemId() != skin; });

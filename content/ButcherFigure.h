@@ -1,9 +1,10 @@
 #pragma once
-// The Butcher as a scene object: a big man in a stained apron with a cleaver, built from
-// primitive meshes, with his animation controller and clips (walk, run, idle, two attacks, two
-// pull-outs, caught in a trap, leaving it, angry), footstep events from the walk and run clips,
-// a voice source and a footstep source that sound from where he stands, his collider, his
-// navigation agent and the EnemyController that drives it all.
+// The Butcher as a scene object: a big man in a stained apron with a cleaver (the modelled body of
+// models/butcher.glb, or a figure of primitive meshes without it), with his animation controller
+// and clips (walk, run, idle, two attacks, two pull-outs, caught in a trap, leaving it, angry),
+// footstep events from the walk and run clips, a voice source and a footstep source that sound
+// from where he stands, his collider, his navigation agent and the EnemyController that drives it
+// all.
 //
 // Object tree (names are stable; tests and the automation driver use them):
 //   Butcher            tag "Enemy"; EnemyController, NavMeshAgent, EnemyAudioController,

@@ -252,6 +252,18 @@ RectTransform& Sheet(const std::string& name, engine::Transform* parent, Vector2
 
 // --- The HUD ---
 
+// A strip across the top of the screen, `top` below its edge and `height` tall, kept 450 units from
+// either side: clear of the noise indicator and of the journal and options buttons at every shape.
+RectTransform& TopBand(const std::string& name, engine::Transform* parent, float top, float height) {
+  RectTransform& rect = RectTransform::Create(name, parent);
+  rect.anchorMin = {0.0f, 1.0f};
+  rect.anchorMax = {1.0f, 1.0f};
+  rect.pivot = {0.5f, 1.0f};
+  rect.sizeDelta = {-900.0f, height};
+  rect.anchoredPosition = {0.0f, -top};
+  return rect;
+}
+
 void BuildGameScreen(GameUiParts& parts, engine::Transform* canvas) {
   RectTransform& screenRect = Fill("GameScreen", canvas);
   GameObject* screenObject = &screenRect.gameObject();
@@ -312,12 +324,14 @@ void BuildGameScreen(GameUiParts& parts, engine::Transform* canvas) {
   Picture(dot, art.dot, Color{1.0f, 1.0f, 1.0f, 0.85f});
   s->_uiDot = Pulse(&dot.gameObject(), "Increasing", "Decreasing", 2.2f);
 
-  RectTransform& necessary = Widget("Necessary", screen, {0.5f, 0.5f}, {0.0f, 190.0f}, {170.0f, 170.0f});
+  RectTransform& necessary = Widget("Necessary", screen, {0.5f, 0.5f}, {0.0f, 115.0f}, {140.0f, 140.0f});
   necessary.pivot = {0.5f, 0.5f};
   Picture(necessary, nullptr);
   s->_necessary = necessary.gameObject().AddComponent<game::SpriteAnimationController>();
 
-  RectTransform& help = Widget("HelpPopup", screen, {0.5f, 1.0f}, {0.0f, -170.0f}, {1100.0f, 150.0f});
+  // The top band between the noise indicator and the journal and options buttons (their keys
+  // written under them) holds the chapter's title and, under it, the help popup.
+  RectTransform& help = TopBand("HelpPopup", screen, 205.0f, 150.0f);
   Picture(help, art.panel);
   RectTransform& helpText = Fill("HelpText", &help.transform());
   helpText.sizeDelta = {-60.0f, -30.0f};
@@ -325,13 +339,14 @@ void BuildGameScreen(GameUiParts& parts, engine::Transform* canvas) {
   s->_popupText = Words(helpText, {}, {.size = 32});
   help.gameObject().SetActive(false);
 
-  RectTransform& message = Widget("Message", screen, {0.5f, 1.0f}, {0.0f, -70.0f}, {1300.0f, 90.0f});
+  // Two lines for a long title at 4:3.
+  RectTransform& message = TopBand("Message", screen, 60.0f, 140.0f);
   s->_massageText = Words(message, {}, {.size = 56, .color = kPale, .typewriter = true});
   message.gameObject().AddComponent<game::FadeImage>();
 
   auto saving = [&](const char* name, const LocalizatedText& text) {
-    // Above the captions.
-    RectTransform& rect = Widget(name, screen, {0.5f, 0.0f}, {30.0f, 284.0f}, {700.0f, 60.0f});
+    // Above the captions, clear of the lamp button.
+    RectTransform& rect = Widget(name, screen, {0.5f, 0.0f}, {30.0f, 310.0f}, {700.0f, 60.0f});
     rect.pivot = {0.5f, 0.0f};
     auto* t = Words(rect, text, {.size = 30});
     RectTransform& icon = Widget("Icon", &rect.transform(), {0.0f, 0.5f}, {-10.0f, 0.0f}, {54.0f, 54.0f});
@@ -344,7 +359,7 @@ void BuildGameScreen(GameUiParts& parts, engine::Transform* canvas) {
   s->_saveIndecator = saving("SaveIndicator", LocalizatedText("Сохранение…", "Saving…"));
   s->_saveGhostIndecator = saving("SaveGhostIndicator", LocalizatedText("Режим призрака: прогресс не сохраняется",
                                                                          "Ghost mode: progress is not saved"));
-  s->noEnemyText = Label("NoEnemyText", screen, {0.5f, 0.5f}, {0.0f, -160.0f}, {1200.0f, 70.0f},
+  s->noEnemyText = Label("NoEnemyText", screen, {0.5f, 0.5f}, {0.0f, -120.0f}, {800.0f, 70.0f},
                          LocalizatedText("Здесь пока некого отпугивать", "There is no one to ward off yet"),
                          {.size = 38, .color = kPale});
   s->noEnemyText->gameObject().SetActive(false);

@@ -225,6 +225,7 @@ void BuildFloor(GameObject& room, const RoomSpec& r) {
   AppendPolygon(top, r.outline, 0.0f, false);
   Draw(*floor, std::move(top), r.floor, SolidKind::Floor);
   // Seen from below (a stairwell, a room without a ceiling under it) the slab shows a ceiling.
+  if (!r.underside) return;
   MeshData under;
   AppendPolygon(under, r.outline, -r.floorThickness, true);
   Draw(*Part(*floor, "Underside"), std::move(under), r.ceilingMaterial, SolidKind::Wall);

@@ -4,7 +4,7 @@
 //
 // What it makes (names are stable, reached by path from the room: "Kitchen/Floor"):
 //   Floor      the floor slab: collider, walkable for navigation, its top drawn; its child
-//              Underside draws its bottom with the ceiling's material
+//              Underside draws its bottom with the ceiling's material (unless "underside" is off)
 //   Ceiling    drawn, facing down (no collider)
 //   Walls      every wall drawn as one mesh; its children Wall<edge>_<n> are the solid pieces
 //              (box colliders, obstacles for navigation) between and around the openings, and
@@ -55,6 +55,7 @@ struct RoomSpec {
   std::vector<int> open;        // edges without a wall (open to a neighbour, or its wall)
   std::vector<RoomOpening> openings;
   bool ceiling = true;
+  bool underside = true;  // the floor's bottom drawn: false where a ceiling below always hides it
   float skirting = 0.1f;  // height; 0 for none
   std::vector<RoomStairs> stairs;
   engine::SharedMaterial floor, wall, ceilingMaterial, skirtingMaterial, frameMaterial, stairsMaterial;

@@ -38,6 +38,10 @@ for name in "${targets[@]}"; do
   findings="build/fuzz/findings/$name"
   mkdir -p "$corpus" "$findings" "$committed"
   if $minimise; then
+    if [ -z "$(ls -A "$corpus")" ]; then
+      echo "== $name: no run to fold in (build/fuzz/corpus/$name is empty); its corpus stays as it is"
+      continue
+    fi
     echo "== minimising the corpus of $name"
     fresh=$(mktemp -d)
     "$binary" -merge=1 -max_len=4096 "$fresh" "$committed" "$corpus"

@@ -44,10 +44,8 @@ engine::GameObject* Stage(const MenuSceneOptions& options, std::vector<engine::G
   floor->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({12.0f, 0.05f, 4.0f}),
                                             engine::Material::Create("ShopFloor", {0.09f, 0.075f, 0.07f, 1.0f}));
   floor->transform().SetLocalPosition({0.0f, -0.025f, 0.0f});
-  // The figure the house's Butcher is made of today (his primitive body), so the shop shows what
-  // the player will meet.
-  const std::optional<std::filesystem::path> body;
-  (void)options;
+  // The body the house's Butcher has (the primitive figure without the assets).
+  const std::optional<std::filesystem::path> body = options.assetDirectory;
   // Seen from +z: the first skin on the left of the screen, at +x.
   const float first = kSpacing * 3.0f;
   for (int i = 0; i < 7; ++i) {
@@ -61,10 +59,14 @@ engine::GameObject* Stage(const MenuSceneOptions& options, std::vector<engine::G
     engine::GameObject* lamp = engine::GameObject::Create("ShopLight" + std::to_string(i + 1), &stage->transform());
     lamp->transform().SetLocalPosition({x, 4.2f, 1.2f});
     lamp->transform().LookAt(stage->transform().TransformPoint({x, 1.0f, 0.0f}));
-    auto* light = lamp->AddComponent<engine::Light>(engine::LightType::Spot, Vector3{1.0f, 0.86f, 0.7f}, 2.6f, 8.0f);
+    auto* light = lamp->AddComponent<engine::Light>(engine::LightType::Spot, Vector3{1.0f, 0.86f, 0.7f}, 4.5f, 8.0f);
     light->spotAngle = 34.0f;
     figures.push_back(figure);
   }
+  // A faint light from the front: the faces and clothes under the cones read in colour.
+  engine::GameObject* fill = engine::GameObject::Create("ShopFill", &stage->transform());
+  fill->transform().SetLocalPosition({0.0f, 2.2f, 5.5f});
+  fill->AddComponent<engine::Light>(engine::LightType::Point, Vector3{0.85f, 0.8f, 0.75f}, 1.4f, 14.0f);
   stage->SetActive(false);
   return stage;
 }

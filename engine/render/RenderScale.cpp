@@ -13,7 +13,9 @@ void RenderScale::Set(std::optional<float> fixed) {
 }
 
 void RenderScale::Report(float seconds, float drawnAt) {
-  if (fixed_ || !(seconds >= 0.0f) || std::fabs(drawnAt - value_) > 1.0e-4f) return;  // stale or meaningless
+  // Stale (drawn at another scale) or meaningless: a negative time, or one no frame takes (some
+  // drivers answer their first timer query with garbage).
+  if (fixed_ || !(seconds >= 0.0f) || seconds > kImplausibleSeconds || std::fabs(drawnAt - value_) > 1.0e-4f) return;
   sum_ += seconds;
   if (++count_ < kWindow) return;
   const float mean = sum_ / static_cast<float>(count_);

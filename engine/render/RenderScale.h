@@ -15,6 +15,8 @@ class RenderScale {
   static constexpr float kAdaptiveMin = 0.6f;
   // The drawing time one frame may take (a little under 1/60 s, for the rest of the frame).
   static constexpr float kBudgetSeconds = 0.0135f;
+  // Longer than any frame really takes: a measurement this long is a driver's mistake.
+  static constexpr float kImplausibleSeconds = 1.0f;
   // Frames measured together before a change.
   static constexpr int kWindow = 12;
 

@@ -52,7 +52,7 @@ void FearWardPopup::OnEnable() {
     lastHopeAd = error == std::errc() && end == stored.data() + stored.size() ? ticks : 0;
   }
   msTowait = 900000.0f;
-  if (auto* t = hopeCountText.get()) t->text = "2";
+  if (auto* t = hopeCountText.get()) t->text.assign(1, '2');  // not = "2": GCC 12 warns falsely at -O3
 }
 
 void FearWardPopup::Update() {

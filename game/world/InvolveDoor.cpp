@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/VisibilityRoom.h"
 #include "engine/nav/NavDoorway.h"
 #include "game/core/PlayerNoize.h"
 #include "game/world/AnimatedObject.h"
@@ -21,12 +22,21 @@ void InvolveDoor::Awake() {
   _swing = engine::Ref<engine::Animation>(GetComponentInChildren<engine::Animation>(true));
   _audio = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());
   _doorway = engine::Ref<engine::NavDoorway>(GetComponentInChildren<engine::NavDoorway>(true));
+  _sight = engine::Ref<engine::VisibilityPortal>(GetComponentInChildren<engine::VisibilityPortal>(true));
   if (_swing) _swing->playAutomatically = false;
   InvolveComponent::Awake();
   RefreshPassage();
+  RefreshSight();
 }
 
-void InvolveDoor::LateUpdate() { RefreshPassage(); }
+void InvolveDoor::LateUpdate() {
+  RefreshPassage();
+  RefreshSight();
+}
+
+void InvolveDoor::RefreshSight() {
+  if (engine::VisibilityPortal* portal = _sight.get()) portal->open = _isOpened || IsSwinging();
+}
 
 void InvolveDoor::RefreshPassage() {
   if (!_doorway) return;

@@ -6,7 +6,8 @@
 // The door also tells the navigation mesh whether the enemy may pass: its doorway (a
 // NavDoorway among its children) is open to paths while the door stands open, or while the
 // enemy could open it (usable, no lock, not jammed). A door the enemy may not open is a wall to
-// its paths.
+// its paths. A visibility portal among its children is open to sight only while the leaf is
+// open or swinging: what lies behind a shut door is not drawn.
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Transform;
 class AudioClip;
 class AudioSource;
 class NavDoorway;
+class VisibilityPortal;
 }  // namespace engine
 
 namespace game {
@@ -83,6 +85,7 @@ class InvolveDoor : public InvolveComponent {
   engine::Routine CallLater(float seconds, Callback callback);
   void SpawnLock(engine::GameObject& lockTemplate, engine::Transform* parent);
   void RefreshPassage();
+  void RefreshSight();
 
   bool _isOpened = false;
   engine::Ref<InvolveLock> _lock;
@@ -90,6 +93,7 @@ class InvolveDoor : public InvolveComponent {
   engine::Ref<engine::Animation> _swing;
   engine::Ref<engine::AudioSource> _audio;
   engine::Ref<engine::NavDoorway> _doorway;
+  engine::Ref<engine::VisibilityPortal> _sight;
   engine::Ref<AnimatedObject> _animatedObject;
   int _passage = -1;  // what the doorway was last told: -1 nothing yet, 0 closed, 1 open
 };

@@ -1,5 +1,7 @@
 #include "game/world/SkinController.h"
 
+#include <algorithm>
+
 #include "engine/core/Instantiate.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
@@ -30,6 +32,7 @@ void SkinController::SetSkin() {
     if (bone) parent = &bone->transform();
   }
   Tint(*chosen);
+  Hide(*chosen);
   engine::GameObject* copy = engine::Instantiate(chosen->gameObject(), parent);
   copy->transform().SetLocalPosition(position);
   copy->transform().SetLocalRotation(rotation);
@@ -51,6 +54,17 @@ engine::SharedMaterial SkinController::Tinted(const SkinObject& skin, const engi
     return copy;
   }
   return material;
+}
+
+void SkinController::Hide(const SkinObject& skin) {
+  if (skin._hide.empty()) return;
+  const auto hidden = [&skin](const engine::SharedMaterial& material) {
+    return material && std::find(skin._hide.begin(), skin._hide.end(), material->name()) != skin._hide.end();
+  };
+  for (engine::MeshRenderer* renderer : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+    if (hidden(renderer->sharedMaterial())) renderer->SetEnabled(false);
+  for (engine::SkinnedMeshRenderer* renderer : gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+    if (hidden(renderer->sharedMaterial())) renderer->SetEnabled(false);
 }
 
 void SkinController::Tint(const SkinObject& skin) {

@@ -30,6 +30,8 @@ class SkinObject : public engine::Component {
   std::string _attachTo;
   // The model's materials recoloured while this skin is worn, by material name.
   std::vector<std::pair<std::string, engine::Vector4>> _tints;
+  // The model's parts not drawn while this skin is worn (his cap under a hat), by material name.
+  std::vector<std::string> _hide;
 };
 
 class SkinController : public engine::Component {
@@ -45,6 +47,7 @@ class SkinController : public engine::Component {
 
  private:
   void Tint(const SkinObject& skin);
+  void Hide(const SkinObject& skin);
   engine::SharedMaterial Tinted(const SkinObject& skin, const engine::SharedMaterial& material);
 
   engine::Ref<SkinObject> _worn;

@@ -326,14 +326,21 @@ TEST(FivelocksCommand, StoredFilesThatAreNotRegularFilesAreRefusedAndNothingHang
   TempDir dir;
   ASSERT_EQ(::mkfifo((dir / "settings.db").c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo((dir / "fivelocks.log").c_str(), 0600), 0);
+  fs::create_directories(dir / "GameData" / "Folder.dat");
+  ASSERT_EQ(::mkfifo((dir / "GameData" / "Main.dat").c_str(), 0600), 0);
   const auto data = Fivelocks("data --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(data.status, 1);
   EXPECT_NE(data.err.find("named pipe"), std::string::npos) << data.err;
+  const auto records = json::parse(data.out)["records"];
+  EXPECT_EQ(records["Main"], json::parse(R"({"error": "unreadable: not a regular file"})"));
+  EXPECT_EQ(records["Folder"], json::parse(R"({"error": "unreadable: not a regular file"})"));
   const auto game = Fivelocks("--headless --frames 5 --data-dir " + Quoted(dir.path()));
   EXPECT_EQ(game.status, 0) << game.err;
   EXPECT_NE(game.err.find("Refused the stored settings"), std::string::npos) << game.err;
   EXPECT_NE(game.err.find("Refused the log file"), std::string::npos) << game.err;
   EXPECT_TRUE(fs::is_fifo(dir / "settings.db")) << "refused, not set aside";
+  EXPECT_TRUE(fs::is_fifo(dir / "GameData" / "Main.dat"));
+  EXPECT_TRUE(fs::is_directory(dir / "GameData" / "Folder.dat"));
 }
 
 TEST(FivelocksCommand, AReadOnlyDataDirectoryIsPlayedFromWithoutSavingAndOneWarning) {

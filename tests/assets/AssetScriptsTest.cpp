@@ -29,7 +29,7 @@ int RunCommand(const std::string& command) {
   return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const fs::path& p) { return p.string().insert(0, 1, '\'').append(1, '\''); }
 
 bool HavePythonImaging() { return RunCommand("/usr/bin/python3 -c 'import numpy, PIL' >/dev/null 2>&1") == 0; }
 

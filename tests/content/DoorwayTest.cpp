@@ -1,12 +1,14 @@
 // Doors placed by level files: a two-leaf door swings both leaves to one side, a door that starts
 // jammed cannot be moved and shuts its doorway to paths, a lock hung on a door keeps the Butcher
-// out until the door first opens and then falls, and a door's parts are on its layer, so that rays
-// that leave that layer out pass through its leaves.
+// out until the door first opens and then falls, a shut door hides the room behind it from sight,
+// and a door's parts are on its layer, so that rays that leave that layer out pass through its
+// leaves.
 #include <gtest/gtest.h>
 
 #include "content/level/Level.h"
 #include "engine/core/SceneManager.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/VisibilityRoom.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "game/world/InvolveDoor.h"
@@ -34,7 +36,11 @@ constexpr const char* kDoors = R"({"objects": [
   {"name": "Locked", "position": [8, 0, 2], "yaw": -90,
    "components": {"Doorway": {"width": 1.0, "swing": {}, "lock": "Locked/Padlock"}},
    "children": [{"name": "Padlock", "position": [0.38, 1.05, 0.06], "layer": 10, "components": {
-     "BoxCollider": {"size": [0.1, 0.13, 0.06]}, "Lock": {}}}]},
+     "BoxCollider": {"size": [0.1, 0.13, 0.06]}, "Lock": {}}},
+                {"name": "LockedSight", "position": [0, 1.1, 0], "components": {"VisibilityPortal": {
+                  "size": [1.0, 2.2, 0.6], "roomA": "MiddleView", "roomB": "EastView"}}}]},
+  {"name": "MiddleView", "position": [6.0, 0, 2], "components": {"VisibilityRoom": {"size": [4.2, 3, 4.4]}}},
+  {"name": "EastView", "position": [10.0, 0, 2], "components": {"VisibilityRoom": {"size": [4.2, 3, 4.4]}}},
   {"name": "Gate", "position": [2.0, 0, -0.1], "layer": 11,
    "components": {"Doorway": {"width": 2.0, "height": 2.4, "leaves": 2, "swing": {"openDegrees": 90}}}},
   {"name": "Navigation", "components": {"NavMeshSurface": {}}}
@@ -107,6 +113,22 @@ TEST_F(DoorwayTest, AHangingLockKeepsTheButcherOutUntilTheDoorFirstOpensAndThenF
   Frames(90);
   EXPECT_FALSE(locked->IsOpened());
   EXPECT_TRUE(Walkable({6.0f, 0.0f, 2.0f}, {10.0f, 0.0f, 2.0f})) << "shut again, but free to open";
+}
+
+TEST_F(DoorwayTest, ADoorShowsTheRoomBehindItOnlyWhileItIsOpenOrSwinging) {
+  game::InvolveDoor* door = Door("Locked");
+  auto* sight = GameObject::Find("LockedSight")->GetComponent<engine::VisibilityPortal>();
+  EXPECT_FALSE(sight->open) << "shut";
+  door->Involve(false, nullptr);
+  Frames(1);
+  EXPECT_TRUE(sight->open) << "opening";
+  Frames(90);
+  EXPECT_TRUE(sight->open) << "open";
+  door->Involve(false, nullptr);
+  Frames(1);
+  EXPECT_TRUE(sight->open) << "still swinging shut";
+  Frames(90);
+  EXPECT_FALSE(sight->open) << "shut again";
 }
 
 TEST_F(DoorwayTest, RaysThatLeaveADoorsLayerOutPassThroughItsLeaves) {

@@ -28,16 +28,20 @@ TEST(HouseScript, MakesTheCommittedHouseAgain) {
                               dir.path().string() + "' >/dev/null";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // Every file the script makes is committed as it makes it; a file there that says it was made
+  // by the script but no longer is, is left over. Other files (the chapters') are no concern here.
   int files = 0;
-  for (const auto& entry : fs::directory_iterator(root / "content/levels/house")) {
-    const fs::path made = dir.path() / entry.path().filename();
-    ASSERT_TRUE(fs::exists(made)) << entry.path().filename() << " is not made by the script";
-    EXPECT_TRUE(Bytes(made) == Bytes(entry.path())) << entry.path().filename() << ": run tools/levels/make_house.py";
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const fs::path committed = root / "content/levels/house" / entry.path().filename();
+    ASSERT_TRUE(fs::exists(committed)) << entry.path().filename() << " is made by the script but not committed";
+    EXPECT_TRUE(Bytes(entry.path()) == Bytes(committed)) << entry.path().filename() << ": run tools/levels/make_house.py";
     ++files;
   }
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    EXPECT_TRUE(fs::exists(root / "content/levels/house" / entry.path().filename()))
-        << entry.path().filename() << " is made by the script but not committed";
+  for (const auto& entry : fs::directory_iterator(root / "content/levels/house")) {
+    if (Bytes(entry.path()).rfind("// Made by tools/levels/make_house.py", 0) != 0) continue;
+    EXPECT_TRUE(fs::exists(dir.path() / entry.path().filename()))
+        << entry.path().filename() << " was made by the script once but is no longer: remove it";
+  }
   EXPECT_GT(files, 0);
 }
 

@@ -92,6 +92,76 @@ TEST_F(ButcherSkinTest, HeWearsTheSkinInUse) {
   EXPECT_EQ(colourOf(plain, "Torso"), plainShirt) << "another Butcher keeps his own";
 }
 
+// The skins' pieces sit on the modelled head as they do on the figure's: the clown's nose on his
+// nose, a hat on the top of his head (his cap gone under it), the pumpkin round his eyes.
+TEST_F(ButcherSkinTest, TheSkinsPiecesSitOnTheModelledHead) {
+  std::shared_ptr<game::ItemInfo> worn;
+  auto build = [&](game::ItemId id) {
+    // As the shop does: the skin worn before is taken off.
+    if (worn) game::ItemDataController::UnUseItem(worn);
+    worn = std::make_shared<game::ItemInfo>(game::ItemInfo{id, false});
+    game::ItemDataController::UseItem(worn);
+    content::ButcherOptions options;
+    options.bodyAssets = Assets();
+    options.position = {2.0f, 0.0f, 1.0f};
+    options.yawDegrees = 30.0f;
+    return content::BuildButcher(options);
+  };
+  auto at = [](GameObject* butcher, const std::string& path) {
+    engine::Transform* t = butcher->transform().Find(path);
+    EXPECT_NE(t, nullptr) << path;
+    return t ? t->position() : engine::Vector3(0.0f);
+  };
+  auto part = [](GameObject* butcher, const char* name) {
+    return butcher->transform().Find(std::string("Model/BodyMesh/") + name)->gameObject().GetComponent<engine::SkinnedMeshRenderer>();
+  };
+  // His head as modelled, at rest: the face and hair in the world.
+  auto headPoints = [&](GameObject* butcher) {
+    std::vector<engine::Vector3> points;
+    const engine::Matrix4 placed = butcher->transform().Find("Model")->localToWorldMatrix();
+    for (const char* name : {"Face", "Hair"})
+      for (const engine::Vector3& p : part(butcher, name)->mesh()->positions) points.push_back(engine::Vector3(placed * engine::Vector4(p, 1.0f)));
+    return points;
+  };
+
+  GameObject* plain = build(game::ItemId::Main);
+  EXPECT_TRUE(part(plain, "Cap")->enabled()) << "the plain butcher keeps his cap";
+
+  GameObject* clown = build(game::ItemId::EvilClown);
+  {
+    const engine::Vector3 eyes = (at(clown, "Model/Body/EyeL") + at(clown, "Model/Body/EyeR")) * 0.5f;
+    const engine::Vector3 nose = at(clown, "Model/Body/SkinEvilClown/ClownNose");
+    // The tip of his nose: the point of the face that stands out most ahead of his eyes, below them.
+    const engine::Vector3 across = at(clown, "Model/Body/EyeR") - at(clown, "Model/Body/EyeL");
+    const engine::Vector3 facing = glm::normalize(engine::Vector3(-across.z, 0.0f, across.x));
+    engine::Vector3 tip = eyes;
+    for (const engine::Vector3& p : headPoints(clown))
+      if (p.y < eyes.y && glm::dot(p - eyes, facing) > glm::dot(tip - eyes, facing)) tip = p;
+    EXPECT_LT(glm::distance(nose, tip), 0.03f) << "the red nose is on his nose";
+  }
+
+  GameObject* scrooge = build(game::ItemId::Scrooge);
+  {
+    engine::Vector3 top(0.0f, -1e9f, 0.0f);
+    for (const engine::Vector3& p : headPoints(scrooge))
+      if (p.y > top.y) top = p;
+    const engine::Vector3 brim = at(scrooge, "Model/Body/SkinScrooge/TopHatBrim");
+    EXPECT_NEAR(brim.y, top.y, 0.03f) << "the hat sits on the top of his head";
+    EXPECT_LT(glm::distance(engine::Vector2(brim.x, brim.z), engine::Vector2(top.x, top.z)), 0.07f) << "over it, not beside it";
+    EXPECT_FALSE(part(scrooge, "Cap")->enabled()) << "his cap is gone under the hat";
+    EXPECT_TRUE(part(scrooge, "Face")->enabled());
+  }
+
+  GameObject* pumpkin = build(game::ItemId::JackOLantern);
+  {
+    engine::Transform* head = pumpkin->transform().Find("Model/Body/SkinJackOLantern/PumpkinHead");
+    ASSERT_NE(head, nullptr);
+    for (const char* eye : {"Model/Body/EyeL", "Model/Body/EyeR"})
+      EXPECT_LT(glm::length(head->InverseTransformPoint(at(pumpkin, eye))), 0.25f) << eye << " inside the pumpkin";
+    EXPECT_FALSE(part(pumpkin, "Face")->enabled()) << "the pumpkin is his head";
+  }
+}
+
 // The most a vertex is off from where its bones should carry it, over a whole part.
 float WorstOffset(const engine::SkinnedMeshRenderer& skin, const std::function<engine::Vector3(std::size_t)>& expected) {
   float worst = 0.0f;

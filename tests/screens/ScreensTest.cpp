@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -278,16 +279,33 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// The captions sit where no control is, at every window size, and the longest line in either
-// language fits their bar.
-TEST_F(ScreensTest, CaptionsKeepClearOfTheControlsAndFitTheirBar) {
-  const char* controls[] = {"MoveStick", "LampButton", "InteractButton", "FearWardButton", "Inventory",
-                            "SaveIndicator", "SaveGhostIndicator"};
-  auto rectOf = [](const char* name) {
+// What comes and goes over the game (captions, the chapter's title, help, the item-needed picture,
+// notices, the saving indicator) sits where no control is and not on one another, at every window
+// size; and the longest caption in either language fits its bar.
+TEST_F(ScreensTest, OverlaysKeepClearOfTheControlsAndOfEachOther) {
+  const char* overlays[] = {"SubtitleBar", "Message", "HelpPopup", "Necessary", "NoEnemyText", "SaveIndicator",
+                            "SaveGhostIndicator"};
+  const char* controls[] = {"MoveStick", "LampButton", "InteractButton", "FearWardButton", "JournalButton",
+                            "OptionsButton", "NoiseIndicator", "Inventory", "InventoryPrompt"};
+  auto find = [](const char* name) {
     GameObject* go = nullptr;
     engine::SceneManager::ForEachObject([&](GameObject& o) { if (!go && o.name() == name) go = &o; }, true);
     EXPECT_NE(go, nullptr) << name;
+    return go;
+  };
+  auto rectOf = [&](const char* name) {
+    GameObject* go = find(name);
     return go ? go->GetComponent<engine::RectTransform>()->GetCanvasRect() : engine::Rect{};
+  };
+  // The key written under a control: the words as drawn, centred in their line.
+  auto promptOf = [&](const char* name) -> std::optional<engine::Rect> {
+    GameObject* go = find(name);
+    engine::Transform* prompt = go ? go->transform().Find("Prompt") : nullptr;
+    if (!prompt) return std::nullopt;
+    const auto* text = prompt->gameObject().GetComponent<engine::Text>();
+    const engine::Rect box = prompt->gameObject().GetComponent<engine::RectTransform>()->GetCanvasRect();
+    const float half = ui_->FontFor(text->font ? text->font->path : std::string()).Layout(text->text, static_cast<float>(text->fontSize), nullptr) * 0.5f;
+    return engine::Rect{{box.center().x - half, box.min.y}, {box.center().x + half, box.max.y}};
   };
   auto* caption = engine::SceneManager::FindObjectOfType<game::SubtitleController>();
   ASSERT_NE(caption, nullptr);
@@ -295,14 +313,25 @@ TEST_F(ScreensTest, CaptionsKeepClearOfTheControlsAndFitTheirBar) {
   const engine::FontAtlas& font = ui_->FontFor(words->font ? words->font->path : std::string());
   for (Size s : kSizes) {
     SetSize(s);
-    const engine::Rect bar = rectOf("SubtitleBar");
-    for (const char* name : controls) {
-      engine::Rect r = rectOf(name);
-      // A button's key is written under it.
-      GameObject* go = GameObject::Find(name);
-      if (engine::Transform* prompt = go ? go->transform().Find("Prompt") : nullptr)
-        r = {glm::min(r.min, prompt->gameObject().GetComponent<engine::RectTransform>()->GetCanvasRect().min), r.max};
-      EXPECT_FALSE(Overlap(bar, r)) << "the captions cover " << name << " at " << s.w << "x" << s.h;
+    for (bool english : {true, false}) {
+      game::Localization::Instance()->ChangeLanguage(english);
+      Frames(1);
+      for (const char* overlay : overlays)
+        for (const char* control : controls) {
+          const engine::Rect r = rectOf(overlay);
+          EXPECT_FALSE(Overlap(r, rectOf(control))) << overlay << " covers " << control << " at " << s.w << "x" << s.h;
+          if (auto key = promptOf(control)) {
+            EXPECT_FALSE(Overlap(r, *key)) << overlay << " covers the key of " << control << " at " << s.w << "x" << s.h;
+          }
+        }
+    }
+    for (std::size_t i = 0; i < std::size(overlays); ++i) {
+      const engine::Rect r = rectOf(overlays[i]);
+      // The two saving indicators are one place: only one of them is ever shown.
+      for (std::size_t j = i + 1; j < std::size(overlays); ++j) {
+        if (std::string_view(overlays[i]) == "SaveIndicator" && std::string_view(overlays[j]) == "SaveGhostIndicator") continue;
+        EXPECT_FALSE(Overlap(r, rectOf(overlays[j]))) << overlays[i] << " and " << overlays[j] << " at " << s.w << "x" << s.h;
+      }
     }
     const engine::Rect area = words->GetComponent<engine::RectTransform>()->GetCanvasRect();
     const int fit = static_cast<int>(area.height() / (static_cast<float>(words->fontSize) * 1.17f));

@@ -39,9 +39,9 @@ def tex(name, scale, color=None, smoothness=None, **extra):
 
 # Surfaces have uvs in metres: "scale" is repeats per metre. Colours darken and tint the textures.
 MATERIALS = {
-    "HallTiles": tex("tiles", 0.6, [0.55, 0.5, 0.45], 0.45),
-    "WhiteTiles": tex("tiles", 1.0, [0.7, 0.72, 0.7], 0.5),
-    "WallTiles": tex("tiles", 1.2, [0.75, 0.78, 0.76], 0.45),
+    "HallTiles": tex("tiles", 1.0, [0.55, 0.5, 0.45], 0.45),
+    "WhiteTiles": tex("tiles", 2.0, [0.7, 0.72, 0.7], 0.5),
+    "WallTiles": tex("plaster", 0.5, [0.68, 0.74, 0.74], 0.45),
     "OakBoards": tex("floorboards", 0.5, [0.7, 0.6, 0.5], 0.25),
     "DarkBoards": tex("floorboards", 0.5, [0.45, 0.38, 0.32], 0.2),
     "LandingBoards": tex("wood_planks", 0.8, [0.55, 0.45, 0.36], 0.3),
@@ -69,7 +69,7 @@ MATERIALS = {
     "Rust": tex("rusty_metal", 1.0, [0.7, 0.65, 0.6], 0.3),
     "Velvet": tex("fabric", 1.0, [0.4, 0.08, 0.08]),
     "Linen": tex("fabric", 1.0, [0.75, 0.72, 0.65]),
-    "Stone": tex("concrete", 1.5, [0.55, 0.55, 0.53], 0.1),
+    "Stone": tex("concrete", 1.5, [0.72, 0.72, 0.7], 0.1),
     "Terrain": tex("concrete", 0.2, [0.12, 0.14, 0.1]),
     "PorchStone": tex("concrete", 0.6, [0.4, 0.4, 0.38]),
     "Brass": {"color": [0.62, 0.48, 0.2], "smoothness": 0.7},
@@ -86,6 +86,11 @@ MATERIALS = {
     "ReaderGreen": {"color": [0.05, 0.2, 0.08], "emission": [0.1, 1.0, 0.2], "emissionIntensity": 1.5},
     "ReaderRed": {"color": [0.2, 0.04, 0.04], "emission": [1.0, 0.1, 0.05], "emissionIntensity": 1.5},
     "ReaderBlue": {"color": [0.04, 0.08, 0.2], "emission": [0.2, 0.4, 1.0], "emissionIntensity": 1.5},
+    # Blood: decals laid on floors and walls, blended by their pictures' alpha.
+    "BloodPool": {"texture": "textures/blood_pool.png", "color": [0.55, 0.1, 0.08, 0.9], "transparent": True, "smoothness": 0.6},
+    "BloodSmear": {"texture": "textures/blood_smear.png", "color": [0.5, 0.1, 0.08, 0.85], "transparent": True, "smoothness": 0.5},
+    "BloodSplatter": {"texture": "textures/blood_splatter.png", "color": [0.5, 0.1, 0.08, 0.85], "transparent": True, "smoothness": 0.5},
+    "BloodDrips": {"texture": "textures/blood_drips.png", "color": [0.45, 0.08, 0.06, 0.85], "transparent": True, "smoothness": 0.4},
     "BoilerGlow": {"color": [0.3, 0.1, 0.02], "emission": [1.0, 0.4, 0.1], "emissionIntensity": 2.0},
 }
 
@@ -119,14 +124,18 @@ def templates():
         "CandleStub": {"components": {"Model": {"file": "models/candle.glb", "castShadows": False}},
                        "children": [{"name": "Flame", "position": [0, 0.48, 0], "components": {
                            "MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.015, "rings": 4, "segments": 6}, "material": "CandleFlame", "castShadows": False}}}]},
-        # A weeping stone woman: robe, bowed head, hands over the face, on a low plinth.
+        # A weeping stone woman on a low plinth: a long robe flaring to the ground, bowed shoulders, a
+        # veiled head bent forward, both hands raised to the face.
         "FearStatue": {"children": [
-            {"name": "Plinth", "position": [0, 0.1, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Box", "size": [0.7, 0.2, 0.7]}, "material": "Stone"}}},
-            {"name": "Robe", "position": [0, 0.9, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.26, "height": 1.4, "segments": 10}, "material": "Stone"}}},
-            {"name": "Shoulders", "position": [0, 1.6, 0.02], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.16, "height": 0.62, "segments": 10}, "material": "Stone"}}, "rotation": [0, 0, 90]},
-            {"name": "Head", "position": [0, 1.78, 0.1], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.12, "rings": 8, "segments": 10}, "material": "Stone"}}},
-            {"name": "HandLeft", "position": [-0.07, 1.74, 0.2], "rotation": [60, 0, 10], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.045, "height": 0.34, "segments": 6}, "material": "Stone"}}},
-            {"name": "HandRight", "position": [0.07, 1.74, 0.2], "rotation": [60, 0, -10], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.045, "height": 0.34, "segments": 6}, "material": "Stone"}}},
+            {"name": "Plinth", "position": [0, 0.1, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Box", "size": [0.75, 0.2, 0.75]}, "material": "Stone"}}},
+            {"name": "Hem", "position": [0, 0.55, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.3, "height": 0.7, "segments": 12}, "material": "Stone"}}},
+            {"name": "Robe", "position": [0, 1.15, 0.02], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.22, "height": 0.6, "segments": 12}, "material": "Stone"}}},
+            {"name": "Shoulders", "position": [0, 1.5, 0.05], "rotation": [15, 0, 90], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.13, "height": 0.5, "segments": 10}, "material": "Stone"}}},
+            {"name": "Head", "position": [0, 1.66, 0.14], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.12, "rings": 8, "segments": 10}, "material": "Stone"}}},
+            {"name": "Veil", "position": [0, 1.63, 0.1], "rotation": [25, 0, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.145, "height": 0.42, "segments": 10}, "material": "Stone"}}},
+            {"name": "ArmLeft", "position": [-0.13, 1.5, 0.2], "rotation": [-35, 0, -20], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.05, "height": 0.42, "segments": 6}, "material": "Stone"}}},
+            {"name": "ArmRight", "position": [0.13, 1.5, 0.2], "rotation": [-35, 0, 20], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.05, "height": 0.42, "segments": 6}, "material": "Stone"}}},
+            {"name": "Hands", "position": [0, 1.68, 0.27], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.07, "rings": 6, "segments": 8}, "material": "Stone"}}},
         ]},
     }
 
@@ -672,9 +681,39 @@ LIGHTS = [
 ]
 
 
+# Blood on the Butcher's ways: (room, picture, x, z, size, yaw, wall) — on the floor, or hung on
+# a wall facing along yaw (wall: height of its middle above the floor).
+BLOOD = [
+    ("Kitchen", "BloodPool", 33.4, 3.9, 1.3, 0, None),
+    ("Kitchen", "BloodSmear", 37.0, 8.6, 1.6, 30, None),
+    ("Kitchen", "BloodDrips", 32.11, 4.0, 1.0, 90, 1.5),
+    ("ColdRoom", "BloodPool", 38.0, 19.8, 1.5, 70, None),
+    ("ColdRoom", "BloodDrips", 39.89, 19.0, 1.2, -90, 1.8),
+    ("DiningRoom", "BloodSplatter", 30.5, 6.5, 0.9, 0, None),
+    ("Den", "BloodSmear", 21.5, 3.6, 1.8, 100, None),
+    ("Crypt", "BloodSplatter", 21.0, 11.6, 1.2, 40, None),
+    ("WestCorridor", "BloodSmear", 7.25, 12.5, 1.2, 0, None),
+    ("LumberRoom", "BloodSplatter", 33.0, 23.6, 1.0, 10, None),
+]
+
+
+def blood(room):
+    out = []
+    for n, (owner, picture, x, z, size, yaw, wall) in enumerate(b for b in BLOOD if b[0] == room.name):
+        name = f"{room.name}{picture}{n + 1}"
+        if wall is None:
+            out.append({"name": name, "position": r([x, 0.006, z]), "yaw": yaw, "components": {"MeshRenderer": {
+                "mesh": {"shape": "Plane", "size": [size, 0, size]}, "material": picture, "castShadows": False}}})
+        else:
+            out.append({"name": name, "position": r([x, wall, z]), "rotation": [90, yaw, 0], "components": {"MeshRenderer": {
+                "mesh": {"shape": "Plane", "size": [size, 0, size]}, "material": picture, "castShadows": False}}})
+    return out
+
+
 def room_children(room, glb_size):
     children = [piece(*row, glb_size) for row in FURNITURE.get(room.name, [])]
     children += [hiding_place(row, glb_size) for row in HIDING if row[2] == room.name]
+    children += blood(room)
     for n, (owner, template, x, y, z, overrides) in enumerate(l for l in LIGHTS if l[0] == room.name):
         light = {"name": f"{room.name}{template}{n + 1}", "template": template, "position": r([x, y, z])}
         if overrides.get("Light"):
@@ -822,21 +861,21 @@ def point_objects():
 
 
 def outside():
-    # Seen through the windows and the open main door only: drawn, with nothing to walk on and
-    # nothing for the navigation mesh (the player never goes out but by the ending's clip).
+    """What lies beyond the main door: the ground and the porch steps down to it, seen only when
+    the door stands open (they are a view room of their own behind the door's portal)."""
     steps = []
     for i in range(6):
         top = (i + 1) / 6.0
         depth = 3.0 - i * 0.5
-        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, top / 2, -0.1 - depth / 2]), "components": {
+        steps.append({"name": f"PorchStep{i + 1}", "position": r([18.0, top / 2, -0.3 - depth / 2]), "components": {
             "MeshRenderer": {"mesh": {"shape": "Box", "size": r([3.6, top, depth])}, "material": "PorchStone"}}})
-    # The ground around the house, leaving the house's footprint (and its basement) open.
-    x0, z0, x1, z1 = -0.1, -0.1, 40.1, 26.1
-    around = [("South", -30, -30, 70, z0), ("North", -30, z1, 70, 56), ("West", -30, z0, x0, z1), ("East", x1, z0, 70, z1)]
-    ground = [{"name": f"Terrain{side}", "position": r([(a + c) / 2, -0.25, (b + d) / 2]), "components": {
-        "MeshRenderer": {"mesh": {"shape": "Box", "size": r([c - a, 0.5, d - b])}, "material": "Terrain", "castShadows": False}}}
-        for side, a, b, c, d in around]
-    return [{"name": "Terrain", "children": ground}, {"name": "Porch", "children": steps}]
+    # Drawn, with nothing to walk on and nothing for the navigation mesh: the player never goes
+    # out but by the ending's clip.
+    return [{"name": "Outside", "components": {"VisibilityRoom": {"size": [100, 12, 40], "center": [20, 4, -20.3]}},
+             "children": [
+                 {"name": "Terrain", "position": [20, -0.25, -20.4], "components": {"MeshRenderer": {
+                     "mesh": {"shape": "Box", "size": [100, 0.5, 40]}, "material": "Terrain", "castShadows": False}}},
+                 {"name": "Porch", "children": steps}]}]
 
 
 def main_door():
@@ -859,7 +898,9 @@ def main_door():
             {"name": "MainDoorLeaf", "layer": LAYER_MAIN_DOOR_LEAF, "components": {"Doorway": {
                 "width": 2.0, "height": 2.6, "reach": 1.0, "leaves": 2, "material": "DoorWood", "model": "models/door_panel.glb",
                 "replace": [{"from": "PAINT_gloss_white", "to": "DoorWood"}],
-                "swing": {"openDegrees": 95, "seconds": 2.0, "openSound": "sounds/door_creak.ogg"}}}},
+                "swing": {"openDegrees": 95, "seconds": 2.0, "openSound": "sounds/door_creak.ogg"}}},
+             "children": [{"name": "MainDoorPortal", "position": [0, 1.3, 0], "components": {"VisibilityPortal": {
+                 "size": [2.0, 2.6, 0.6], "roomA": "MainHall/MainHallView", "roomB": "Outside"}}}]},
         ]},
         # The bar and chain across both leaves, on the hall side; not part of the door.
         {"name": "LockBar", "position": [18.0, 2.45, 0.18], "components": {

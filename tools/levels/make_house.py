@@ -179,14 +179,31 @@ def view_children(room):
     return out
 
 
+def joined_rooms(level, axis, line, a, b):
+    level_y = plan.LEVEL_Y[level]
+    return [room for room in ROOMS if room.covers(level_y) and touches(room, axis, line, a, b)]
+
+
+def door_portal(name, level, axis, line, a, b):
+    """The portal of a door's opening, as the door's child: the door shuts it to sight while closed."""
+    sharers = joined_rooms(level, axis, line, a, b)
+    if len(sharers) != 2:
+        return None
+    mid = (a + b) / 2
+    x, z = (line, mid) if axis == "x" else (mid, line)
+    return {"name": name + "Portal", "position": r([0, plan.DOOR_H / 2, 0]), "components": {"VisibilityPortal": {
+        "size": r([abs(b - a), plan.DOOR_H, 0.6]), "roomA": view_of(sharers[0], x, z), "roomB": view_of(sharers[1], x, z)}}}
+
+
 def portals():
-    """A portal in every opening that joins two rooms, and where a room's parts meet."""
+    """A portal in every opening without a door that joins two rooms, and where a room's parts
+    meet (a door carries its own)."""
     out = []
     for name, level, (axis, line), (a, b), kind, opts in plan.OPENINGS:
-        if kind == "maindoor":
+        if kind in ("maindoor", "door"):
             continue
         level_y = plan.LEVEL_Y[level]
-        sharers = [room for room in ROOMS if room.covers(level_y) and touches(room, axis, line, a, b)]
+        sharers = joined_rooms(level, axis, line, a, b)
         if len(sharers) != 2:
             continue
         height = opening_height(kind, opts, level_y, sharers)
@@ -216,6 +233,7 @@ def room_object(room, children):
         "height": r(room.height),
         "wallThickness": plan.HALF_WALL,
         "floorThickness": plan.SLAB,
+        "underside": False,  # a ceiling below, or earth, always hides it
         "floor": floor, "wall": wall, "ceiling": ceiling,
         "skirting": "Skirting", "frame": "DoorFrame", "stairsMaterial": "StairWood",
     }
@@ -260,10 +278,16 @@ def door_object(name, level, axis, line, a, b, opts):
     if opts.get("jammed"):
         door["jammed"] = True
     obj = {"name": name, "position": r([x, y, z]), "yaw": SWING_YAW[(axis, opts["swing"])], "components": {"Doorway": door}}
+    children = []
     if opts.get("lock"):
         lock = things.door_lock(name, opts["lock"], width)
         door["lock"] = lock["name"]
-        obj["children"] = [lock]
+        children.append(lock)
+    portal = door_portal(name, level, axis, line, a, b)
+    if portal:
+        children.append(portal)
+    if children:
+        obj["children"] = children
     return obj
 
 
@@ -284,7 +308,8 @@ def window_glass(name, level, axis, line, a, b, opts):
         # Beyond the glass: the dark garden under a cloudy sky, drawn on a board outside.
         out = 1 if (axis == "x" and line > 20) or (axis == "z" and line > 13) else -1
         night = [0.02, height + 0.4, width + 0.4] if axis == "x" else [width + 0.4, height + 0.4, 0.02]
-        offset = [0.35 * out, 0, 0] if axis == "x" else [0, 0, 0.35 * out]
+        # Just outside the wall, inside the room's view box: drawn only when the room is seen.
+        offset = [0.16 * out, 0, 0] if axis == "x" else [0, 0, 0.16 * out]
         obj["children"] = [{"name": name + "Night", "position": r(offset), "components": {
             "MeshRenderer": {"mesh": {"shape": "Box", "size": r(night)}, "material": "NightSky", "castShadows": False}}}]
     return obj

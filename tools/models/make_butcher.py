@@ -103,8 +103,9 @@ def read_source():
             material = p[1]
         elif p[0] == "f" and len(p) >= 4:
             corners = [tuple(int(r) - 1 if r else -1 for r in (c.split("/") + ["", ""])[:3]) for c in p[1:]]
+            # Wound the other way round: the game frame below is the source's mirror image.
             for k in range(1, len(corners) - 1):
-                faces.append((group, material, (corners[0], corners[k], corners[k + 1])))
+                faces.append((group, material, (corners[0], corners[k + 1], corners[k])))
     v = np.array(v)
     lo, hi = v.min(axis=0), v.max(axis=0)
     scale = HEIGHT / (hi[1] - lo[1])
@@ -289,6 +290,25 @@ class Writer:
         return len(self.doc["materials"]) - 1
 
 
+# Where the face's texture has the pupils (u, v with v from the image's bottom, as the source's uvs).
+FACE_PUPILS = ((0.404, 0.690), (0.604, 0.691))
+
+
+def surface_at(tris, v, vt, uv):
+    """The point of the surface made of `tris` whose texture coordinate is `uv`."""
+    for tri in tris:
+        (ax, ay), (bx, by), (cx, cy) = (vt[c[1]] for c in tri)
+        det = (by - cy) * (ax - cx) + (cx - bx) * (ay - cy)
+        if abs(det) < 1e-12:
+            continue
+        wa = ((by - cy) * (uv[0] - cx) + (cx - bx) * (uv[1] - cy)) / det
+        wb = ((cy - ay) * (uv[0] - cx) + (ax - cx) * (uv[1] - cy)) / det
+        wc = 1.0 - wa - wb
+        if min(wa, wb, wc) >= -1e-9:
+            return wa * np.array(v[tri[0][0]]) + wb * np.array(v[tri[1][0]]) + wc * np.array(v[tri[2][0]])
+    raise SystemExit("make_butcher: no face triangle holds the texture's eye at %s" % (uv,))
+
+
 def mirror(p):
     return (-p[0], p[1], p[2])
 
@@ -335,17 +355,10 @@ def build(out):
         textures[part].save(os.path.join(tex_dir, files[part]), optimize=True)
     apron_texture(rng).save(os.path.join(tex_dir, files["Apron"]), optimize=True)
 
-    # The eyes: either side of the middle of the face, at the height of the face's vertex nearest
-    # where its texture has the right eye.
-    face_corners = [c for tri in parts["Face"] for c in tri]
-    best = min(face_corners, key=lambda c: (vt[c[1]][0] - 0.547) ** 2 + (vt[c[1]][1] - 0.707) ** 2)
-    right = np.array(v[best[0]]) + np.array([0.0, 0.0, 0.008])
-    face = np.array([v[c[0]] for c in face_corners])
-    front = face[face[:, 2] > face[:, 2].max() - 0.03]
-    middle = float(np.median(front[:, 0]))
-    # (The texture's eye lies a little above and inside the sockets: move down and apart.)
-    eyes = {"EyeL": np.array([middle - 0.062, right[1] - 0.042, right[2] - 0.018]),
-            "EyeR": np.array([middle + 0.002, right[1] - 0.042, right[2] - 0.012])}
+    # The eyes: the points of the face where its texture has the pupils, a little inside.
+    pupils = [surface_at(parts["Face"], v, vt, uv) for uv in FACE_PUPILS]
+    left, right = sorted(pupils, key=lambda p: p[0])
+    eyes = {"EyeL": left - np.array([0.0, 0.0, 0.004]), "EyeR": right - np.array([0.0, 0.0, 0.004])}
 
     w = Writer()
     # Joints as nodes, parents first, positions local to their parents; glTF's frame.

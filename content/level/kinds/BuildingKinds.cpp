@@ -288,6 +288,7 @@ void RegisterBuildingKinds(KindRegistry& kinds) {
       .Field("openings", &RoomSpec::openings, "doorways and windows")
       .Field("stairs", &RoomSpec::stairs, "flights of steps inside the room")
       .Field("hasCeiling", &RoomSpec::ceiling, "false for a room open upwards (a stairwell)")
+      .Field("underside", &RoomSpec::underside, "false: the floor's bottom is not drawn (a ceiling below hides it)")
       .Field("skirtingHeight", &RoomSpec::skirting, "metres; 0 for none")
       .Field("floor", &RoomSpec::floor, "material")
       .Field("wall", &RoomSpec::wall, "material")

@@ -30,6 +30,8 @@ void RegisterEnemyKinds(KindRegistry& kinds) {
         options.route = s.route;
         options.raycastMask = s.raycastMask;
         if (build.sounds()) options.sounds = ButcherSounds::Load(build.AssetPath(""));
+        // His modelled body (the primitive figure when the file cannot be read).
+        options.bodyAssets = build.AssetPath("");
         BuildButcher(go, options);
         if (auto* player = s.player.get()) go.GetComponent<game::EnemyController>()->SetPlayer(player);
       });

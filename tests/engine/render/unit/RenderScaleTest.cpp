@@ -59,6 +59,8 @@ TEST(RenderScaleTest, FixedScaleIgnoresTimesAndStaleReportsAreDropped) {
   EXPECT_FLOAT_EQ(s.value(), 1.0f);
   for (int i = 0; i < 100; ++i) s.Report(-1.0f, 1.0f);
   EXPECT_FLOAT_EQ(s.value(), 1.0f) << "a failed measurement is no measurement";
+  for (int i = 0; i < 100; ++i) s.Report(1500.0f, 1.0f);
+  EXPECT_FLOAT_EQ(s.value(), 1.0f) << "nor is a frame of 25 minutes (llvmpipe's first timer answer)";
 }
 
 }  // namespace
