@@ -129,7 +129,7 @@ std::optional<automation::UiState> Ui() {
 }
 
 // What the in-game screens show beyond the documented `ui` member: the journal's lines, the
-// fear-ward count, the caption on screen and the interact button's prompt.
+// fear-ward count, the caption on screen, the interact button's prompt and the inventory's texts.
 void Hud(nlohmann::ordered_json& members) {
   auto* ui = game::UIController::Instance();
   if (!ui) return;
@@ -145,6 +145,10 @@ void Hud(nlohmann::ordered_json& members) {
     if (auto* button = screen->_interactButton.get(); button && button->gameObject().activeInHierarchy())
       if (auto* p = button->GetComponentInChildren<game::InputPrompt>(true); p && p->_text) prompt = p->_text->text;
   hud["prompt"] = prompt;
+  // What the item viewer says of each thing in the inventory (a note's code among it).
+  hud["items"] = nlohmann::ordered_json::object();
+  for (const auto& item : ui->InventoryItems())
+    if (item) hud["items"][ItemName(item)] = item->Description();
   members["hud"] = std::move(hud);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/FirstPersonController.h"
 #include "game/player/CameraOptions.h"
 #include "engine/ui/Button.h"
@@ -188,6 +189,9 @@ PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& option
   Visual(rightHand, engine::Mesh::Box({0.09f, 0.09f, 0.26f}), Skin());
   auto* rightAnimator = rightHand->AddComponent<engine::Animator>(PickHandController());
 
+  // The body: a capsule 1.8 m tall and 0.35 m round, its feet 1 m below the origin (on the
+  // floor), so that it passes the house's 1 m doorways.
+  r.player->AddComponent<engine::CharacterController>(0.35f, 1.8f)->SetCenter({0.0f, -0.1f, 0.0f});
   auto* mover = r.player->AddComponent<engine::FirstPersonController>();
   // The player's field of view and head-bob.
   r.camera->AddComponent<game::CameraOptions>()->_mover = mover;

@@ -119,15 +119,23 @@ CommandResult TapAt(engine::Vector2 point, const FrameStepper& step) {
 
 std::optional<WalkPath> FindWalkPath(const engine::Vector3& from, const engine::Vector3& to, std::string& why) {
   // A rig's position may be its capsule's centre, well above the floor; an object may stand on
-  // furniture. Both ends are taken to the nearest mesh point within this distance.
+  // furniture. Both ends are taken to the mesh under them: the nearest point close to the spot, or
+  // to a spot lower down (a shelf near the ceiling is nearer the floor above than its own), and
+  // failing those the nearest point within the search distance.
   constexpr float kMeshSearchDistance = 2.5f;
+  const auto floorUnder = [](const engine::Vector3& at, engine::NavMeshHit& hit) {
+    constexpr float kNear = 1.0f;
+    for (const float down : {0.0f, 0.8f, 1.6f, 2.4f})
+      if (engine::NavMesh::SamplePosition(at - engine::Vector3(0.0f, down, 0.0f), kNear, hit)) return true;
+    return engine::NavMesh::SamplePosition(at, kMeshSearchDistance, hit);
+  };
   engine::NavMeshHit start;
   engine::NavMeshHit end;
-  if (!engine::NavMesh::SamplePosition(from, kMeshSearchDistance, start)) {
+  if (!floorUnder(from, start)) {
     why = "the player stands off the navigation mesh";
     return std::nullopt;
   }
-  if (!engine::NavMesh::SamplePosition(to, kMeshSearchDistance, end)) {
+  if (!floorUnder(to, end)) {
     why = "no navigation mesh near it";
     return std::nullopt;
   }

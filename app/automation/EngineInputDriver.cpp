@@ -22,6 +22,13 @@ std::string Metres(float m) {
   return buffer;
 }
 
+std::string At(const engine::Vector3& p) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "[%.2f, %.2f, %.2f]", static_cast<double>(p.x), static_cast<double>(p.y),
+                static_cast<double>(p.z));
+  return buffer;
+}
+
 engine::Vector3 Flat(engine::Vector3 v) {
   v.y = 0.0f;
   return v;
@@ -109,6 +116,8 @@ CommandResult EngineInputDriver::LookAt(std::string_view object, const FrameStep
   ViewTurner turner;
   const Clock start = Clock::Now();
   bool turningBody = false;
+  constexpr int kSettleFrames = 2;
+  int settled = 0;
   CommandResult result = CommandResult::Done();
   while (true) {
     const auto player = CurrentPlayerState();
@@ -125,7 +134,18 @@ CommandResult EngineInputDriver::LookAt(std::string_view object, const FrameStep
     }
     if (engine::SqrLength(wanted) < 1e-6f) break;  // standing on it: any direction faces it
     const float off = engine::Angle(forward, wanted);
-    if (off <= kLookToleranceDegrees) break;
+    if (off <= kLookToleranceDegrees) {
+      // Done once the view has come to rest there: a turn still under way runs on for a frame.
+      if (settled >= kSettleFrames) break;
+      ++settled;
+      look_ = engine::Vector2(0.0f);
+      if (!step()) {
+        result = CommandResult::Failed("the game has quit");
+        break;
+      }
+      continue;
+    }
+    settled = 0;
     // Above or below what the head can reach: the body faces it and the head is at its limit.
     if (!turningBody && turner.pitchAtLimit(AnglesOf(wanted).pitch - AnglesOf(forward).pitch)) {
       const engine::Vector3 flatWanted = Flat(wanted);
@@ -161,9 +181,65 @@ CommandResult EngineInputDriver::LookAt(std::string_view object, const FrameStep
 
 CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, WalkPace pace,
                                         const FrameStepper& step) {
-  engine::GameObject* target = FindNamedObject(object);
-  if (!target) return CommandResult::Failed("no object named " + Quoted(object));
+  engine::GameObject* found = FindNamedObject(object);
+  if (!found) return CommandResult::Failed("no object named " + Quoted(object));
   if (!Rig()) return CommandResult::Failed("there is no player to walk");
+  // Held by reference: a thing taken or cleared on the way is gone, not a dangling pointer.
+  const engine::Ref<engine::GameObject> target(found);
+  return WalkToward(Quoted(object), [target]() -> std::optional<engine::Vector3> {
+    if (const engine::GameObject* go = target.get()) return go->transform().position();
+    return std::nullopt;
+  }, radius, pace, step);
+}
+
+CommandResult EngineInputDriver::WalkThrough(std::string_view door, bool across, WalkPace pace, const FrameStepper& step) {
+  engine::GameObject* found = FindNamedObject(door);
+  if (!found) return CommandResult::Failed("no object named " + Quoted(door));
+  engine::GameObject* rig = Rig();
+  if (!rig) return CommandResult::Failed("there is no player to walk");
+  // Square to the doorway: to a point in front of it on the player's side, then straight across
+  // to one beyond, clear of a leaf standing open either way.
+  constexpr float kInFront = 1.5f;   // out of the sweep of a leaf opening toward the player
+  constexpr float kBeyond = 1.2f;
+  constexpr float kArrived = 0.3f;   // in front: square to the leaf
+  constexpr float kAcross = 0.6f;    // beyond: across is enough (furniture may stand there)
+  const engine::Vector3 at = found->transform().position();
+  engine::Vector3 normal = Flat(found->transform().forward());
+  if (engine::SqrLength(normal) < 1e-8f) return CommandResult::Failed(Quoted(door) + " faces straight up or down");
+  normal = engine::Normalized(normal);
+  // The side the player can walk to (the nearer by the mesh when both can be reached), else the
+  // side the player stands on.
+  const engine::Vector3 from = rig->transform().position();
+  const auto walked = [&from](const engine::Vector3& to) -> std::optional<float> {
+    std::string why;
+    const auto path = bindings::FindWalkPath(from, to, why);
+    if (!path || path->partial || path->corners.empty() || engine::Length(Flat(path->corners.back() - to)) > 1.5f)
+      return std::nullopt;
+    float length = 0.0f;
+    for (std::size_t i = 1; i < path->corners.size(); ++i) length += engine::Length(path->corners[i] - path->corners[i - 1]);
+    return length;
+  };
+  const std::optional<float> front = walked(at + normal * kInFront);
+  const std::optional<float> back = walked(at - normal * kInFront);
+  float side = glm::dot(Flat(from - at), normal) >= 0.0f ? 1.0f : -1.0f;
+  if (front && (!back || *front <= *back)) side = 1.0f;
+  else if (back) side = -1.0f;
+  const engine::Vector3 before = at + normal * (side * kInFront);
+  const engine::Vector3 after = at - normal * (side * kBeyond);
+  const std::string name = "the doorway of " + Quoted(door);
+  // The mesh keeps its distance from a doorway's jambs: the last stretch to either point may be
+  // walked straight.
+  constexpr float kStraight = 1.5f;
+  CommandResult first =
+      WalkToward(name, [before] { return std::optional<engine::Vector3>(before); }, kArrived, pace, step, kStraight);
+  // Across, the square start matters less than getting through: where it cannot be reached (a
+  // landing beside the door) the walk goes on to the far side by the mesh.
+  if (!across) return first;
+  return WalkToward(name, [after] { return std::optional<engine::Vector3>(after); }, kAcross, pace, step, kStraight);
+}
+
+CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::function<std::optional<engine::Vector3>()>& goalNow,
+                                            float radius, WalkPace pace, const FrameStepper& step, float straightWithin) {
 
   constexpr double kReplanSeconds = 1.0;     // game time between fresh paths (the world moves)
   constexpr float kCornerReached = 0.3f;     // metres on the ground plane
@@ -174,6 +250,15 @@ CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, W
   bindings::WalkPath path;
   std::size_t next = 1;
   ViewTurner turner(true);
+  constexpr float kMovedEnough = 0.15f;      // metres that count as getting on
+  constexpr double kStuckSeconds = 0.8;      // game time without getting on
+  constexpr double kSidestepSeconds = 0.5;
+  engine::Vector3 lastMoved = Rig() ? Rig()->transform().position() : engine::Vector3(0.0f);
+  double movedAt = start.game;
+  double sidestepUntil = -1.0;
+  float sidestepSign = 1.0f;
+  double lastGameTime = start.game;
+  double lastGameTimeAt = start.real;
   CommandResult result = CommandResult::Done();
 
   while (true) {
@@ -183,18 +268,28 @@ CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, W
       break;
     }
     const engine::Vector3 position = rig->transform().position();
-    const engine::Vector3 goal = target->transform().position();
+    const std::optional<engine::Vector3> where = goalNow();
+    if (!where) {
+      result = CommandResult::Failed(what + " is gone");
+      break;
+    }
+    const engine::Vector3 goal = *where;
     const float away = engine::Length(Flat(goal - position));
     if (away <= radius && std::fabs(goal.y - position.y) < kArrivalHeight) break;
 
     const Clock now = Clock::Now();
     if (now.game - start.game > kWalkTimeoutSeconds) {
-      result = CommandResult::Failed("did not reach " + Quoted(object) + " within " +
+      result = CommandResult::Failed("did not reach " + what + " within " +
                                      std::to_string(static_cast<int>(kWalkTimeoutSeconds)) + " s of game time (" +
-                                     Metres(away) + " away)");
+                                     Metres(away) + " away, standing at " + At(position) + ")");
       break;
     }
-    if (now.real - start.real > 2.0 && now.game - start.game < 1e-3) {
+    // Paused before or during the walk (a panel opened on the way): nobody walks any more.
+    if (now.game - lastGameTime > 1e-6) {
+      lastGameTime = now.game;
+      lastGameTimeAt = now.real;
+    }
+    if (now.real - lastGameTimeAt > 2.0) {
       result = CommandResult::Failed("the game is paused (time scale 0): nobody can walk");
       break;
     }
@@ -203,7 +298,7 @@ CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, W
       std::string why;
       auto fresh = bindings::FindWalkPath(position, goal, why);
       if (!fresh || fresh->corners.empty()) {
-        result = CommandResult::Failed("no path to " + Quoted(object) + ": " + (why.empty() ? "no corners" : why));
+        result = CommandResult::Failed("no path to " + what + ": " + (why.empty() ? "no corners" : why));
         break;
       }
       path = std::move(*fresh);
@@ -215,19 +310,36 @@ CommandResult EngineInputDriver::WalkTo(std::string_view object, float radius, W
       // At the path's end but not yet within the radius: the object stands off the mesh. Step
       // the rest of the way only when that is enough; a walk into furniture would never end.
       const float gap = engine::Length(Flat(goal - path.corners.back()));
-      if (gap > radius) {
+      if (gap > radius && engine::Length(Flat(goal - position)) > straightWithin) {
         result = CommandResult::Failed("the nearest point a path reaches is " + Metres(gap) + " from " +
-                                       Quoted(object) + (path.partial ? " (the path is partial)" : ""));
+                                       what + (path.partial ? " (the path is partial)" : "") + ", standing at " + At(position));
         break;
       }
     }
     const engine::Vector3 aim = next < path.corners.size() ? path.corners[next] : goal;
     const engine::Vector3 heading = Flat(aim - position);
 
+    // Caught on something the mesh does not know (a door leaf standing open, a chair pushed out):
+    // a sidestep, one way and then the other, and a fresh path after it.
+    if (engine::Length(Flat(position - lastMoved)) > kMovedEnough) {
+      lastMoved = position;
+      movedAt = now.game;
+    } else if (now.game - movedAt > kStuckSeconds && now.game >= sidestepUntil) {
+      sidestepUntil = now.game + kSidestepSeconds;
+      movedAt = sidestepUntil;
+      sidestepSign = -sidestepSign;
+      plannedAt = -1e9;
+    }
+    engine::Vector3 push = heading;
+    if (now.game < sidestepUntil && engine::SqrLength(heading) > 1e-8f) {
+      const engine::Vector3 along = engine::Normalized(heading);
+      push = engine::Vector3(along.z, 0.0f, -along.x) * sidestepSign - along * 0.3f;
+    }
+
     // The stick is relative to the body: push it toward the corner whichever way the body faces.
     const engine::Vector3 right = engine::Normalized(Flat(rig->transform().right()));
     const engine::Vector3 forward = engine::Normalized(Flat(rig->transform().forward()));
-    engine::Vector2 stick(glm::dot(heading, right), glm::dot(heading, forward));
+    engine::Vector2 stick(glm::dot(push, right), glm::dot(push, forward));
     const float length = std::sqrt(stick.x * stick.x + stick.y * stick.y);
     const float reach = pace == WalkPace::Sprint ? 1.0f : kWalkDeflection;
     stick_ = length > 1e-6f ? stick * (reach / length) : engine::Vector2(0.0f);

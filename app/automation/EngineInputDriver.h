@@ -9,12 +9,18 @@
 //   lookat     turns through the look axes until the view faces the object within 1 degree, or,
 //              for an object above or below what the head can reach, until the body faces it
 //              and the head stays at its limit
+//   approach   walks to a point a metre in front of a doorway, square to it, on the player's side
+//   through    the same, then straight across to a point beyond (clear of a leaf standing open
+//              either way)
 //   walkto     follows a navigation-mesh path, steering the stick toward the next corner (at 0.7
 //              of its reach to walk, at its edge to sprint) and turning the view toward it
 //              through the look axes
 // Where nothing reads the look axes (a scene with the bare mover and no game, such as the test
 // arena), lookat and walkto turn the mover's body about its vertical axis instead, and lookat
 // then faces the object on the ground plane.
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/automation/InputDriver.h"
@@ -56,8 +62,13 @@ class EngineInputDriver : public InputDriver {
   CommandResult Teleport(std::string_view object, const engine::Vector3& offset) override;
   CommandResult LookAt(std::string_view object, const FrameStepper& step) override;
   CommandResult WalkTo(std::string_view object, float radius, WalkPace pace, const FrameStepper& step) override;
+  CommandResult WalkThrough(std::string_view door, bool across, WalkPace pace, const FrameStepper& step) override;
 
  private:
+  // Follows navigation-mesh paths toward where `goalNow` says (none: the goal is gone); within
+  // `straightWithin` metres of a goal the mesh does not reach it walks straight at it.
+  CommandResult WalkToward(const std::string& what, const std::function<std::optional<engine::Vector3>()>& goalNow,
+                           float radius, WalkPace pace, const FrameStepper& step, float straightWithin = 0.0f);
   engine::GameObject* Rig();
 
   engine::Ref<engine::GameObject> rig_;

@@ -4,6 +4,7 @@
 // EngineInputDriver is the implementation over the engine's widgets and mover; tests or the game
 // may bring their own.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "app/automation/CommandResult.h"
@@ -47,6 +48,14 @@ class InputDriver {
   // Walks (or sprints) along a navigation-mesh path until within `radius` metres of the object;
   // fails after 60 s of game time.
   virtual CommandResult WalkTo(std::string_view object, float radius, WalkPace pace, const FrameStepper& step) = 0;
+  // Walks square to the doorway of the door object (its forward is the doorway's normal), to a
+  // metre in front of it on the player's side, and with `across` on to a little beyond it.
+  virtual CommandResult WalkThrough(std::string_view door, bool across, WalkPace pace, const FrameStepper& step) {
+    (void)across;
+    (void)pace;
+    (void)step;
+    return CommandResult::Failed("this driver cannot walk through " + std::string(door));
+  }
 };
 
 }  // namespace automation

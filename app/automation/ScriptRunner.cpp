@@ -1,5 +1,7 @@
 #include "app/automation/ScriptRunner.h"
 
+#include "app/automation/DumpPath.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -49,8 +51,12 @@ constexpr CommandInfo kCommands[] = {
     {"look", 2, 3, "look H Y [SECONDS]"},
     {"lookat", 1, 1, "lookat OBJECT"},
     {"walkto", 1, 3, "walkto OBJECT [RADIUS] [walk|sprint]"},
+    {"approach", 1, 2, "approach DOOR [walk|sprint]"},
+    {"through", 1, 2, "through DOOR [walk|sprint]"},
+    {"open", 1, 1, "open DOOR"},
     {"teleport", 1, 4, "teleport OBJECT [X Y Z]"},
     {"interact", 0, 0, "interact"},
+    {"type", 2, 2, "type PATH PREFIX"},
     {"press", 1, 1, "press NAME"},
     {"set", 2, 2, "set NAME VALUE"},
     {"tap", 2, 2, "tap X Y"},
@@ -191,6 +197,11 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
     }
     return Outcome::From(input_.WalkTo(word(1), static_cast<float>(radius), pace, [this] { return Step(); }));
   }
+  if (command == "through" || command == "approach") {
+    if (args == 2 && word(2) != "walk" && word(2) != "sprint") return Outcome::Fail("usage: " + std::string(info->usage));
+    const WalkPace pace = args == 2 && word(2) == "sprint" ? WalkPace::Sprint : WalkPace::Walk;
+    return Outcome::From(input_.WalkThrough(word(1), command == "through", pace, [this] { return Step(); }));
+  }
   if (command == "teleport") {
     if (args != 1 && args != 4) return Outcome::Fail("usage: " + std::string(info->usage));
     engine::Vector3 offset(0.0f);
@@ -202,6 +213,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
     return Outcome::From(input_.Teleport(word(1), offset));
   }
   if (command == "interact") return Outcome::From(input_.Interact());
+  if (command == "type") return TypeDigits(word(1), word(2));
+  if (command == "open") return OpenDoor(word(1));
   if (command == "press") return Outcome::From(input_.Press(word(1)));
   if (command == "set") return Outcome::From(input_.Set(word(1), line.words[2]));
   if (command == "tap") {
@@ -246,6 +259,55 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line) {
   }
   // quit
   return {ScriptStatus::Ok, {}, true};
+}
+
+ScriptRunner::Outcome ScriptRunner::OpenDoor(const std::string& door) {
+  // As a player opens a door: only a shut one, from in front of it, and waits for the swing.
+  const std::string path = "doors." + door + ".open";
+  const auto isOpen = [&path]() -> std::optional<bool> {
+    const Json dump = BuildStateDumpFor(path);
+    const Json* value = ResolveDumpPath(dump, path);
+    if (!value || !value->is_boolean()) return std::nullopt;
+    return value->get<bool>();
+  };
+  const std::optional<bool> open = isOpen();
+  if (!open) return Outcome::Fail(Quoted(door) + " is no door of the dump");
+  if (*open) return {};
+  // In front of it; where no walk gets square to it (a landing beside the door), from where the
+  // walk ends, if the leaf is within reach there.
+  const CommandResult walked = input_.WalkThrough(door, false, WalkPace::Walk, [this] { return Step(); });
+  // Someone else (he) may open it meanwhile.
+  if (isOpen() == std::optional<bool>(true)) return {};
+  if (CommandResult looked = input_.LookAt(door + "/Hinge/Leaf", [this] { return Step(); }); !looked.ok)
+    return Outcome::From(walked.ok ? looked : walked);
+  if (isOpen() == std::optional<bool>(true)) return {};
+  if (CommandResult pressed = input_.Interact(); !pressed.ok) return Outcome::From(walked.ok ? pressed : walked);
+  constexpr long long kSwingFrames = 72;  // 1.2 s: the leaf is out of the way
+  for (long long f = 0; f < kSwingFrames; ++f) {
+    if (CommandResult ran = RunFrames(1); !ran.ok) return Outcome::From(ran);
+  }
+  if (isOpen() != std::optional<bool>(true)) return {ScriptStatus::ExpectFailed, Quoted(door) + " did not open", false};
+  return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::TypeDigits(const std::string& path, const std::string& prefix) {
+  // The digits of a text the player can read (a note in the inventory), typed on the keypad as a
+  // player does: look at each digit's key and press it.
+  const Json dump = BuildStateDumpFor(path);
+  const Json* value = ResolveDumpPath(dump, path);
+  if (!value || !value->is_string()) return Outcome::Fail(Quoted(path) + " is no text of the dump");
+  std::string digits;
+  for (char c : value->get<std::string>())
+    if (c >= '0' && c <= '9') digits += c;
+  if (digits.empty()) return Outcome::Fail(Quoted(path) + " holds no digits");
+  constexpr long long kFramesBetweenKeys = 6;
+  for (char digit : digits) {
+    const std::string key = prefix + digit;
+    if (CommandResult looked = input_.LookAt(key, [this] { return Step(); }); !looked.ok) return Outcome::From(looked);
+    if (CommandResult pressed = input_.Interact(); !pressed.ok) return Outcome::From(pressed);
+    if (CommandResult ran = RunFrames(kFramesBetweenKeys); !ran.ok) return Outcome::From(ran);
+  }
+  return {};
 }
 
 std::optional<ScriptRunner::Condition> ScriptRunner::ReadCondition(const ScriptLine& line, std::size_t first,

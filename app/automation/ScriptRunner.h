@@ -90,6 +90,8 @@ class ScriptRunner {
   CommandResult Hold(const ScriptLine& line, std::size_t secondsWord,
                      const std::function<CommandResult()>& press, const std::function<void()>& release);
   CommandResult RunFrames(long long frames);
+  Outcome TypeDigits(const std::string& path, const std::string& prefix);
+  Outcome OpenDoor(const std::string& door);
   // Seconds at the step as a count of frames, or nothing (with `why`) when negative or too many.
   std::optional<long long> FramesFor(double seconds, std::string_view what, std::string& why) const;
 

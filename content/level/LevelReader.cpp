@@ -16,7 +16,7 @@ constexpr std::string_view kLevelKeys[] = {"scene", "base", "extend", "import", 
 constexpr std::string_view kExtendKeys[] = {"name", "position", "rotation", "yaw", "scale", "tag", "layer", "active",
                                             "components", "children"};
 // A base level may itself build on a base, this deep at most.
-constexpr int kMaxBaseDepth = 8;
+constexpr int kMaxBaseDepth = 16;
 constexpr std::string_view kImportKeys[] = {"materials", "templates"};
 constexpr std::string_view kObjectKeys[] = {"name",  "parent", "template", "position", "rotation",   "yaw",
                                             "scale", "tag",    "layer",    "active",   "components", "children"};
@@ -121,6 +121,19 @@ class Reader final : public ReadContext {
   std::uint16_t SwitchFile(std::uint16_t file) override { return std::exchange(file_, file); }
 
  private:
+  // A file a level builds on or imports lies beside the file naming it, inside the folder of the
+  // scene's own file: "../house/House.json" reaches a neighbouring folder of levels, never above.
+  bool InsideLevels(const std::filesystem::path& path, const std::string& name) const {
+    const std::filesystem::path p(name);
+    if (name.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    std::error_code ec;
+    const auto root = std::filesystem::absolute(std::filesystem::path(plan_.file).parent_path(), ec).lexically_normal();
+    const auto target = std::filesystem::absolute(path, ec).lexically_normal();
+    if (ec) return false;
+    const std::filesystem::path inside = target.lexically_relative(root);
+    return !inside.empty() && *inside.begin() != "..";
+  }
+
   std::uint16_t AddSource(std::string name, std::string text) {
     plan_.sources.emplace_back(std::move(name), std::move(text));
     return static_cast<std::uint16_t>(plan_.sources.size() - 1);
@@ -183,7 +196,7 @@ class Reader final : public ReadContext {
     if (const Node* base = root->Find("base")) {
       if (auto name = FieldType<std::string>::Read(*base, *this)) {
         const std::filesystem::path path = std::filesystem::path(plan_.sources[file].file()).parent_path() / *name;
-        if (!StaysInside(*name)) {
+        if (!InsideLevels(path, *name)) {
           Problem(*base, "\"" + *name + "\" must be a path inside the level's folder");
         } else if (depth >= kMaxBaseDepth || std::find(chain.begin(), chain.end(), path.lexically_normal().string()) != chain.end()) {
           Problem(*base, "\"" + *name + "\" builds on itself");
@@ -225,11 +238,11 @@ class Reader final : public ReadContext {
       file_ = from;
       const auto name = FieldType<std::string>::Read(entry, *this);
       if (!name) continue;
-      if (!StaysInside(*name)) {
+      const std::filesystem::path path = folder / *name;
+      if (!InsideLevels(path, *name)) {
         Problem(entry, "\"" + *name + "\" must be a path inside the level's folder");
         continue;
       }
-      const std::filesystem::path path = folder / *name;
       const auto text = ReadFile(path);
       if (!text) {
         Problem(entry, "cannot read \"" + path.string() + "\"");

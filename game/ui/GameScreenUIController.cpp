@@ -1,11 +1,14 @@
 #include "game/ui/GameScreenUIController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/audio/UIClickAudio.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/enemy/EnemyController.h"
@@ -127,7 +130,19 @@ void GameScreenUIController::OnPlayerUnHide() {
 
 void GameScreenUIController::ShownMassage(std::string text, float preDelay) {
   StopRoutine(_massageCorutine);
+  if (!isActiveAndEnabled()) {
+    _pendingMassage.emplace(std::move(text), engine::Time::time() + preDelay);
+    return;
+  }
+  _pendingMassage.reset();
   _massageCorutine = StartRoutine(ShownMassageDelayed(2.0f, std::move(text), preDelay));
+}
+
+void GameScreenUIController::OnEnable() {
+  if (!_pendingMassage) return;
+  auto [text, at] = std::move(*_pendingMassage);
+  _pendingMassage.reset();
+  ShownMassage(std::move(text), static_cast<float>(std::max(0.0, at - engine::Time::time())));
 }
 
 engine::Routine GameScreenUIController::ShownMassageDelayed(float displayTime, std::string text, float preDelay) {

@@ -4,6 +4,7 @@
 // and the saving indicators. Button presses leave through the four events below (the UI
 // controller subscribes); every change comes in through the UI controller's relays.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -34,6 +35,7 @@ class GameScreenUIController : public engine::Component {
   using SpritePtr = std::shared_ptr<const engine::Sprite>;
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
   void Show();
@@ -128,6 +130,9 @@ class GameScreenUIController : public engine::Component {
 
   engine::RoutineHandle _saveIndecatorCorutine;
   engine::RoutineHandle _massageCorutine;
+  // A message that came while the screen was hidden (a chapter's title during a cut-scene), shown
+  // once the screen is back, when its delay is over.
+  std::optional<std::pair<std::string, double>> _pendingMassage;
   engine::RoutineHandle _necessaryCorutine;
   SpritePtr _interactSprite;
   int _noizePulses = 0;

@@ -84,7 +84,10 @@ bool InvolveDoor::GetInvolvePermission(const ItemPtr& item) {
 void InvolveDoor::RemoveLock() {
   // Permission is only ever withheld for a required item: granting it is accepting that item.
   if (!HaveInvolvePermission()) InvolveComponent::GetInvolvePermission(RequiredItem());
-  if (InvolveLock* lock = _lock.get()) lock->Involve(true, nullptr);
+  if (InvolveLock* lock = _lock.get()) {
+    lock->Involve(true, nullptr);
+    lock->FallOff();
+  }
   // The lock stays a lock until it has fallen; the reference goes empty with it.
   RefreshPassage();
 }

@@ -20,6 +20,10 @@ class InvolveLock : public InvolveComponent {
   void Awake() override;
   void Involve(bool makeNoize, Callback callback) override;
 
+  // The door it hangs on has opened: it falls off (its own fall animation, or a drop to the
+  // floor below it) and stands in nobody's way from then on.
+  void FallOff();
+
   const std::string& AnimationTriger() const { return _animationTrigger; }
   void SetAnimationTriger(std::string trigger) { _animationTrigger = std::move(trigger); }
 
@@ -31,6 +35,7 @@ class InvolveLock : public InvolveComponent {
 
  private:
   engine::Routine RemoveLater();
+  engine::Routine Drop();
   std::string _animationTrigger = "Destroy";
 };
 

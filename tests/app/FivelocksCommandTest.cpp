@@ -32,13 +32,14 @@ struct Result {
 
 // Runs the game with a time limit, so that a run that hangs fails instead of stopping the suite.
 // `prefix` goes before the program (another user, for one).
-Result Fivelocks(const std::string& arguments, const std::string& environment = "", const std::string& prefix = "") {
+Result Fivelocks(const std::string& arguments, const std::string& environment = "", const std::string& prefix = "",
+                 int seconds = 60) {
   Result result;
   char errName[] = "/tmp/fivelocks-stderr-XXXXXX";
   const int errFd = ::mkstemp(errName);
   if (errFd < 0) return result;
   ::close(errFd);
-  const std::string command = environment + " timeout 60 " + prefix + " '" FIVELOCKS_EXECUTABLE "' " + arguments +
+  const std::string command = environment + " timeout " + std::to_string(seconds) + " " + prefix + " '" FIVELOCKS_EXECUTABLE "' " + arguments +
                               " 2>'" + errName + "'";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe) {
@@ -426,6 +427,20 @@ TEST(MenuScripts, OptionsChangedInOneRunAreStillSetInTheNext) {
   ASSERT_EQ(first.status, 0) << first.err.substr(first.err.size() > 2000 ? first.err.size() - 2000 : 0);
   const auto second = Fivelocks("--headless" + data + " --script " + Quoted(ScriptFile("menu-options-kept.txt")));
   EXPECT_EQ(second.status, 0) << second.err.substr(second.err.size() > 2000 ? second.err.size() - 2000 : 0);
+}
+
+// The walkthroughs: the chapters played through the driver as a player plays them, from the main
+// menu through the loading screen into the game level, each from a fresh data directory. They
+// play several minutes of the game, so they have more time than a menu script.
+constexpr int kWalkthroughSeconds = 600;
+
+TEST(Walkthroughs, AGhostRunPlaysAllFiveChaptersToTheWinScreen) {
+  TempDir dir;
+  const auto r = Fivelocks("--headless --data-dir " + Quoted(dir.path()) +
+                               " --set PrivacyPolicyAccepted=1 --set FearWardUsed=1 --script " +
+                               Quoted(ScriptFile("chapters-ghost.txt")),
+                           "", "", kWalkthroughSeconds);
+  EXPECT_EQ(r.status, 0) << r.out << r.err.substr(r.err.size() > 3000 ? r.err.size() - 3000 : 0);
 }
 
 }  // namespace

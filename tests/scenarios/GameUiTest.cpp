@@ -330,7 +330,8 @@ TEST_F(GameUiTest, TheRefillPopupCountsDownInRealTimeAndStopsAtFive) {
 
 namespace {
 
-// The game level as the menus start it: the HUD's options button opens the menus' options panel.
+// The game level as the menus start it: once the player has woken (the opening cut-scene hides
+// the screen), the HUD's options button opens the menus' options panel.
 class GameLevelUiTest : public GameUiTest {};
 
 TEST_F(GameLevelUiTest, TheOptionsButtonOpensTheOptionsPanelAndEscClosesIt) {
@@ -340,6 +341,7 @@ TEST_F(GameLevelUiTest, TheOptionsButtonOpensTheOptionsPanelAndEscClosesIt) {
   EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level waits for the loading screen";
   engine::Time::SetTimeScale(1.0f);
   EXPECT_EQ(Play(R"(
+    wait until ui.visible contains GameScreen timeout 15
     press OptionsButton
     wait 1
     expect ui.visible contains Options

@@ -39,9 +39,9 @@ def tex(name, scale, color=None, smoothness=None, **extra):
 
 # Surfaces have uvs in metres: "scale" is repeats per metre. Colours darken and tint the textures.
 MATERIALS = {
-    "HallTiles": tex("tiles", 0.6, [0.55, 0.5, 0.45], 0.45),
-    "WhiteTiles": tex("tiles", 1.0, [0.7, 0.72, 0.7], 0.5),
-    "WallTiles": tex("tiles", 1.2, [0.75, 0.78, 0.76], 0.45),
+    "HallTiles": tex("tiles", 1.0, [0.55, 0.5, 0.45], 0.45),
+    "WhiteTiles": tex("tiles", 2.0, [0.7, 0.72, 0.7], 0.5),
+    "WallTiles": tex("plaster", 0.5, [0.68, 0.74, 0.74], 0.45),
     "OakBoards": tex("floorboards", 0.5, [0.7, 0.6, 0.5], 0.25),
     "DarkBoards": tex("floorboards", 0.5, [0.45, 0.38, 0.32], 0.2),
     "LandingBoards": tex("wood_planks", 0.8, [0.55, 0.45, 0.36], 0.3),
@@ -86,6 +86,11 @@ MATERIALS = {
     "ReaderGreen": {"color": [0.05, 0.2, 0.08], "emission": [0.1, 1.0, 0.2], "emissionIntensity": 1.5},
     "ReaderRed": {"color": [0.2, 0.04, 0.04], "emission": [1.0, 0.1, 0.05], "emissionIntensity": 1.5},
     "ReaderBlue": {"color": [0.04, 0.08, 0.2], "emission": [0.2, 0.4, 1.0], "emissionIntensity": 1.5},
+    # Blood: decals laid on floors and walls, blended by their pictures' alpha.
+    "BloodPool": {"texture": "textures/blood_pool.png", "color": [0.55, 0.1, 0.08, 0.9], "transparent": True, "smoothness": 0.6},
+    "BloodSmear": {"texture": "textures/blood_smear.png", "color": [0.5, 0.1, 0.08, 0.85], "transparent": True, "smoothness": 0.5},
+    "BloodSplatter": {"texture": "textures/blood_splatter.png", "color": [0.5, 0.1, 0.08, 0.85], "transparent": True, "smoothness": 0.5},
+    "BloodDrips": {"texture": "textures/blood_drips.png", "color": [0.45, 0.08, 0.06, 0.85], "transparent": True, "smoothness": 0.4},
     "BoilerGlow": {"color": [0.3, 0.1, 0.02], "emission": [1.0, 0.4, 0.1], "emissionIntensity": 2.0},
 }
 
@@ -676,9 +681,39 @@ LIGHTS = [
 ]
 
 
+# Blood on the Butcher's ways: (room, picture, x, z, size, yaw, wall) — on the floor, or hung on
+# a wall facing along yaw (wall: height of its middle above the floor).
+BLOOD = [
+    ("Kitchen", "BloodPool", 33.4, 3.9, 1.3, 0, None),
+    ("Kitchen", "BloodSmear", 37.0, 8.6, 1.6, 30, None),
+    ("Kitchen", "BloodDrips", 32.11, 4.0, 1.0, 90, 1.5),
+    ("ColdRoom", "BloodPool", 38.0, 19.8, 1.5, 70, None),
+    ("ColdRoom", "BloodDrips", 39.89, 19.0, 1.2, -90, 1.8),
+    ("DiningRoom", "BloodSplatter", 30.5, 6.5, 0.9, 0, None),
+    ("Den", "BloodSmear", 21.5, 3.6, 1.8, 100, None),
+    ("Crypt", "BloodSplatter", 21.0, 11.6, 1.2, 40, None),
+    ("WestCorridor", "BloodSmear", 7.25, 12.5, 1.2, 0, None),
+    ("LumberRoom", "BloodSplatter", 33.0, 23.6, 1.0, 10, None),
+]
+
+
+def blood(room):
+    out = []
+    for n, (owner, picture, x, z, size, yaw, wall) in enumerate(b for b in BLOOD if b[0] == room.name):
+        name = f"{room.name}{picture}{n + 1}"
+        if wall is None:
+            out.append({"name": name, "position": r([x, 0.006, z]), "yaw": yaw, "components": {"MeshRenderer": {
+                "mesh": {"shape": "Plane", "size": [size, 0, size]}, "material": picture, "castShadows": False}}})
+        else:
+            out.append({"name": name, "position": r([x, wall, z]), "rotation": [90, yaw, 0], "components": {"MeshRenderer": {
+                "mesh": {"shape": "Plane", "size": [size, 0, size]}, "material": picture, "castShadows": False}}})
+    return out
+
+
 def room_children(room, glb_size):
     children = [piece(*row, glb_size) for row in FURNITURE.get(room.name, [])]
     children += [hiding_place(row, glb_size) for row in HIDING if row[2] == room.name]
+    children += blood(room)
     for n, (owner, template, x, y, z, overrides) in enumerate(l for l in LIGHTS if l[0] == room.name):
         light = {"name": f"{room.name}{template}{n + 1}", "template": template, "position": r([x, y, z])}
         if overrides.get("Light"):

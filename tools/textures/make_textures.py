@@ -476,6 +476,10 @@ def main(argv):
         save(out, name, albedo, height, strength)
     for name, (maker, seed) in DECALS.items():
         save_decal(out, name, decal(np.random.default_rng(seed), maker))
+    # The painted words of the house (make_inscriptions.py, beside this script).
+    sys.path.insert(0, here)
+    import make_inscriptions
+    make_inscriptions.main(out)
     return 0
 
 

@@ -14,6 +14,8 @@
 #include "game/player/PlayerInteraction.h"
 #include "game/ui/InventoryUIController.h"
 #include "game/ui/SpriteAnimationController.h"
+#include "game/ui/GameScreenUIController.h"
+#include "game/ui/UIController.h"
 #include "game/world/AnimatedObject.h"
 #include "game/quests/EventTrigger.h"
 #include "game/ui/ShaderAnimation.h"
@@ -162,7 +164,12 @@ ComponentKind<C>& QuestFields(ComponentKind<C>& kind) {
 void RegisterChapterKinds(KindRegistry& kinds) {
   using qs::ChapterOne;
   QuestFields(kinds.Component<ChapterOne>("ChapterOne", "Chapter one: the office, the code note, the bronze symbol."))
-      .Field("uiController", &ChapterOne::uiController, "the HUD's InventoryUIController")
+      .Setter<engine::Ref<game::UIController>>(
+          "uiController",
+          [](ChapterOne& c, engine::Ref<game::UIController>&& ui) {
+            if (game::UIController* hud = ui.get()) c.uiController = hud->_inventoryUIController;
+          },
+          "the HUD (a GameHud) whose inventory takes the pieced-together note")
       .Field("_leaveOffice", &ChapterOne::_leaveOffice)
       .Field("trigerOpenAndCloseDoor", &ChapterOne::trigerOpenAndCloseDoor)
       .Field("_officeDoor", &ChapterOne::_officeDoor)
@@ -269,7 +276,13 @@ void RegisterChapterKinds(KindRegistry& kinds) {
       .Field("_enemyPointToMoveWhenTrapPlaced", &ChapterFive::_enemyPointToMoveWhenTrapPlaced)
       .Field("_removeMainDoorLock", &ChapterFive::_removeMainDoorLock)
       .Field("_trapEvent", &ChapterFive::_trapEvent)
-      .Field("_kerosineNecessary", &ChapterFive::_kerosineNecessary)
+      .Setter<engine::Ref<game::UIController>>(
+          "_kerosineNecessary",
+          [](ChapterFive& c, engine::Ref<game::UIController>&& ui) {
+            if (game::UIController* hud = ui.get())
+              if (auto* screen = hud->_gameScreenUIController.get()) c._kerosineNecessary = screen->_necessary;
+          },
+          "the HUD (a GameHud) whose screen shows the fuel the lamp needs")
       .Field("_bottleKerosene", &ChapterFive::_bottleKerosene)
       .Field("_enemyInTrapTime", &ChapterFive::_enemyInTrapTime, "seconds the Butcher stays caught")
       .Field("mainDoorAnimation", &ChapterFive::mainDoorAnimation)

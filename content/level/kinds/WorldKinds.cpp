@@ -4,6 +4,7 @@
 #include "content/level/GameFields.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
+#include "engine/core/GameObject.h"
 #include "engine/graphics/BreakableGlass.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "game/world/AnimatedObject.h"
@@ -16,6 +17,7 @@
 #include "game/world/InvolveBook.h"
 #include "game/world/InvolveButton.h"
 #include "game/world/InvolveCodeLockButton.h"
+#include "game/world/InvolveDoor.h"
 #include "game/world/InvolveGlassObstacle.h"
 #include "game/world/InvolveLock.h"
 #include "game/world/InvolveMainDoor.h"
@@ -177,7 +179,33 @@ void RegisterDoors(KindRegistry& kinds) {
       .Field("requiredItem", &game::InvolveLock::requiredItem, "the PickUp whose item opens it; none: it opens freely")
       .Setter<std::string>("trigger", [](game::InvolveLock& l, std::string&& t) { l.SetAnimationTriger(std::move(t)); })
       .Field("removeOnOpen", &game::InvolveLock::removeOnOpen)
-      .Field("sound", &game::InvolveLock::_sound);
+      .Field("sound", &game::InvolveLock::_sound)
+      // The lock's scene-bound handlers: what its opening shows, and the doors it frees and swings.
+      .Setter<std::vector<engine::Ref<engine::GameObject>>>(
+          "shows",
+          [](game::InvolveLock& l, std::vector<engine::Ref<engine::GameObject>>&& objects) {
+            l.OnInvolve.Subscribe(
+                [objects] {
+                  for (const auto& ref : objects)
+                    if (engine::GameObject* go = ref.get()) go->SetActive(true);
+                },
+                &l);
+          },
+          "objects shown when it opens")
+      .Setter<std::vector<engine::Ref<game::InvolveDoor>>>(
+          "opens",
+          [](game::InvolveLock& l, std::vector<engine::Ref<game::InvolveDoor>>&& doors) {
+            l.OnInvolve.Subscribe(
+                [doors] {
+                  for (const auto& ref : doors)
+                    if (game::InvolveDoor* door = ref.get()) {
+                      door->Wedge();
+                      door->OpenDoor();
+                    }
+                },
+                &l);
+          },
+          "doors freed and swung open when it opens");
 
   kinds.Component<game::InvolveMainDoor>("MainDoor",
                                          "The front door: a door (an InvolveDoor among its children) behind stacked locks.")
