@@ -2,10 +2,34 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <system_error>
 
 #include "engine/audio/AudioClip.h"
 
 namespace content::level {
+
+namespace {
+
+// One decoded copy of a sound file while anything plays it: the house's doors share their creak
+// instead of decoding it once each. A file changed on disk since (a reload while editing) is read
+// again.
+std::shared_ptr<const engine::AudioClip> LoadShared(const std::filesystem::path& file) {
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<const engine::AudioClip>> decoded;
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  const std::string key = file.string() + '\n' + (ec ? "" : std::to_string(written.time_since_epoch().count()));
+  std::lock_guard lock(mutex);
+  if (auto clip = decoded[key].lock()) return clip;
+  auto clip = engine::AudioClip::Load(file);
+  if (clip) decoded[key] = clip;
+  return clip;
+}
+
+}  // namespace
 
 std::optional<SoundSpec> FieldType<std::shared_ptr<const engine::AudioClip>>::Read(const Node& n, ReadContext& read) {
   if (n.isString()) {
@@ -48,7 +72,7 @@ bool FieldType<std::shared_ptr<const engine::AudioClip>>::Resolve(const SoundSpe
     return true;
   }
   // A file that cannot be decoded keeps its place in silence, as the game's sound loaders do.
-  out = engine::AudioClip::Load(build.AssetPath(sound.path));
+  out = LoadShared(build.AssetPath(sound.path));
   if (!out) out = engine::AudioClip::Silent(sound.path, 1.0f);
   return true;
 }

@@ -11,7 +11,11 @@ namespace game {
 
 namespace {
 constexpr double kSliderClickGap = 0.08;  // seconds of real time
-}
+int quiet = 0;                            // Quiet scopes open (main thread only)
+}  // namespace
+
+UIClickAudio::Quiet::Quiet() { ++quiet; }
+UIClickAudio::Quiet::~Quiet() { --quiet; }
 
 void UIClickAudio::Awake() {
   if (auto* button = GetComponent<engine::Button>()) button->onClick.Subscribe([this] { Click(false); }, this);
@@ -26,6 +30,7 @@ void UIClickAudio::OnDestroy() {
 }
 
 void UIClickAudio::Click(bool throttled) {
+  if (quiet > 0) return;
   const double now = engine::Time::realtimeSinceStartup();
   if (throttled && _lastClick >= 0.0 && now - _lastClick < kSliderClickGap) return;
   _lastClick = now;

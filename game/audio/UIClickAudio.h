@@ -20,6 +20,16 @@ class UIClickAudio : public engine::Component {
   // Adds the component to the control's object (or takes the one already there) with `clip`.
   static UIClickAudio* Attach(engine::Component& control, std::shared_ptr<const engine::AudioClip> clip);
 
+  // While one exists, controls change without a click: a panel showing its stored values is not
+  // the player using it.
+  class Quiet {
+   public:
+    Quiet();
+    ~Quiet();
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+  };
+
  private:
   void Click(bool throttled);
 

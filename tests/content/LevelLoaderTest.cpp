@@ -11,6 +11,8 @@
 #include "content/LevelScenes.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/Level.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
@@ -121,6 +123,20 @@ constexpr const char* kRoundTrip = R"({
     {"name": "Room", "position": [10, 0, 0], "scale": 2, "tag": "Indoors", "active": false}
   ]
 })";
+
+// Sounds of the same file are decoded once and shared: a house of doors holds one creak.
+TEST_F(LevelLoaderTest, ObjectsPlayingTheSameSoundFileShareOneDecodedClip) {
+  ASSERT_TRUE(Load(R"({"objects": [
+    {"name": "DoorA", "components": {"AudioSource": {"clip": "sounds/door_open.ogg"}}},
+    {"name": "DoorB", "components": {"AudioSource": {"clip": "sounds/door_open.ogg"}}},
+    {"name": "Lock", "components": {"AudioSource": {"clip": "sounds/lock_click.ogg"}}}
+  ]})")) << problems.ToString();
+  auto clipOf = [](const char* name) { return GameObject::Find(name)->GetComponent<engine::AudioSource>()->clip(); };
+  ASSERT_NE(clipOf("DoorA"), nullptr);
+  EXPECT_GT(clipOf("DoorA")->length(), 0.1f) << "the file itself, not a silent stand-in";
+  EXPECT_EQ(clipOf("DoorA"), clipOf("DoorB"));
+  EXPECT_NE(clipOf("DoorA"), clipOf("Lock"));
+}
 
 TEST_F(LevelLoaderTest, AFileBecomesItsObjectsWithTheirReferencesSetBeforeTheyWake) {
   ASSERT_TRUE(Load(kRoundTrip)) << problems.ToString();

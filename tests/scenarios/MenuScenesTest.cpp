@@ -15,6 +15,7 @@
 #include "game/audio/AudioController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputAxes.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/ModalScope.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/core/ComplexityController.h"
@@ -104,6 +105,22 @@ TEST_F(MenuScenesTest, AMenuVisitAfterTheNoticeWasAcceptedGivesTheConsentAtOnce)
   EXPECT_FALSE(Shown("PrivacyPopup"));
   EXPECT_TRUE(game::AdService::UserConsent());
   EXPECT_TRUE(game::AdService::Initialized());
+}
+
+// Options other than the first start's are shown as they are stored without a click: the panel
+// sets its controls when it opens, which is not the player touching them.
+TEST_F(MenuScenesTest, TheOptionsShowTheirStoredValuesWithoutAClick) {
+  engine::Prefs::SetString(keys::MusicEnable, "OFF");
+  engine::Prefs::SetString(keys::Vibrate, "OFF");
+  engine::Prefs::SetString(keys::EnglishLocalization, "No");
+  engine::Prefs::SetInt(keys::PrivacyPolicyAccepted, 1);
+  Start();
+  auto* audio = game::AudioController::Instance();
+  EXPECT_EQ(audio->soundSource()->oneShotCount(), 0) << "no click on entering the menu";
+  EXPECT_FALSE(Widget<engine::Toggle>("MusicToggle")->isOn());
+  Press("OptionsButton");
+  Widget<engine::Toggle>("MusicToggle")->SetIsOn(true);
+  EXPECT_EQ(audio->soundSource()->oneShotCount(), 2) << "the player's own presses click";
 }
 
 TEST_F(MenuScenesTest, BackFromAGameLevelTheMenuAsksNothing) {

@@ -48,6 +48,8 @@ void OptionsUIController::OnDestroy() {
 }
 
 void OptionsUIController::Start() {
+  // The controls take their stored values (their handlers apply them once more), silently.
+  const UIClickAudio::Quiet quiet;
   if (auto* audio = AudioController::Instance()) {
     if (auto* t = _musicVolume.get()) t->SetIsOn(audio->MusicEnable());
     if (auto* t = _effectsVolume.get()) t->SetIsOn(audio->SoundsEnable());
