@@ -64,6 +64,9 @@ inline LocalizatedText ActionName(engine::BindableAction action) {
   }
   return {};
 }
+// The keys that stay as they are.
+inline LocalizatedText ItemsAction() { return {"Предметы", "Items"}; }
+inline LocalizatedText PauseAction() { return {"Пауза", "Pause"}; }
 inline LocalizatedText ShopHint() {
   return {"Каким Мясник встретит вас в доме? Облик меняет только вид.",
           "How will the Butcher meet you in the house? A skin changes only his looks."};

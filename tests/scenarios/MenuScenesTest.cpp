@@ -266,6 +266,29 @@ TEST_F(MenuScenesTest, AKeyIsReboundByPressingItAndKeptForTheNextStart) {
   EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 8), engine::BindableAction::Interact);
 }
 
+// The keys that cannot be bound again are listed too; one an action took shows that it no longer opens anything.
+TEST_F(MenuScenesTest, TheControlsPageListsTheItemsAndPauseKeys) {
+  Start();
+  Press("OptionsButton");
+  Press("ControlsTab");
+  using engine::BindingDevice;
+  using engine::InputBindings;
+  auto* itemsKey = Widget<engine::Text>("ItemsFixedKey");
+  ASSERT_NE(itemsKey, nullptr);
+  EXPECT_EQ(itemsKey->text, InputBindings::NameOf(BindingDevice::Keyboard, InputBindings::kItemsKey));
+  EXPECT_EQ(Widget<engine::Text>("ItemsFixedPad")->text, InputBindings::NameOf(BindingDevice::Pad, InputBindings::kItemsButton));
+  EXPECT_EQ(Widget<engine::Text>("PauseFixedKey")->text, InputBindings::NameOf(BindingDevice::Keyboard, InputBindings::kOptionsKey));
+  EXPECT_EQ(Widget<engine::Text>("PauseFixedPad")->text, InputBindings::NameOf(BindingDevice::Pad, InputBindings::kOptionsButton));
+
+  Press("JournalKeyButton");
+  ASSERT_TRUE(InputBindings::Captured(BindingDevice::Keyboard, InputBindings::kItemsKey));
+  Frames(1);
+  EXPECT_EQ(itemsKey->text, "\u2014");
+  Press("ResetControlsButton");
+  Frames(1);
+  EXPECT_EQ(itemsKey->text, InputBindings::NameOf(BindingDevice::Keyboard, InputBindings::kItemsKey));
+}
+
 // Every figure of the shop, with room for its name, stands inside the window at any of its shapes.
 TEST_F(MenuScenesTest, TheShopShowsTheWholeRowOnANarrowWindowToo) {
   Start();
