@@ -10,6 +10,8 @@ namespace game {
 void Ghost::Awake() {
   _monoHelper.Init(gameObject());
   if (!_alphaFadeing) _alphaFadeing = engine::Ref<ShaderAlphaFadeing>(GetComponent<ShaderAlphaFadeing>());
+  // A figure fades in and out: one placed without a fader of its own is given one.
+  if (!_alphaFadeing) _alphaFadeing = engine::Ref<ShaderAlphaFadeing>(gameObject().AddComponent<ShaderAlphaFadeing>());
 }
 
 void Ghost::SetAlpha(float alpha) {
