@@ -271,13 +271,16 @@ def door_object(name, level, axis, line, a, b, opts):
     look = opts.get("model")
     door = {"width": r(width), "height": plan.DOOR_H, "material": LEAF_MATERIAL[look],
             "swing": {"openSound": "sounds/door_open.ogg", "closeSound": "sounds/door_close.ogg"}}
+    hung = opts.get("hung", opts["swing"])
+    if hung != opts["swing"]:
+        door["swing"]["openDegrees"] = -100
     if LEAF_MODEL[look]:
         door["model"] = LEAF_MODEL[look]
         if look in LEAF_PAINT:
             door["replace"] = [{"from": LEAF_PAINT[look][0], "to": LEAF_PAINT[look][1]}]
     if opts.get("jammed"):
         door["jammed"] = True
-    obj = {"name": name, "position": r([x, y, z]), "yaw": SWING_YAW[(axis, opts["swing"])], "components": {"Doorway": door}}
+    obj = {"name": name, "position": r([x, y, z]), "yaw": SWING_YAW[(axis, hung)], "components": {"Doorway": door}}
     children = []
     if opts.get("lock"):
         lock = things.door_lock(name, opts["lock"], width)
