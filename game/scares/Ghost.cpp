@@ -22,19 +22,21 @@ void Ghost::SetInMotion() {
   gameObject().SetActive(true);
   SetAlpha(0.0f);
   StopRoutine(_motion);
+  StopRoutine(_fade);
   _motion = StartRoutine(MonoHelper::Delay(
       [this] {
         _monoHelper.PlayAnimation(_animationStateName);
         if (ShaderAlphaFadeing* fader = _alphaFadeing.get())
-          StartRoutine(fader->FadeIn(_fadeAlpha / std::max(_fadeInTime, 0.01f), 0.0f, _fadeAlpha));
+          _fade = StartRoutine(fader->FadeIn(_fadeAlpha / std::max(_fadeInTime, 0.01f), 0.0f, _fadeAlpha));
       },
       _motionDelayTime));
 }
 
 void Ghost::StopMotion() {
   StopRoutine(_motion);
+  StopRoutine(_fade);
   if (ShaderAlphaFadeing* fader = _alphaFadeing.get())
-    StartRoutine(fader->FadeOut(_fadeAlpha / std::max(_fadeOutTime, 0.01f), _fadeAlpha, 0.0f));
+    _fade = StartRoutine(fader->FadeOut(_fadeAlpha / std::max(_fadeOutTime, 0.01f), _fadeAlpha, 0.0f));
   _motion = StartRoutine(MonoHelper::Delay([this] { Disable(); }, _fadeOutTime));
 }
 
