@@ -151,6 +151,30 @@ TEST_F(ScaresTest, AGhostSceneShowsItsFiguresInTurnAndTakesThemAwayAfterItsTime)
   EXPECT_FALSE(sceneSound->isPlaying());
 }
 
+TEST_F(ScaresTest, AFigurePlacedWithoutAFaderFadesTheColourItIsDrawnWith) {
+  GameObject* figure = nullptr;
+  Load([&] {
+    BuildScene(true);
+    figure = GameObject::Create("Mist", &scene->transform());
+    auto mist = engine::Material::Create("GhostMist", {0.75f, 0.8f, 0.9f, 0.35f});
+    for (const char* part : {"Body", "Head"})
+      GameObject::Create(part, &figure->transform())->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.3f, 0.3f, 0.3f}), mist);
+    auto* ghost = figure->AddComponent<game::Ghost>();
+    ghost->_fadeAlpha = 0.45f;
+  });
+  auto drawnAlpha = [&] {
+    return figure->transform().Find("Body")->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterials().front()->alpha();
+  };
+  scene->Play();
+  Frames(1);
+  EXPECT_FLOAT_EQ(drawnAlpha(), 0.0f) << "unseen as it appears";
+  Seconds(0.5f);
+  EXPECT_GT(drawnAlpha(), 0.1f);
+  EXPECT_LT(drawnAlpha(), 0.35f);
+  Seconds(0.6f);
+  EXPECT_FLOAT_EQ(drawnAlpha(), 0.45f);
+}
+
 struct ReplayCase {
   const char* name;
   bool playOnce;
