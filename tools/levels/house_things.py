@@ -63,6 +63,7 @@ MATERIALS = {
     "StairWood": tex("wood_planks", 1.0, [0.45, 0.33, 0.24], 0.35),
     "Banister": tex("wood_planks", 1.5, [0.3, 0.2, 0.14], 0.5),
     "DoorWood": tex("wood_planks", 1.0, [0.5, 0.38, 0.28], 0.35),
+    "WindowFrame": {"color": [0.36, 0.33, 0.29], "smoothness": 0.3},
     "DoorMetal": tex("rusty_metal", 1.0, [0.6, 0.6, 0.62], 0.4),
     "GateIron": tex("rusty_metal", 1.5, [0.35, 0.33, 0.32], 0.3),
     "DarkWood": tex("wood_planks", 1.0, [0.22, 0.15, 0.1], 0.45),
