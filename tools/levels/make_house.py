@@ -260,7 +260,8 @@ SWING_YAW = {("x", "E"): -90, ("x", "W"): 90, ("z", "S"): 0, ("z", "N"): 180}
 LEAF_MODEL = {None: "models/door_panel.glb", "metal": "models/door.glb", "gate": None, "bookcase": "models/bookcase_full.glb"}
 LEAF_MATERIAL = {None: "DoorWood", "metal": "DoorMetal", "gate": "GateIron", "bookcase": "DoorWood"}
 # The models' white paint, drawn as the house's dark wood and old metal.
-LEAF_PAINT = {None: ("PAINT_gloss_white", "DoorWood"), "metal": ("white-door", "DoorMetal")}
+LEAF_PAINT = {None: ("PAINT_gloss_white", "DoorWood"), "metal": ("white-door", "DoorMetal"),
+              "bookcase": things.MODEL_PAINT["bookcase_full"]}
 
 
 def door_object(name, level, axis, line, a, b, opts):
