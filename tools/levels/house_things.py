@@ -81,6 +81,7 @@ MATERIALS = {
     "FrostedGlass": {"color": [0.6, 0.65, 0.68, 0.55], "transparent": True, "smoothness": 0.3},
     # What a window shows: the garden at night under a faintly lit sky.
     "NightSky": {"color": [0.01, 0.012, 0.02], "emission": [0.25, 0.3, 0.45], "emissionIntensity": 0.12},
+    "NightGarden": {"color": [0.005, 0.006, 0.006], "emission": [0.2, 0.25, 0.3], "emissionIntensity": 0.025},
     "GlowingBulb": {"color": [1.0, 0.9, 0.7], "emission": [1.0, 0.75, 0.45], "emissionIntensity": 4.0},
     "DeadBulb": {"color": [0.3, 0.28, 0.25]},
     "CandleFlame": {"color": [1.0, 0.8, 0.4], "emission": [1.0, 0.6, 0.2], "emissionIntensity": 5.0},
