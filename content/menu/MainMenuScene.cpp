@@ -195,6 +195,8 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
     auto parts = TextButton(name, &menu.transform(), {0.0f, 0.0f}, {130.0f + x, 90.0f}, {400.0f, 84.0f}, w, label, 38,
                             TextAnchor::MiddleCenter);
     image = parts.background;
+    // A locked level's words stay readable on the light tile: dimmer than the others, not gone.
+    parts.button->colors.disabledColor = engine::Color{0.72f, 0.7f, 0.68f, 0.85f};
     return parts.button;
   };
   controller->_normalButton = difficulty("NormalButton", 0.0f, words::Normal(), &controller->_normalLocalizated,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Material.h"
 #include "game/ui/ShaderAnimation.h"
 
 namespace game {
@@ -11,7 +12,11 @@ void Ghost::Awake() {
   _monoHelper.Init(gameObject());
   if (!_alphaFadeing) _alphaFadeing = engine::Ref<ShaderAlphaFadeing>(GetComponent<ShaderAlphaFadeing>());
   // A figure fades in and out: one placed without a fader of its own is given one.
-  if (!_alphaFadeing) _alphaFadeing = engine::Ref<ShaderAlphaFadeing>(gameObject().AddComponent<ShaderAlphaFadeing>());
+  if (!_alphaFadeing) {
+    auto* fader = gameObject().AddComponent<ShaderAlphaFadeing>();
+    fader->propertyName = engine::Material::kColor;  // the figure's own colour: what it is drawn with
+    _alphaFadeing = engine::Ref<ShaderAlphaFadeing>(fader);
+  }
 }
 
 void Ghost::SetAlpha(float alpha) {
