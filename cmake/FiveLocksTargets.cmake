@@ -5,9 +5,12 @@
 # the header's macros and timestamps; otherwise every such file would miss.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(ccache_launcher ${CMAKE_COMMAND} -E env
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    ${CCACHE_PROGRAM})
+  set(ccache_launcher ${CCACHE_PROGRAM})
+  if(FIVELOCKS_PRECOMPILED_HEADERS)
+    set(ccache_launcher ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+  endif()
   set(CMAKE_C_COMPILER_LAUNCHER ${ccache_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${ccache_launcher})
 endif()
@@ -29,8 +32,10 @@ endif()
 # and GoogleTest for the tests) are precompiled once per build and reused by every target:
 # fivelocks_precompiled() makes the two donor targets after the dependencies are found, and
 # fivelocks_warnings() below points each target at one of them. The compiler falls back to the
-# plain headers wherever a precompiled one does not fit, and
-# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them (to catch a missing #include).
+# plain headers wherever a precompiled one does not fit. On in the development, sanitizer and fuzz
+# presets; off for the release preset and a plain build, which therefore also catch a missing
+# #include. (GCC 12 loses the system-header quiet for its false string-overlap warnings inside
+# precompiled headers, and at -O3 those are many.)
 set(fivelocks_precompiled_headers
   <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <filesystem>
   <fstream> <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string>
@@ -39,6 +44,9 @@ set(fivelocks_precompiled_headers
   <nlohmann/json.hpp>)
 
 function(fivelocks_precompiled)
+  if(NOT FIVELOCKS_PRECOMPILED_HEADERS)
+    return()
+  endif()
   set(empty ${PROJECT_BINARY_DIR}/fivelocks_precompiled.cpp)
   file(CONFIGURE OUTPUT ${empty} CONTENT "// Builds nothing: only the precompiled headers.\n")
   add_library(fivelocks_precompiled STATIC ${empty})
