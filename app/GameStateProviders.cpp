@@ -103,6 +103,8 @@ std::optional<automation::EnemyState> Enemy() {
   if (engine::Transform* point = enemy->CurrentWayPoint()) s.routePoint = point->gameObject().name();
   s.sawHiding = enemy->IsWatchHiding();
   if (s.sawHiding) s.sawHidingFrom = enemy->WatchingDistance();
+  if (auto* player = game::PlayerController::Instance())
+    s.distance = engine::Length(player->transform().position() - enemy->transform().position());
   return s;
 }
 

@@ -69,7 +69,7 @@ struct Covered {
 const std::map<std::string, std::vector<Covered>>& MaterialsOf() {
   static const std::map<std::string, std::vector<Covered>> names = {
       {"ButcherSkin", {{"ButcherSkin", 1.0f}, {"Face", 1.25f}, {"Hands", 1.25f}}},
-      {"ButcherShirt", {{"ButcherShirt", 1.0f}, {"Shirt", 2.6f}}},
+      {"ButcherShirt", {{"ButcherShirt", 1.0f}, {"Shirt", 2.0f}}},
       {"ButcherApron", {{"ButcherApron", 1.0f}, {"Apron", 1.1f}}},
   };
   return names;

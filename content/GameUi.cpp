@@ -28,6 +28,7 @@
 #include "game/ui/GameOverScreenUIController.h"
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/InputPrompt.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/InventoryUIController.h"
 #include "game/ui/NoteUIController.h"
 #include "game/ui/PausePopup.h"
@@ -664,6 +665,56 @@ void BuildSubtitles(GameUiParts& parts, engine::Transform* canvas) {
 }
 
 }  // namespace
+
+void BuildTutorialHints(game::TutorialController& tutorial, game::UIController& ui) {
+  game::GameScreenUIController* screen = ui._gameScreenUIController.get();
+  if (!screen) return;
+  engine::Transform* parent = &screen->transform();
+  const UiArt& art = Art();
+  // A hint is a small sheet beside what it is about, shown and hidden by the tutorial.
+  auto hint = [&](const char* name, Vector2 anchor, Vector2 position, float width, const LocalizatedText& text) {
+    RectTransform& rect = Widget(name, parent, anchor, position, {width, 120.0f});
+    Picture(rect, art.panel);
+    RectTransform& words = Fill(std::string(name) + "Text", &rect.transform());
+    words.sizeDelta = {-50.0f, -24.0f};
+    Words(words, text, {.size = 32});
+    rect.gameObject().SetActive(false);
+    return engine::Ref<GameObject>(&rect.gameObject());
+  };
+  tutorial._helpJoystik = hint("HintMove", {0.0f, 0.0f}, {60.0f, 430.0f}, 640.0f,
+                               LocalizatedText("Иди: джойстик слева или W A S D.", "Walk: the stick on the left, or W A S D."));
+  tutorial._helpRotate = hint("HintLook", {1.0f, 0.5f}, {-300.0f, 140.0f}, 660.0f,
+                              LocalizatedText("Осмотрись: веди пальцем справа или держи правую кнопку мыши.",
+                                              "Look around: drag on the right, or hold the right mouse button."));
+  tutorial._helpTask = hint("HintJournal", {1.0f, 1.0f}, {-120.0f, -190.0f}, 600.0f,
+                            LocalizatedText("Твои задания — в дневнике.", "Your tasks are in the journal."));
+  tutorial._helpPickUp = hint("HintTake", {1.0f, 0.0f}, {-300.0f, 560.0f}, 600.0f,
+                              LocalizatedText("Возьми это кнопкой с рукой.", "Take it with the hand button."));
+  tutorial._helpInteract = hint("HintUse", {1.0f, 0.0f}, {-300.0f, 560.0f}, 600.0f,
+                                LocalizatedText("Используй это кнопкой с рукой.", "Use it with the hand button."));
+  tutorial._helpHide = hint("HintHide", {1.0f, 0.0f}, {-300.0f, 560.0f}, 640.0f,
+                            LocalizatedText("Спрячься здесь: внутри он тебя не увидит.", "Hide here: inside, he cannot see you."));
+  tutorial._helpItem = hint("HintItem", {0.5f, 0.0f}, {0.0f, 200.0f}, 820.0f,
+                            LocalizatedText("Нажми на вещь в инвентаре, чтобы рассмотреть её.",
+                                            "Tap a thing in the inventory to look at it closely."));
+  tutorial._helpNoize = hint("HintNoise", {0.5f, 0.5f}, {0.0f, -240.0f}, 860.0f,
+                             LocalizatedText("Двери скрипят. Он слышит каждый твой звук.", "Doors creak. He hears every noise you make."));
+  tutorial._helpOnHide = hint("HintHidden", {0.5f, 0.5f}, {0.0f, -240.0f}, 900.0f,
+                              LocalizatedText("Не шевелись, пока шаги не стихнут. Та же кнопка — выйти.",
+                                              "Keep still until his steps fade. The same button takes you out."));
+  tutorial._helpLamp = hint("HintLamp", {1.0f, 0.0f}, {-300.0f, 330.0f}, 720.0f,
+                            LocalizatedText("Кнопка лампы зажигает её. Рядом со статуями в темноте держи её зажжённой.",
+                                            "The lamp button lights it. Near the statues, in the dark, keep it lit."));
+  tutorial._helpCodePart = hint("HintCodePart", {0.5f, 0.5f}, {0.0f, -240.0f}, 900.0f,
+                                LocalizatedText("Часть кода. Найди все три обрывка, и записка сложится.",
+                                                "A part of the code. Find all three scraps and the note is whole."));
+  tutorial._taskBtn = screen->_openTaskMangerButton;
+  if (engine::Transform* stick = parent->Find("MoveStick"))
+    tutorial._moveBtn = engine::Ref<engine::Joystick>(stick->gameObject().GetComponent<engine::Joystick>());
+  if (engine::Transform* pad = parent->Find("LookPad"))
+    tutorial._rotateBtn = engine::Ref<engine::LookPad>(pad->gameObject().GetComponent<engine::LookPad>());
+  tutorial._inventoryUiController = ui._inventoryUIController;
+}
 
 GameUiParts BuildGameUi(GameObject* hubObject, bool freezeOnStart, std::shared_ptr<const engine::AudioClip> click) {
   GameUiParts parts;

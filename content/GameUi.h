@@ -37,6 +37,7 @@ class EffectUIController;
 class GameScreenUIController;
 class PointersController;
 class SubtitleController;
+class TutorialController;
 class UIController;
 }  // namespace game
 
@@ -57,5 +58,9 @@ struct GameUiParts {
 // `click`: the buttons' click sound (a silent placeholder when not given).
 GameUiParts BuildGameUi(engine::GameObject* hub, bool freezeOnStart,
                         std::shared_ptr<const engine::AudioClip> click = nullptr);
+
+// The tutorial's hints, on the game screen of `ui`'s HUD beside what each is about (hidden until the
+// tutorial shows them), and the controls the tutorial listens to.
+void BuildTutorialHints(game::TutorialController& tutorial, game::UIController& ui);
 
 }  // namespace content

@@ -12,6 +12,8 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/ModelLoader.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/FirstPersonController.h"
 #include "game/player/CameraOptions.h"
@@ -117,6 +119,62 @@ void Visual(GameObject* go, engine::SharedMesh mesh, engine::SharedMaterial mate
   go->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material))->castShadows = false;
 }
 
+engine::SharedMaterial Sleeve() {
+  static const auto m = engine::Material::Create("PlayerSleeve", {0.16f, 0.13f, 0.11f, 1.0f});
+  return m;
+}
+
+// A forearm in a coat sleeve, reaching from below the view to a fist at `fist` (in the hand's
+// space). The sleeve's cuff ends a little behind the fist.
+void Arm(GameObject* hand, const Vector3& fist, const Vector3& elbow) {
+  GameObject* knuckles = GameObject::Create("Fist", &hand->transform());
+  knuckles->transform().SetLocalPosition(fist);
+  knuckles->transform().SetLocalScale({0.9f, 0.8f, 1.25f});
+  Visual(knuckles, engine::Mesh::Sphere(0.045f, 8, 12), Skin());
+
+  const Vector3 along = fist - elbow;
+  const float length = engine::Length(along);
+  GameObject* sleeve = GameObject::Create("Sleeve", &hand->transform());
+  sleeve->transform().SetLocalPosition(elbow + along * 0.45f);
+  // The cylinder stands along +Y: turn it onto the forearm's line.
+  sleeve->transform().SetLocalRotation(engine::Quat::FromToRotation({0.0f, 1.0f, 0.0f}, along / length));
+  Visual(sleeve, engine::Mesh::Cylinder(0.045f, length * 0.9f, 14), Sleeve());
+}
+
+// The kerosene lantern the player carries: the house's camping lantern model, held by its bail,
+// its glass glowing warm. Without the model file (tests without assets) a brass can and a flame.
+void LanternBody(GameObject* lamp, const std::filesystem::path& assets) {
+  auto glass = engine::Material::Create("LampGlass", {1.0f, 0.8f, 0.5f, 1.0f});
+  glass->SetEmission({1.0f, 0.62f, 0.28f}, 1.2f);
+  auto flameColour = engine::Material::Create("LampFlame", {1.0f, 0.85f, 0.55f, 1.0f});
+  flameColour->SetEmission({1.0f, 0.8f, 0.45f}, 2.5f);
+  engine::SharedModel model;
+  if (!assets.empty() && std::filesystem::exists(assets / "models/lamp_camping.glb"))
+    model = engine::LoadModelCached("models/lamp_camping.glb", assets);
+  if (model) {
+    // 0.37 m tall as modelled, its origin at the foot; shrunk to a hand lantern and hung so
+    // that the glass sits where the flame burns.
+    constexpr float kScale = 0.6f;
+    GameObject* placed = engine::InstantiateModel(*model, "Model", &lamp->transform());
+    placed->transform().SetLocalPosition({0.0f, -0.225f * kScale, 0.0f});
+    placed->transform().SetLocalScale({kScale, kScale, kScale});
+    placed->Visit([&](GameObject& part) {
+      for (auto* r : part.GetComponents<engine::MeshRenderer>()) {
+        r->castShadows = false;
+        if (r->sharedMaterial() && r->sharedMaterial()->name() == "Frosted_Glass") r->SetSharedMaterial(glass);
+      }
+      return true;
+    });
+  } else {
+    static const auto brass = engine::Material::Create("LampBrass", {0.55f, 0.42f, 0.2f, 1.0f});
+    Visual(lamp, engine::Mesh::Cylinder(0.04f, 0.13f, 12), brass);
+  }
+  GameObject* flame = GameObject::Create("LampGlow", &lamp->transform());
+  flame->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+  flame->transform().SetLocalScale({0.6f, 1.0f, 0.6f});
+  Visual(flame, engine::Mesh::Sphere(0.02f, 6, 10), flameColour);
+}
+
 }  // namespace
 
 PlayerSounds PlayerSounds::Silent() {
@@ -165,17 +223,12 @@ PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& option
 
   GameObject* leftHand = GameObject::Create("LeftHand", &r.camera->transform());
   leftHand->transform().SetLocalPosition({-0.28f, -0.55f, 0.45f});
-  Visual(leftHand, engine::Mesh::Box({0.09f, 0.09f, 0.26f}), Skin());
   auto* leftAnimator = leftHand->AddComponent<engine::Animator>(LampHandController());
   GameObject* lamp = GameObject::Create("Lamp", &leftHand->transform());
   lamp->transform().SetLocalPosition({0.0f, 0.08f, 0.12f});
-  static const auto brass = engine::Material::Create("LampBrass", {0.55f, 0.42f, 0.2f, 1.0f});
-  auto glass = engine::Material::Create("LampGlass", {1.0f, 0.85f, 0.55f, 1.0f});
-  glass->SetEmission({1.0f, 0.8f, 0.45f}, 2.0f);
-  Visual(lamp, engine::Mesh::Cylinder(0.04f, 0.13f, 12), brass);
-  GameObject* flame = GameObject::Create("LampGlow", &lamp->transform());
-  flame->transform().SetLocalPosition({0.0f, 0.02f, 0.0f});
-  Visual(flame, engine::Mesh::Sphere(0.035f, 6, 10), glass);
+  LanternBody(lamp, options.assetDirectory);
+  // The fist closes on the lantern's bail, above its glass; the arm comes from below left.
+  Arm(leftHand, {0.0f, 0.2f, 0.12f}, {-0.22f, 0.04f, -0.24f});
   // The lamp lights where the player looks: a warm spot along the view.
   GameObject* beam = GameObject::Create("LampLight", &r.camera->transform());
   beam->transform().SetParent(&lamp->transform(), true);
@@ -186,7 +239,7 @@ PlayerRigParts BuildPlayerRig(GameObject& player, const PlayerRigOptions& option
 
   GameObject* rightHand = GameObject::Create("RightHand", &r.camera->transform());
   rightHand->transform().SetLocalPosition({0.3f, -0.5f, 0.4f});
-  Visual(rightHand, engine::Mesh::Box({0.09f, 0.09f, 0.26f}), Skin());
+  Arm(rightHand, {0.0f, 0.0f, 0.1f}, {0.05f, -0.12f, -0.25f});
   auto* rightAnimator = rightHand->AddComponent<engine::Animator>(PickHandController());
 
   // The body: a capsule 1.8 m tall and 0.35 m round, its feet 1 m below the origin (on the

@@ -53,6 +53,8 @@ struct PlayerRigOptions {
   // Layers the probe's ray sees.
   int probeMask = ~(1 << 2);
   PlayerSounds sounds = PlayerSounds::Silent();
+  // Where the lantern's model is read from; empty: the hands are drawn without models.
+  std::filesystem::path assetDirectory;
 };
 
 struct PlayerRigParts {

@@ -353,7 +353,9 @@ cp /usr/share/doc/fonts-dejavu-core/copyright "$work/fonts/DejaVuSans.LICENSE" 2
 # The typewriter face of titles, menus and notes (OFL 1.1, with Cyrillic).
 typewriter=/usr/share/fonts/truetype/gnutypewriter/GNUTypewriter.ttf
 [ -f "$typewriter" ] || { echo "make-assets: $typewriter is missing (install fonts-gnutypewriter)" >&2; exit 1; }
-cp "$typewriter" "$work/fonts/GNUTypewriter.ttf"
+# Its brackets are drawn again and its missing dashes, ellipsis and guillemets added (see the script).
+/usr/bin/python3 "$here/mend-typewriter.py" "$typewriter" "$work/fonts/GNUTypewriter.ttf" ||
+  { echo "make-assets: mending the typewriter face failed (install python3-fonttools)" >&2; exit 1; }
 cp /usr/share/doc/fonts-gnutypewriter/copyright "$work/fonts/GNUTypewriter.LICENSE"
 
 rm -f "$work"/*.wav

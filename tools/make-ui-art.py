@@ -12,6 +12,7 @@ A fixed seed makes every run give the same pictures.
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -200,7 +201,9 @@ def main():
         shutil.move(ui, target)
         fonts = os.path.join(OUT, "fonts")
         os.makedirs(fonts, exist_ok=True)
-        shutil.copy(TYPEWRITER, os.path.join(fonts, "GNUTypewriter.ttf"))
+        # The face with its brackets drawn again and its missing marks added.
+        subprocess.run([sys.executable, os.path.join(HERE, "mend-typewriter.py"), TYPEWRITER,
+                        os.path.join(fonts, "GNUTypewriter.ttf")], check=True)
         shutil.copy("/usr/share/doc/fonts-gnutypewriter/copyright", os.path.join(fonts, "GNUTypewriter.LICENSE"))
         shutil.copy("/usr/share/doc/fonts-materialdesignicons-webfont/copyright", os.path.join(target, "materialdesignicons.LICENSE"))
         print("make-ui-art: wrote", len(os.listdir(target)), "files in", target)

@@ -8,6 +8,7 @@
 #include "app/automation/EngineBindings.h"
 #include "app/automation/SceneLookup.h"
 #include "app/automation/StateDump.h"
+#include "app/automation/StateProviders.h"
 #include "app/automation/ViewTurner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,14 @@ std::string At(const engine::Vector3& p) {
   std::snprintf(buffer, sizeof buffer, "[%.2f, %.2f, %.2f]", static_cast<double>(p.x), static_cast<double>(p.y),
                 static_cast<double>(p.z));
   return buffer;
+}
+
+// Where a walk stopped, and where the enemy was then (what a failed walk most often meets).
+std::string StoodAt(const engine::Vector3& p) {
+  std::string out = ", standing at " + At(p);
+  if (const auto& enemy = StateProviders::enemy())
+    if (const auto state = enemy()) out += ", the enemy at " + At(state->position);
+  return out;
 }
 
 engine::Vector3 Flat(engine::Vector3 v) {
@@ -281,7 +290,7 @@ CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::
     if (now.game - start.game > kWalkTimeoutSeconds) {
       result = CommandResult::Failed("did not reach " + what + " within " +
                                      std::to_string(static_cast<int>(kWalkTimeoutSeconds)) + " s of game time (" +
-                                     Metres(away) + " away, standing at " + At(position) + ")");
+                                     Metres(away) + " away" + StoodAt(position) + ")");
       break;
     }
     // Paused before or during the walk (a panel opened on the way): nobody walks any more.
@@ -312,7 +321,7 @@ CommandResult EngineInputDriver::WalkToward(const std::string& what, const std::
       const float gap = engine::Length(Flat(goal - path.corners.back()));
       if (gap > radius && engine::Length(Flat(goal - position)) > straightWithin) {
         result = CommandResult::Failed("the nearest point a path reaches is " + Metres(gap) + " from " +
-                                       what + (path.partial ? " (the path is partial)" : "") + ", standing at " + At(position));
+                                       what + (path.partial ? " (the path is partial)" : "") + StoodAt(position));
         break;
       }
     }

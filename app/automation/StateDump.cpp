@@ -115,6 +115,7 @@ Json EnemyJson() {
   out["routePoint"] = enemy->routePoint ? Json(*enemy->routePoint) : Json(nullptr);
   out["sawHiding"] = enemy->sawHiding;
   out["sawHidingFrom"] = FloatJson(enemy->sawHidingFrom);
+  out["distance"] = enemy->distance ? FloatJson(*enemy->distance) : Json();
   return out;
 }
 

@@ -56,6 +56,7 @@ struct EnemyState {
   std::optional<std::string> routePoint;      // the route point he walks to, none without a route
   bool sawHiding = false;                     // he watched the player hide
   float sawHidingFrom = 0.0f;                 // from how far, metres (0 unless sawHiding)
+  std::optional<float> distance;              // metres from the player's body, none without a player
 };
 
 struct DoorState {

@@ -15,6 +15,7 @@
 #include "game/services/RatingSystem.h"
 #include "game/quests/StoryController.h"
 #include "game/ui/menu/ShopMenuUIController.h"
+#include "game/ui/Popups.h"
 
 namespace content::menu {
 
@@ -134,6 +135,25 @@ game::Progress* ChapterPanel(engine::Transform* root, game::StoryController* sto
   return progress;
 }
 
+// Invites the player to rate the game each time the menu opens; the invitation itself decides
+// whether it may (once a run, after chapter one, never after rating).
+class RateInvitation : public engine::Component {
+ public:
+  void OnEnable() override {
+    if (auto* p = popup.get()) p->Show();
+  }
+  engine::Ref<game::RateUsPopup> popup;
+};
+
+// A popup's button, centred at `x` along its panel's bottom.
+engine::Button* PopupButton(const char* name, engine::RectTransform& panel, float x, float width,
+                            const game::LocalizatedText& words) {
+  auto parts = TextButton(name, &panel.transform(), {0.5f, 0.0f}, {x, 40.0f}, {width, 84.0f}, words, nullptr, 44,
+                          TextAnchor::MiddleCenter);
+  Follow(parts.label, words);
+  return parts.button;
+}
+
 }  // namespace
 
 void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& options) {
@@ -175,6 +195,8 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
     auto parts = TextButton(name, &menu.transform(), {0.0f, 0.0f}, {130.0f + x, 90.0f}, {400.0f, 84.0f}, w, label, 38,
                             TextAnchor::MiddleCenter);
     image = parts.background;
+    // A locked level's words stay readable on the light tile: dimmer than the others, not gone.
+    parts.button->colors.disabledColor = engine::Color{0.72f, 0.7f, 0.68f, 0.85f};
     return parts.button;
   };
   controller->_normalButton = difficulty("NormalButton", 0.0f, words::Normal(), &controller->_normalLocalizated,
@@ -237,6 +259,33 @@ void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& opt
   controller->_progress = ChapterPanel(root, story, &selector);
   controller->_quality = selector;
   storyScreen.transform().SetSiblingIndex(root->childCount() - 1);
+
+  // A new game over a game under way asks first: start again from chapter one, or go on.
+  engine::RectTransform& resumePanel = Popup("ResumePopup", root, words::ResumeTitle(), words::ResumeBody());
+  auto* resume = resumePanel.transform().parent()->gameObject().AddComponent<game::ResumePopup>();
+  resume->_restartBtn = PopupButton("ResumeRestartButton", resumePanel, -350.0f, 330.0f, words::StartAgain());
+  resume->_rewardBtn = PopupButton("ResumeContinueButton", resumePanel, 0.0f, 330.0f, words::ContinueGame());
+  resume->_cancelBtn = PopupButton("ResumeCancelButton", resumePanel, 350.0f, 330.0f, words::Cancel());
+  BackOnEscape(resume->_cancelBtn.get());
+  resume->_loadGameLevel = [progress = controller->_progress] {
+    if (auto* p = progress.get()) p->StartFromChapter(game::ChapterNumber::Continue);
+  };
+  resume->gameObject().SetActive(false);
+  controller->_resumePopup = resume;
+  controller->_progress->_askBeforeNewGame = [popup = engine::Ref<game::ResumePopup>(resume)] {
+    if (auto* p = popup.get()) p->Show();
+  };
+
+  // The invitation to rate, once a run from the end of chapter one on.
+  engine::RectTransform& ratePanel = Popup("RateUsPopup", root, words::RateTitle(), words::RateBody());
+  auto* rate = ratePanel.transform().parent()->gameObject().AddComponent<game::RateUsPopup>();
+  rate->_rateBtn = PopupButton("RateUsRateButton", ratePanel, -230.0f, 440.0f, words::Rate());
+  rate->_cancelBtn = PopupButton("RateUsLaterButton", ratePanel, 230.0f, 440.0f, words::Later());
+  BackOnEscape(rate->_cancelBtn.get());
+  rate->_andUrl = options.storePage;
+  rate->_iosUrl = options.storePage;
+  rate->gameObject().SetActive(false);
+  menu.gameObject().AddComponent<RateInvitation>()->popup = rate;
 
   // First-visit popups: the privacy notice under the fear-ward introduction, which the menu shows
   // last and so is the one on top for the keys too.

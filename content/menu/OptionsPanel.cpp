@@ -14,6 +14,8 @@ using engine::TextAnchor;
 
 constexpr float kRowWidth = 1100.0f;
 constexpr float kRowStep = 78.0f;
+// The controls page holds eleven lines and its reset button above the panel's back button.
+constexpr float kBindingStep = 48.0f;
 
 // A value shown at the slider's right end ("75%", "80°").
 engine::Text* ValueLabel(engine::Slider* slider, const char* name) {
@@ -125,23 +127,47 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
   float cy = -42.0f;
   for (engine::BindableAction action : engine::kBindableActions) {
     const std::string actionName(engine::NameOf(action));
-    engine::RectTransform& row = Box(actionName + "BindingRow", &controlsPage.transform(), {0.5f, 1.0f}, {0.0f, cy}, {kRowWidth, 54.0f});
-    engine::RectTransform& label = Box(actionName + "BindingLabel", &row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {430.0f, 58.0f});
+    engine::RectTransform& row = Box(actionName + "BindingRow", &controlsPage.transform(), {0.5f, 1.0f}, {0.0f, cy}, {kRowWidth, 46.0f});
+    engine::RectTransform& label = Box(actionName + "BindingLabel", &row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {430.0f, 46.0f});
     AddLocalizedText(label, words::ActionName(action), 34, TextAnchor::MiddleLeft, palette::kInk, TypewriterFont());
     game::ControlsUIController::Row r;
     r.action = action;
-    auto key = TextButton(actionName + "KeyButton", &row.transform(), {0.0f, 0.5f}, {450.0f, 0.0f}, {320.0f, 52.0f}, 28,
+    auto key = TextButton(actionName + "KeyButton", &row.transform(), {0.0f, 0.5f}, {450.0f, 0.0f}, {320.0f, 46.0f}, 28,
                           TextAnchor::MiddleCenter);
     r.key = key.button;
     r.keyText = key.label;
     key.label->font = PlainFont();
-    auto pad = TextButton(actionName + "PadButton", &row.transform(), {0.0f, 0.5f}, {790.0f, 0.0f}, {260.0f, 52.0f}, 28,
+    auto pad = TextButton(actionName + "PadButton", &row.transform(), {0.0f, 0.5f}, {790.0f, 0.0f}, {260.0f, 46.0f}, 28,
                           TextAnchor::MiddleCenter);
     r.pad = pad.button;
     r.padText = pad.label;
     pad.label->font = PlainFont();
     controls->_rows.push_back(r);
-    cy -= 56.0f;
+    cy -= kBindingStep;
+  }
+  // The items and pause keys cannot be bound again: plain lines, skipped by the focus ring.
+  struct Fixed {
+    const char* name;
+    game::LocalizatedText words;
+    int key, button;
+  };
+  const Fixed fixedKeys[] = {
+      {"Items", words::ItemsAction(), engine::InputBindings::kItemsKey, engine::InputBindings::kItemsButton},
+      {"Pause", words::PauseAction(), engine::InputBindings::kOptionsKey, engine::InputBindings::kOptionsButton}};
+  for (const Fixed& fixed : fixedKeys) {
+    const std::string rowName(fixed.name);
+    engine::RectTransform& row = Box(rowName + "FixedRow", &controlsPage.transform(), {0.5f, 1.0f}, {0.0f, cy}, {kRowWidth, 46.0f});
+    engine::RectTransform& label = Box(rowName + "FixedLabel", &row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {430.0f, 46.0f});
+    AddLocalizedText(label, fixed.words, 34, TextAnchor::MiddleLeft, palette::kInk, TypewriterFont());
+    game::ControlsUIController::FixedRow r;
+    r.key = fixed.key;
+    r.button = fixed.button;
+    engine::RectTransform& key = Box(rowName + "FixedKey", &row.transform(), {0.0f, 0.5f}, {450.0f, 0.0f}, {320.0f, 46.0f});
+    r.keyText = AddText(key, "", 28, TextAnchor::MiddleCenter, palette::kInk, PlainFont());
+    engine::RectTransform& pad = Box(rowName + "FixedPad", &row.transform(), {0.0f, 0.5f}, {790.0f, 0.0f}, {260.0f, 46.0f});
+    r.padText = AddText(pad, "", 28, TextAnchor::MiddleCenter, palette::kInk, PlainFont());
+    controls->_fixedRows.push_back(r);
+    cy -= kBindingStep;
   }
   auto reset = TextButton("ResetControlsButton", &controlsPage.transform(), {0.5f, 1.0f}, {0.0f, cy - 6.0f}, {520.0f, 60.0f},
                           words::ResetControls(), nullptr, 36, TextAnchor::MiddleCenter);

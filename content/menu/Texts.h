@@ -64,6 +64,9 @@ inline LocalizatedText ActionName(engine::BindableAction action) {
   }
   return {};
 }
+// The keys that stay as they are.
+inline LocalizatedText ItemsAction() { return {"Предметы", "Items"}; }
+inline LocalizatedText PauseAction() { return {"Пауза", "Pause"}; }
 inline LocalizatedText ShopHint() {
   return {"Каким Мясник встретит вас в доме? Облик меняет только вид.",
           "How will the Butcher meet you in the house? A skin changes only his looks."};
@@ -93,6 +96,19 @@ inline LocalizatedText PrivacyBody() {
 }
 inline LocalizatedText Website() { return {"Сайт игры", "The game's site"}; }
 inline LocalizatedText Accept() { return {"Понятно", "I understand"}; }
+inline LocalizatedText ResumeTitle() { return {"Начать заново?", "Start again?"}; }
+inline LocalizatedText ResumeBody() {
+  return {"Ваша игра сохранена после пройденных глав. Начать заново с первой главы или продолжить с того места, где вы остановились?",
+          "Your game is saved after the chapters you have finished. Start again from chapter one, or go on where you left off?"};
+}
+inline LocalizatedText StartAgain() { return {"Заново", "Start again"}; }
+inline LocalizatedText Cancel() { return {"Отмена", "Cancel"}; }
+inline LocalizatedText RateTitle() { return {"Оцените игру", "Rate the game"}; }
+inline LocalizatedText RateBody() {
+  return {"Если дом не дал вам уснуть, оставьте пару слов в магазине: это очень помогает нам.",
+          "If the house kept you awake, a few words in the store help us a lot."};
+}
+inline LocalizatedText Rate() { return {"Оценить", "Rate"}; }
 inline LocalizatedText Later() { return {"Позже", "Later"}; }
 
 inline LocalizatedText FearWardTitle() { return {"Обереги от страха", "Fear wards"}; }

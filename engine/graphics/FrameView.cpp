@@ -20,6 +20,14 @@ float Falloff(float d, float range) {
   return x * x / (1.0f + d * d);
 }
 
+// How much of its emission an object gives now: the glass of a faltering bulb dims with the light
+// it carries.
+float Glow(const MeshRenderer& r, float time) {
+  const Light* l = r.GetComponent<Light>();
+  if (!l || l->flicker <= 0.0f || l->intensity <= 0.0f) return 1.0f;
+  return l->IntensityAt(time) / l->intensity;
+}
+
 FrameLight Shine(const Light& l, float time) {
   FrameLight f;
   f.light = &l;
@@ -264,6 +272,7 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
     o.renderer = still;
     o.skin = skin;
     o.bounds = b;
+    if (still) o.glow = Glow(*still, time);
     o.distance = std::sqrt(SqrDistance(b, eye));
     const Vector3 centre = b.center();
     const float radius = Length(b.extents());

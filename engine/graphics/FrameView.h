@@ -40,6 +40,7 @@ struct FrameObject {
   std::uint32_t firstLight = 0;  // its lights: FrameView::lightLists[firstLight, firstLight + lightCount)
   std::uint32_t lightCount = 0;
   bool inSpot = false;           // the frame's spot light reaches it
+  float glow = 1.0f;             // its emission's share now: a bulb's glass falters with its light
 };
 
 struct FrameView {

@@ -212,6 +212,24 @@ SharedMesh Locker(const Vector3& size) {
   });
 }
 
+SharedMesh WindowFrame(const Vector3& size) {
+  const float bar = std::min(0.08f, 0.2f * std::min(size.x, size.y));
+  const float glazing = 0.5f * bar, sill = 0.05f, sillOut = std::min(0.08f, 0.5f * size.z);
+  const float depth = size.z - sillOut;                     // of the bars, behind the sill's nose
+  const float back = -0.5f * size.z, barZ = back + 0.5f * depth;
+  const float w = size.x, h = size.y, bottom = -0.5f * h;
+  const float innerH = h - sill - bar, innerW = w - 2.0f * bar;
+  const float transomY = bottom + sill + 0.62f * (h - sill - bar);
+  return Combine({
+      {Box({w, sill, size.z}), {0.0f, bottom + 0.5f * sill, 0.0f}},
+      {Box({w, bar, depth}), {0.0f, 0.5f * h - 0.5f * bar, barZ}},
+      {Box({bar, innerH, depth}), {-0.5f * w + 0.5f * bar, bottom + sill + 0.5f * innerH, barZ}},
+      {Box({bar, innerH, depth}), {0.5f * w - 0.5f * bar, bottom + sill + 0.5f * innerH, barZ}},
+      {Box({glazing, innerH, 0.5f * depth}), {0.0f, bottom + sill + 0.5f * innerH, barZ}},
+      {Box({innerW, glazing, 0.5f * depth}), {0.0f, transomY, barZ}},
+  });
+}
+
 Bounds BoundsOf(const MeshData& mesh) {
   if (mesh.positions.empty()) return {};
   Bounds b{mesh.positions.front(), mesh.positions.front()};

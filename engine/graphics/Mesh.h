@@ -39,6 +39,10 @@ SharedMesh Table(const Vector3& size = {1.2f, 0.75f, 0.7f});
 SharedMesh Bed(const Vector3& size = {1.0f, 0.5f, 2.0f});
 // A tall cupboard with two door panels on its +z face.
 SharedMesh Locker(const Vector3& size = {0.6f, 1.9f, 0.5f});
+// A window's frame, centred on the origin in the x-y plane: four bars round the edge, a cross of
+// glazing bars and a sill along the bottom. `size` is the outer width, height and depth; the
+// sill takes the full depth and stands out toward +z, the bars keep to the rest behind it.
+SharedMesh WindowFrame(const Vector3& size = {1.3f, 1.5f, 0.3f});
 
 // The mesh's bounding box, min and max corners.
 struct Bounds {

@@ -64,6 +64,9 @@ class InputBindings {
   // The options key (Esc) and button (Start): never bound to anything else.
   static constexpr int kOptionsKey = 41;
   static constexpr int kOptionsButton = 6;
+  // The items key (I) and button (LB): they open the items strip while no action was bound to them.
+  static constexpr int kItemsKey = 12;
+  static constexpr int kItemsButton = 9;
 };
 
 }  // namespace engine

@@ -42,7 +42,9 @@ constexpr Vector2 kCorners[6] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-
 
 }  // namespace
 
-ParticleRenderer::ParticleRenderer() : program_(std::make_unique<GlProgram>(kParticleVertex, kParticleFragment, "particles")) {
+ParticleRenderer::ParticleRenderer()
+    : program_(std::make_unique<GlProgram>(kParticleVertex, kParticleFragment, "particles")),
+      viewProjLoc_(program_->Uniform("uViewProj")) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -66,7 +68,7 @@ int ParticleRenderer::Draw(const GraphicsWorld& world, const Matrix4& viewProj, 
   if (!ok() || world.particleSystems().empty()) return 0;
   int calls = 0;
   program_->Use();
-  glUniformMatrix4fv(program_->Uniform("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+  glUniformMatrix4fv(viewProjLoc_, 1, GL_FALSE, &viewProj[0][0]);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glEnable(GL_BLEND);

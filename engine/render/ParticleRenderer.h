@@ -32,6 +32,7 @@ class ParticleRenderer {
   };
 
   std::unique_ptr<GlProgram> program_;
+  int viewProjLoc_ = -1;  // looked up once
   unsigned vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
 };

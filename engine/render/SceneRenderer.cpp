@@ -288,10 +288,12 @@ void SceneRenderer::DrawLit(const DrawItem& item, LitProgram*& current, const Ma
     current = &p;
     bound = nullptr;
   }
-  if (item.material != bound) {
+  // A faltering bulb's glass dims with its light: its emission is set afresh.
+  const bool dimmed = o.glow != 1.0f;
+  if (item.material != bound || dimmed) {
     const Material& m = *item.material;
     glUniform4fv(p.color, 1, &m.color().x);
-    const Vector3 e = m.emission();
+    const Vector3 e = m.emission() * o.glow;
     glUniform3fv(p.emission, 1, &e.x);
     glUniform1f(p.smoothness, m.smoothness());
     glUniform2fv(p.textureScale, 1, &m.textureScale().x);
@@ -306,7 +308,8 @@ void SceneRenderer::DrawLit(const DrawItem& item, LitProgram*& current, const Ma
       glActiveTexture(GL_TEXTURE0 + shaders::kNormalUnit);
       glBindTexture(GL_TEXTURE_2D, textures_.Get(m.normalMapPath(), TextureUse::Data).id);
     }
-    bound = item.material;
+    // Whatever is drawn next with this material gets its own emission back.
+    bound = dimmed ? nullptr : item.material;
   }
   if (!Place(o.renderer, item.skinned ? o.skin : nullptr, p.model, p.normalMatrix, p.bones)) return;
 

@@ -17,7 +17,8 @@ namespace {
 // Sharp floors and walls at a glancing angle without the cost of the widest filters.
 constexpr float kWantedAnisotropy = 8.0f;
 
-unsigned Upload(const unsigned char* rgba, int w, int h, bool mipmaps, TextureUse use, float anisotropy) {
+unsigned Upload(const unsigned char* rgba, int w, int h, bool mipmaps, TextureUse use, float anisotropy,
+                bool blendMipLevels = true) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
@@ -27,15 +28,17 @@ unsigned Upload(const unsigned char* rgba, int w, int h, bool mipmaps, TextureUs
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  const GLint mipFilter = blendMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? mipFilter : GL_LINEAR);
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   if (mipmaps && anisotropy > 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
   return tex;
 }
 
 // A software rasteriser (Mesa's llvmpipe and softpipe) offers the extension too, but pays for
-// every extra sample with the CPU's time, several times the cost of the whole surface: there the
-// textures keep trilinear filtering alone.
+// every extra sample with the CPU's time, several times the cost of the whole surface. There the
+// textures are filtered bilinearly within the nearest mipmap level: blending two levels doubles
+// every texture read for a difference hardly seen in a dark house.
 bool SoftwareRasteriser() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (!renderer) return false;
@@ -56,7 +59,7 @@ float DriverAnisotropy() {
 
 }  // namespace
 
-TextureCache::TextureCache() : anisotropy_(DriverAnisotropy()) {
+TextureCache::TextureCache() : anisotropy_(DriverAnisotropy()), blendMipLevels_(!SoftwareRasteriser()) {
   const unsigned char white[4] = {255, 255, 255, 255};
   white_ = {Upload(white, 1, 1, false, TextureUse::Color, 1.0f), 1, 1};
   // Straight out of the surface: (0, 0, 1) stored as 0.5, 0.5, 1.
@@ -84,7 +87,7 @@ const GlTexture& TextureCache::Get(const std::string& path, TextureUse use) {
   unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
   GlTexture t = neutral;
   if (pixels) {
-    t = {Upload(pixels, w, h, true, use, anisotropy_), w, h};
+    t = {Upload(pixels, w, h, true, use, anisotropy_, blendMipLevels_), w, h};
     stbi_image_free(pixels);
   } else {
     Log::Warning("texture: cannot read " + file);

@@ -45,6 +45,7 @@ class TextureCache {
   GlTexture white_;
   GlTexture flatNormal_;
   float anisotropy_ = 1.0f;
+  bool blendMipLevels_ = true;  // trilinear; off on software rasterisers
   std::unordered_map<std::string, GlTexture> loaded_[2];
   struct Uploaded {
     std::weak_ptr<const Texture> owner;

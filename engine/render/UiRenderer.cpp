@@ -59,7 +59,10 @@ float CanvasScaleFactor(float screenWidth, float screenHeight, float referenceWi
 UiRenderer::UiRenderer(TextureCache& textures, const std::string& fontPath)
     : textures_(textures),
       font_(std::make_unique<FontAtlas>(fontPath.empty() ? DefaultFont() : fontPath)),
-      program_(std::make_unique<GlProgram>(kUiVertex, kUiFragment, "ui")) {
+      program_(std::make_unique<GlProgram>(kUiVertex, kUiFragment, "ui")),
+      screenLoc_(program_->Uniform("uScreen")),
+      textureLoc_(program_->Uniform("uTexture")),
+      coverageLoc_(program_->Uniform("uCoverage")) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -142,12 +145,12 @@ void UiRenderer::DrawText(std::string_view utf8, const UiRect& r, float pixelSiz
 void UiRenderer::Flush() {
   if (vertices_.empty()) return;
   program_->Use();
-  glUniform2f(program_->Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
-  glUniform1i(program_->Uniform("uTexture"), 0);
+  glUniform2f(screenLoc_, static_cast<float>(width_), static_cast<float>(height_));
+  glUniform1i(textureLoc_, 0);
   // Font atlases hold coverage, not colour.
   bool coverage = batchTexture_ == font_->texture();
   for (const auto& [path, f] : fonts_) coverage = coverage || batchTexture_ == f->texture();
-  glUniform1i(program_->Uniform("uCoverage"), coverage ? 1 : 0);
+  glUniform1i(coverageLoc_, coverage ? 1 : 0);
   if (clip_) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(std::floor(clip_->x)), static_cast<GLint>(std::floor(clip_->y)),

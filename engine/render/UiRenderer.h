@@ -78,6 +78,7 @@ class UiRenderer {
   std::unordered_map<std::string, std::unique_ptr<FontAtlas>> fonts_;
   std::optional<UiRect> clip_;
   std::unique_ptr<GlProgram> program_;
+  int screenLoc_ = -1, textureLoc_ = -1, coverageLoc_ = -1;  // looked up once
   unsigned vao_ = 0, vbo_ = 0;
   unsigned batchTexture_ = 0;
   std::vector<Vertex> vertices_;

@@ -103,6 +103,14 @@ void Progress::StartFromChapter(ChapterNumber chapter) {
 }
 
 void Progress::NewGame() {
+  if (_askBeforeNewGame && engine::Prefs::HasKey(keys::ChapterOne)) {
+    _askBeforeNewGame();
+    return;
+  }
+  StartNewGame();
+}
+
+void Progress::StartNewGame() {
   SetMode(ButcherBehaviourEnum::Normal);
   SaveManagementHelper::ClearSave();
   if (engine::Prefs::HasKey(keys::StoryWatched) || !_playStory)

@@ -27,6 +27,8 @@ class Progress : public engine::Component {
   void Hide() { gameObject().SetActive(false); }
   void StartFromChapter(ChapterNumber chapter);
   void NewGame();
+  // The new game itself, asking nothing: the stored chapters are cleared.
+  void StartNewGame();
   void GhostMode();
   // The level selector changed the level while the panel is shown.
   void OnQualityChanged();
@@ -41,6 +43,9 @@ class Progress : public engine::Component {
   std::vector<engine::Ref<RestartChapterBtn>> _chapterBtns;
   engine::Ref<RestartChapterBtn> _chapterOneBtn;
   std::function<void(std::function<void()>)> _playStory;
+  // With a game under way (chapter one done), a new game first asks this (start again or
+  // continue); without one, a new game starts at once.
+  std::function<void()> _askBeforeNewGame;
 
  private:
   void ChapterClick(ChapterNumber chapter);

@@ -31,6 +31,7 @@ class Ghost : public engine::Component {
   void SetAlpha(float alpha);
   MonoHelper _monoHelper;
   engine::RoutineHandle _motion;
+  engine::RoutineHandle _fade;  // one fade at a time: a figure shown again stops fading out
 };
 
 }  // namespace game

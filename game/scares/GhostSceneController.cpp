@@ -12,6 +12,7 @@ namespace game {
 void GhostSceneController::Awake() {
   AnimatedObject::Awake();
   for (Ghost* ghost : gameObject().GetComponentsInChildren<Ghost>(true)) _ghosts.emplace_back(ghost);
+  if (engine::AudioSource* source = _monoHelper._audioSource.get()) _volume = source->volume;
 }
 
 void GhostSceneController::Start() {
@@ -27,6 +28,9 @@ void GhostSceneController::Play() {
   if (_played) return;
   _played = true;
   _running = true;
+  // The last scene's sound may still be fading out: it would cut this one's short.
+  StopRoutine(_fade);
+  if (engine::AudioSource* source = _monoHelper._audioSource.get()) source->volume = _volume;
   for (const Clip& clip : _audioClips) _monoHelper.PlayOneShotAudio(clip);
   for (const auto& ref : _ghosts)
     if (Ghost* ghost = ref.get()) ghost->SetInMotion();
@@ -41,7 +45,7 @@ void GhostSceneController::Play() {
 void GhostSceneController::Stop() {
   _running = false;
   if (engine::AudioSource* source = _monoHelper._audioSource.get())
-    StartRoutine(AudioFade::FadeOut(_monoHelper._audioSource, source->volume));
+    _fade = StartRoutine(AudioFade::FadeOut(_monoHelper._audioSource, source->volume));
   for (const auto& ref : _ghosts)
     if (Ghost* ghost = ref.get()) ghost->StopMotion();
 }

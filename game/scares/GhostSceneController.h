@@ -28,6 +28,10 @@ class GhostSceneController : public AnimatedObject {
  private:
   std::vector<engine::Ref<Ghost>> _ghosts;
   bool _running = false;
+  // The sound source's own volume: the fade at the end of a scene lowers it to nothing, and a
+  // scene played again must be heard again.
+  float _volume = 1.0f;
+  engine::RoutineHandle _fade;
 };
 
 // The volume that starts a ghost scene when the player walks in.

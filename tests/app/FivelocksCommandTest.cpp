@@ -443,4 +443,34 @@ TEST(Walkthroughs, AGhostRunPlaysAllFiveChaptersToTheWinScreen) {
   EXPECT_EQ(r.status, 0) << r.out << r.err.substr(r.err.size() > 3000 ? r.err.size() - 3000 : 0);
 }
 
+// Normal mode, the Butcher hunting: a run caught in chapter two goes on at chapter two, a run quit
+// in the middle of chapter one goes on at chapter one's start, and a run from a fresh data
+// directory keeps out of his way through the chapters.
+struct Walkthrough {
+  const char* name;
+  const char* settings;
+};
+
+class NormalWalkthroughs : public testing::TestWithParam<Walkthrough> {};
+
+TEST_P(NormalWalkthroughs, PlayToTheirEnd) {
+  TempDir dir;
+  const auto r = Fivelocks("--headless --data-dir " + Quoted(dir.path()) +
+                               " --set PrivacyPolicyAccepted=1 --set FearWardUsed=1 " + GetParam().settings +
+                               " --script " + Quoted(ScriptFile(GetParam().name)),
+                           "", "", kWalkthroughSeconds);
+  EXPECT_EQ(r.status, 0) << r.out << r.err.substr(r.err.size() > 3000 ? r.err.size() - 3000 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walkthroughs, NormalWalkthroughs,
+    testing::Values(Walkthrough{"chapters-death.txt",
+                                "--set ChapterOne=Done --set ContinueQuality=Normal --set StoryWatched=1"},
+                    Walkthrough{"chapters-quit.txt", ""}, Walkthrough{"chapters-normal.txt", ""}),
+    [](const testing::TestParamInfo<Walkthrough>& param) {
+      std::string n;
+      for (char c : std::string(param.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return n;
+    });
+
 }  // namespace

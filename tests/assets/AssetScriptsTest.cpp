@@ -1,4 +1,4 @@
-// The committed textures, models, sounds and voices are what their scripts make: running a script
+// The committed textures, models, sounds, voices and fonts are what their scripts make: running a script
 // again gives the same bytes. The scripts need tools the game does not (Python with numpy and
 // Pillow; for the models also sweethome3d-furniture, assimp and gltfpack; for the sounds
 // espeak-ng and sox); without them these tests skip.
@@ -89,12 +89,13 @@ TEST(AssetScriptsTest, TheFurnitureImportMakesTheCommittedModelsAgain) {
 TEST(AssetScriptsTest, TheSoundScriptMakesTheCommittedSoundsMusicAndVoicesAgain) {
   if (RunCommand("command -v espeak-ng >/dev/null && command -v sox >/dev/null && "
                  "sox -h | grep -q 'FILE FORMATS:.*vorbis' && "
-                 "test -f /usr/share/fonts/truetype/gnutypewriter/GNUTypewriter.ttf") != 0)
-    GTEST_SKIP() << "needs espeak-ng, sox with Ogg Vorbis (libsox-fmt-all) and fonts-gnutypewriter";
+                 "test -f /usr/share/fonts/truetype/gnutypewriter/GNUTypewriter.ttf && "
+                 "/usr/bin/python3 -c 'import fontTools' 2>/dev/null") != 0)
+    GTEST_SKIP() << "needs espeak-ng, sox with Ogg Vorbis (libsox-fmt-all), fonts-gnutypewriter and python3-fonttools";
   testing_support::TempDir out;
   const fs::path script = SourceDir() / "tools/make-assets.sh";
   ASSERT_EQ(RunCommand("bash " + Quoted(script) + " " + Quoted(out.path()) + " >/dev/null"), 0);
-  for (const char* folder : {"sounds", "music", "voices"}) {
+  for (const char* folder : {"sounds", "music", "voices", "fonts"}) {
     SCOPED_TRACE(folder);
     const fs::path committed = SourceDir() / "assets" / folder;
     const std::set<std::string> made = Tree(out / folder);

@@ -266,6 +266,29 @@ TEST_F(MenuScenesTest, AKeyIsReboundByPressingItAndKeptForTheNextStart) {
   EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 8), engine::BindableAction::Interact);
 }
 
+// The keys that cannot be bound again are listed too; one an action took shows that it no longer opens anything.
+TEST_F(MenuScenesTest, TheControlsPageListsTheItemsAndPauseKeys) {
+  Start();
+  Press("OptionsButton");
+  Press("ControlsTab");
+  using engine::BindingDevice;
+  using engine::InputBindings;
+  auto* itemsKey = Widget<engine::Text>("ItemsFixedKey");
+  ASSERT_NE(itemsKey, nullptr);
+  EXPECT_EQ(itemsKey->text, InputBindings::NameOf(BindingDevice::Keyboard, InputBindings::kItemsKey));
+  EXPECT_EQ(Widget<engine::Text>("ItemsFixedPad")->text, InputBindings::NameOf(BindingDevice::Pad, InputBindings::kItemsButton));
+  EXPECT_EQ(Widget<engine::Text>("PauseFixedKey")->text, InputBindings::NameOf(BindingDevice::Keyboard, InputBindings::kOptionsKey));
+  EXPECT_EQ(Widget<engine::Text>("PauseFixedPad")->text, InputBindings::NameOf(BindingDevice::Pad, InputBindings::kOptionsButton));
+
+  Press("JournalKeyButton");
+  ASSERT_TRUE(InputBindings::Captured(BindingDevice::Keyboard, InputBindings::kItemsKey));
+  Frames(1);
+  EXPECT_EQ(itemsKey->text, "\u2014");
+  Press("ResetControlsButton");
+  Frames(1);
+  EXPECT_EQ(itemsKey->text, InputBindings::NameOf(BindingDevice::Keyboard, InputBindings::kItemsKey));
+}
+
 // Every figure of the shop, with room for its name, stands inside the window at any of its shapes.
 TEST_F(MenuScenesTest, TheShopShowsTheWholeRowOnANarrowWindowToo) {
   Start();
@@ -388,18 +411,80 @@ TEST_F(MenuScenesTest, TheDirectStartAsksWhetherToContinueASavedRun) {
   Start();
   auto* menu = Widget<game::MainMenuUIController>("MainMenu");
   ASSERT_NE(menu, nullptr);
-  GameObject* question = GameObject::Create("ResumeQuestion");
-  auto* popup = question->AddComponent<game::ResumePopup>();
-  question->SetActive(false);
-  menu->_resumePopup = popup;
+  ASSERT_NE(menu->_resumePopup.get(), nullptr) << "the menu has its question";
   menu->StartGame();
   Frames(2);
-  EXPECT_TRUE(question->activeSelf());
+  EXPECT_TRUE(Shown("ResumePopup"));
   EXPECT_FALSE(Loaded("Loading")) << "nothing starts before the answer";
-  popup->RestartGame();
+  Press("ResumeRestartButton");
   Frames(2);
   EXPECT_TRUE(Loaded("Loading"));
   EXPECT_FALSE(engine::Prefs::HasKey(keys::ChapterOne)) << "a restart begins at chapter one";
+}
+
+// A new game over a run under way asks before it clears anything; each answer does what it says.
+TEST_F(MenuScenesTest, ANewGameOverASavedRunAsksFirst) {
+  struct Case {
+    const char* answer;
+    bool loads;
+    bool keepsChapterOne;
+  };
+  for (const Case c : {Case{"ResumeCancelButton", false, true}, Case{"ResumeContinueButton", true, true},
+                       Case{"ResumeRestartButton", true, false}}) {
+    SCOPED_TRACE(c.answer);
+    engine::Prefs::SetInt(keys::StoryWatched, 0);
+    engine::Prefs::SetString(keys::ChapterOne, "Done");
+    Start();
+    Press("StartButton");
+    Press("NewGameButton");
+    Frames(1);
+    ASSERT_TRUE(Shown("ResumePopup"));
+    EXPECT_FALSE(Loaded("Loading"));
+    EXPECT_TRUE(engine::Prefs::HasKey(keys::ChapterOne)) << "nothing is cleared before the answer";
+    EXPECT_EQ(engine::ModalScope::Top(), Widget<engine::ModalScope>("ResumePopup")) << "the keys move over the question";
+    Press(c.answer);
+    Frames(12);  // the continue waits a tenth of a second
+    EXPECT_EQ(Loaded("Loading"), c.loads);
+    EXPECT_EQ(engine::Prefs::HasKey(keys::ChapterOne), c.keepsChapterOne);
+    if (!c.loads) {
+      EXPECT_FALSE(Shown("ResumePopup"));
+    }
+  }
+}
+
+// The invitation to rate waits for the end of chapter one, comes once a run, and never after rating.
+TEST_F(MenuScenesTest, TheRateInvitationComesOnceARunAfterChapterOne) {
+  std::vector<std::string> opened;
+  engine::Application::SetUrlLauncher([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Start();
+  EXPECT_FALSE(Shown("RateUsPopup")) << "not before chapter one is done";
+  engine::Prefs::SetString(keys::ShowRateUs, "True");
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  ASSERT_TRUE(Shown("RateUsPopup"));
+  Press("RateUsLaterButton");
+  EXPECT_FALSE(Shown("RateUsPopup"));
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  EXPECT_FALSE(Shown("RateUsPopup")) << "once a run";
+
+  engine::Prefs::DeleteKey(keys::RateShown);  // as the next start of the program does
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  ASSERT_TRUE(Shown("RateUsPopup"));
+  Press("RateUsRateButton");
+  EXPECT_FALSE(Shown("RateUsPopup"));
+  EXPECT_TRUE(engine::Prefs::HasKey(keys::Rated));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+  engine::Prefs::DeleteKey(keys::RateShown);
+  engine::SceneManager::LoadScene("MainMenu");
+  Frames(2);
+  EXPECT_FALSE(Shown("RateUsPopup")) << "rated, never asked again";
+  engine::Application::SetUrlLauncher(nullptr);
 }
 
 TEST_F(MenuScenesTest, InGhostModeTheLoadingScreenSaysSo) {

@@ -110,7 +110,9 @@ ROOMS = [
 #   kind "door"    a working door (a Doorway that swings); "swing" is the side it opens into
 #                  ("N", "S", "E", "W"), "width" from the span; "jammed" when nobody can move it
 #                  at the start; "lock" a door-hung lock ("padlock", "keyhole", "bolt", "reader:green",
-#                  "reader:red", "palm", "rusted", "bigpadlock"); "model" the leaf's look
+#                  "reader:red", "palm", "rusted", "bigpadlock"); "model" the leaf's look; "hung"
+#                  the side its frame was hung for, when the door opens the other way round the
+#                  same hinge (where an open leaf would close the way on the hung side)
 #   kind "arch"    an opening without a door ("height", default 2.4)
 #   kind "open"    the full width and height: two rooms running into each other
 #   kind "gap"     a doorway kept for an obstacle (boards, fire) that the chapters put there
@@ -143,9 +145,9 @@ OPENINGS = [
     ("LivingHallArch", "G", ("x", 12), (3, 6), "arch", {"height": 2.7}),
     ("LivingCorridorArch", "G", ("z", 8), (6.1, 8.4), "open", {}),
     ("DiningArch", "G", ("x", 24), (3, 6), "arch", {"height": 2.7}),
-    ("KitchenDoor", "G", ("x", 32), (7.4, 8.6), "door", {"swing": "E"}),
+    ("KitchenDoor", "G", ("x", 32), (7.4, 8.6), "door", {"swing": "W", "hung": "E"}),
     ("BasementDoor", "G", ("z", 10), (37, 38.2), "door", {"swing": "S"}),
-    ("NorthPassageDoor", "G", ("z", 14), (22.2, 23.4), "door", {"swing": "N"}),
+    ("NorthPassageDoor", "G", ("z", 14), (22.2, 23.4), "door", {"swing": "S", "hung": "N"}),
     ("BilliardDoor", "G", ("z", 16), (14.0, 15.2), "door", {"swing": "N"}),
     ("SmokingDoor", "G", ("z", 16), (20.9, 22.1), "door", {"swing": "N"}),
     ("PassageWorkshopArch", "G", ("x", 24), (14.1, 15.9), "open", {}),
@@ -196,7 +198,7 @@ OPENINGS = [
     ("SewingRoomDoor", "U", ("x", 33), (20.4, 21.6), "door", {"swing": "E"}),
     ("LumberDoorway", "U", ("z", 22), (31, 32.5), "gap", {}),
     ("LinenDoor", "U", ("z", 5), (31.4, 32.6), "door", {"swing": "S"}),
-    ("BackStairTopDoor", "U", ("z", 5), (37.5, 38.7), "door", {"swing": "S"}),
+    ("BackStairTopDoor", "U", ("z", 5), (37.5, 38.7), "door", {"swing": "N", "hung": "S"}),
     # Windows of the upper floor.
     ("MasterWindowSouth", "U", ("z", 0), (2.4, 3.6), "window", {}),
     ("MasterWindowWest", "U", ("x", 0), (6.6, 7.8), "window", {}),

@@ -63,6 +63,7 @@ MATERIALS = {
     "StairWood": tex("wood_planks", 1.0, [0.45, 0.33, 0.24], 0.35),
     "Banister": tex("wood_planks", 1.5, [0.3, 0.2, 0.14], 0.5),
     "DoorWood": tex("wood_planks", 1.0, [0.5, 0.38, 0.28], 0.35),
+    "WindowFrame": {"color": [0.36, 0.33, 0.29], "smoothness": 0.3},
     "DoorMetal": tex("rusty_metal", 1.0, [0.6, 0.6, 0.62], 0.4),
     "GateIron": tex("rusty_metal", 1.5, [0.35, 0.33, 0.32], 0.3),
     "DarkWood": tex("wood_planks", 1.0, [0.22, 0.15, 0.1], 0.45),
@@ -742,9 +743,9 @@ def fear_zone(name, x0, x1, z0, z1, y0, y1, statues, level):
                 for i, (sx, sz, yaw) in enumerate(statues)]
     return {"name": name, "position": r(centre), "components": {
         "BoxCollider": {"size": r([x1 - x0, y1 - y0, z1 - z0]), "trigger": True},
-        "FearZone": {"timeToDeath": 3, "voices": {"en": [{"silent": 1.0, "name": "gasp"}], "ru": [{"silent": 1.0, "name": "gasp"}]}},
-        "AudioSource": {"clip": {"silent": 6.0, "name": "whispers"}, "loop": True, "spatialBlend": 1, "maxDistance": 12},
-        "Demon": {"figure": "DemonFigure", "voice": {"silent": 1.5, "name": "demon"}, "hit": "sounds/hit.ogg"},
+        "FearZone": {"timeToDeath": 3, "voices": {lang: [f"voices/{lang}/player_fright_{n}.ogg" for n in (1, 2, 3)] for lang in ("en", "ru")}},
+        "AudioSource": {"clip": "sounds/whispers.ogg", "loop": True, "spatialBlend": 1, "maxDistance": 12},
+        "Demon": {"figure": "DemonFigure", "voice": "sounds/demon_voice.ogg", "hit": "sounds/demon_hit.ogg"},
     }, "children": children}
 
 

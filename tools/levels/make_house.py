@@ -271,13 +271,16 @@ def door_object(name, level, axis, line, a, b, opts):
     look = opts.get("model")
     door = {"width": r(width), "height": plan.DOOR_H, "material": LEAF_MATERIAL[look],
             "swing": {"openSound": "sounds/door_open.ogg", "closeSound": "sounds/door_close.ogg"}}
+    hung = opts.get("hung", opts["swing"])
+    if hung != opts["swing"]:
+        door["swing"]["openDegrees"] = -100
     if LEAF_MODEL[look]:
         door["model"] = LEAF_MODEL[look]
         if look in LEAF_PAINT:
             door["replace"] = [{"from": LEAF_PAINT[look][0], "to": LEAF_PAINT[look][1]}]
     if opts.get("jammed"):
         door["jammed"] = True
-    obj = {"name": name, "position": r([x, y, z]), "yaw": SWING_YAW[(axis, opts["swing"])], "components": {"Doorway": door}}
+    obj = {"name": name, "position": r([x, y, z]), "yaw": SWING_YAW[(axis, hung)], "components": {"Doorway": door}}
     children = []
     if opts.get("lock"):
         lock = things.door_lock(name, opts["lock"], width)
@@ -304,15 +307,31 @@ def window_glass(name, level, axis, line, a, b, opts):
         "MeshRenderer": {"mesh": {"shape": "Box", "size": r(size)}, "material": "FrostedGlass" if frosted else "NightGlass",
                          "castShadows": False},
     }}
+    out = 1 if (axis == "x" and line > 20) or (axis == "z" and line > 13) else -1
+    obj["children"] = [window_frame(name, axis, out, width, height)]
     if not frosted:
         # Beyond the glass: the dark garden under a cloudy sky, drawn on a board outside.
-        out = 1 if (axis == "x" and line > 20) or (axis == "z" and line > 13) else -1
         night = [0.02, height + 0.4, width + 0.4] if axis == "x" else [width + 0.4, height + 0.4, 0.02]
         # Just outside the wall, inside the room's view box: drawn only when the room is seen.
         offset = [0.16 * out, 0, 0] if axis == "x" else [0, 0, 0.16 * out]
-        obj["children"] = [{"name": name + "Night", "position": r(offset), "components": {
-            "MeshRenderer": {"mesh": {"shape": "Box", "size": r(night)}, "material": "NightSky", "castShadows": False}}}]
+        obj["children"].append({"name": name + "Night", "position": r(offset), "components": {
+            "MeshRenderer": {"mesh": {"shape": "Box", "size": r(night)}, "material": "NightSky", "castShadows": False}}})
     return obj
+
+
+# A window's frame: its bars overlap the wall round the hole, the sill stands out into the room.
+FRAME_LIP, FRAME_DEPTH, SILL_OUT = 0.05, 0.24, 0.08
+
+
+def window_frame(name, axis, out, width, height):
+    # The frame's sill faces +z; turn it to face into the room (away from the outside).
+    yaw = (-90 if out > 0 else 90) if axis == "x" else (180 if out > 0 else 0)
+    # In by half the sill's nose, so the bars stay centred in the wall.
+    size = [width + 2 * FRAME_LIP, height + 2 * FRAME_LIP, FRAME_DEPTH + SILL_OUT]
+    inward = -out * SILL_OUT / 2
+    offset = [inward, 0, 0] if axis == "x" else [0, 0, inward]
+    return {"name": name + "Frame", "position": r(offset), "yaw": yaw, "components": {
+        "MeshRenderer": {"mesh": {"shape": "WindowFrame", "size": r(size)}, "material": "WindowFrame", "castShadows": False}}}
 
 
 def landing_object(name, x0, z0, x1, z1, y):

@@ -69,7 +69,7 @@ PARTS = {
 # How each part is recoloured: a tint over the source's brightness (sRGB 0..255), and how much
 # of the source's own colour is kept.
 TINTS = {
-    "Shirt": ((92, 84, 72), 0.0),
+    "Shirt": ((226, 216, 198), 0.0),
     "Hands": ((200, 150, 128), 0.6),
     "Trousers": ((52, 46, 40), 0.0),
     "Boots": ((40, 32, 26), 0.0),
@@ -77,6 +77,21 @@ TINTS = {
     "Hair": ((40, 34, 30), 0.3),
     "Cap": ((58, 50, 44), 0.0),
 }
+# The shirt's texture is light so that a skin's colour shows on it; its material darkens it back to
+# the Butcher's own dirty brown (this colour over the tint, in linear light, at the texture's mean).
+SHIRT_WORN = (92, 84, 72)
+
+
+def srgb_to_linear(v):
+    return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+
+
+def worn_factor(part):
+    if part != "Shirt":
+        return (1.0, 1.0, 1.0, 1.0)
+    tint = TINTS["Shirt"][0]
+    return tuple(round(srgb_to_linear(0.5 * w / 255) / srgb_to_linear(0.5 * t / 255), 4)
+                 for w, t in zip(SHIRT_WORN, tint)) + (1.0,)
 
 
 # ---- the source ---------------------------------------------------------------------------------------
@@ -405,7 +420,7 @@ def build(out):
     materials = {}
     for part, _, _, _, _ in primitives:
         uri = "textures/" + files.get(part, files["atlas"])
-        materials[part] = w.material(part, uri, roughness=0.6 if part in ("Boots", "Apron") else 0.9)
+        materials[part] = w.material(part, uri, worn_factor(part), roughness=0.6 if part in ("Boots", "Apron") else 0.9)
 
     mesh = {"name": "ButcherBody", "primitives": []}
     for part, pos, uv, nor, tris in primitives:

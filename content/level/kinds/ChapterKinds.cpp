@@ -2,6 +2,7 @@
 // fall, the ending and the player's cut-scene clips), the tutorial, the ghost scenes and scares,
 // and the volumes that play sounds or change the music. A chapter's fields carry the names the
 // level design gives them, so a chapter's file reads like its table in the design.
+#include "content/GameUi.h"
 #include "content/level/GameFields.h"
 #include "content/level/KindRegistry.h"
 #include "content/level/kinds/Kinds.h"
@@ -298,6 +299,12 @@ void RegisterChapterKinds(KindRegistry& kinds) {
 
   using game::TutorialController;
   kinds.Component<TutorialController>("TutorialController", "The first-play hints; ends when `involveDoor` is used.")
+      .Setter<engine::Ref<game::UIController>>(
+          "hud",
+          [](TutorialController& t, engine::Ref<game::UIController>&& ui) {
+            if (game::UIController* hud = ui.get()) content::BuildTutorialHints(t, *hud);
+          },
+          "the HUD (a GameHud) that shows the hints, made beside its controls")
       .Field("involveDoor", &TutorialController::_involveDoor)
       .Field("inventory", &TutorialController::_inventoryUiController)
       .Field("helpCodePart", &TutorialController::_helpCodePart)

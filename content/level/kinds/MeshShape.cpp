@@ -35,6 +35,7 @@ engine::SharedMesh MakeMesh(const MeshShape& s) {
     case ShapeName::Table: mesh = Mesh::Table(s.size); break;
     case ShapeName::Bed: mesh = Mesh::Bed(s.size); break;
     case ShapeName::Locker: mesh = Mesh::Locker(s.size); break;
+    case ShapeName::WindowFrame: mesh = Mesh::WindowFrame(s.size); break;
   }
   if (s.offset != engine::Vector3(0.0f)) mesh = Mesh::Combine({{mesh, s.offset}});
   return mesh;

@@ -7,11 +7,11 @@
 
 namespace content::level {
 
-enum class ShapeName { Box, Plane, Cylinder, Sphere, Capsule, Table, Bed, Locker };
+enum class ShapeName { Box, Plane, Cylinder, Sphere, Capsule, Table, Bed, Locker, WindowFrame };
 
 template <>
 struct EnumNames<ShapeName> {
-  static constexpr std::array<std::pair<std::string_view, ShapeName>, 8> values{{
+  static constexpr std::array<std::pair<std::string_view, ShapeName>, 9> values{{
       {"Box", ShapeName::Box},
       {"Plane", ShapeName::Plane},
       {"Cylinder", ShapeName::Cylinder},
@@ -20,12 +20,13 @@ struct EnumNames<ShapeName> {
       {"Table", ShapeName::Table},
       {"Bed", ShapeName::Bed},
       {"Locker", ShapeName::Locker},
+      {"WindowFrame", ShapeName::WindowFrame},
   }};
 };
 
 struct MeshShape {
   ShapeName shape = ShapeName::Box;
-  engine::Vector3 size{1.0f};  // Box, Plane (x, z), Table, Bed, Locker
+  engine::Vector3 size{1.0f};  // Box, Plane (x, z), Table, Bed, Locker, WindowFrame
   float radius = 0.5f;         // Cylinder, Sphere, Capsule
   float height = 1.0f;         // Cylinder, Capsule
   int segments = 16;           // round shapes

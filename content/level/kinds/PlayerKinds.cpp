@@ -41,6 +41,7 @@ void RegisterPlayerKinds(KindRegistry& kinds) {
         PlayerRigOptions options;
         options.probeMask = s.probeMask;
         if (build.sounds()) options.sounds = PlayerSounds::Load(build.AssetPath(""));
+        options.assetDirectory = build.AssetPath("");
         const PlayerRigParts player = BuildPlayerRig(go, options);
         if (auto* ui = s.hud.get()) ConnectHud(HudOf(*ui), player);
       });

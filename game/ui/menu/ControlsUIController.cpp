@@ -15,6 +15,12 @@ std::string Names(engine::BindableAction action, engine::BindingDevice device) {
   return out;
 }
 
+// A fixed key answers only while no action took it.
+std::string FixedName(engine::BindingDevice device, int code) {
+  if (engine::InputBindings::ActionFor(device, code)) return "\u2014";
+  return engine::InputBindings::NameOf(device, code);
+}
+
 }  // namespace
 
 void ControlsUIController::Awake() {
@@ -59,6 +65,10 @@ void ControlsUIController::Refresh() {
     if (auto* t = row.padText.get()) t->text = padBound ? Names(row.action, engine::BindingDevice::Pad) : _stick.ToString();
     // The pad walks with its stick: nothing to bind there.
     if (auto* b = row.pad.get()) b->SetInteractable(padBound);
+  }
+  for (FixedRow& row : _fixedRows) {
+    if (auto* t = row.keyText.get()) t->text = FixedName(engine::BindingDevice::Keyboard, row.key);
+    if (auto* t = row.padText.get()) t->text = FixedName(engine::BindingDevice::Pad, row.button);
   }
 }
 

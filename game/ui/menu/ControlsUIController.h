@@ -22,6 +22,15 @@ class ControlsUIController : public engine::Component {
     engine::Ref<engine::Text> padText;
   };
 
+  // A key and a button that cannot be bound again (the items strip, the pause), shown for the
+  // player to know them; a fixed one taken by an action shows a dash.
+  struct FixedRow {
+    int key = 0;
+    int button = 0;
+    engine::Ref<engine::Text> keyText;
+    engine::Ref<engine::Text> padText;
+  };
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -33,6 +42,7 @@ class ControlsUIController : public engine::Component {
   void Refresh();
 
   std::vector<Row> _rows;
+  std::vector<FixedRow> _fixedRows;
   engine::Ref<engine::Button> _resetBtn;
   // What a row shows while it waits, and for an action the pad's stick does.
   LocalizatedText _waitingKey, _waitingButton, _stick;

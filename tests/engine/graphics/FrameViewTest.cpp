@@ -288,4 +288,20 @@ TEST_F(FrameViewTest, FlickeringBulbDipsButNeverBrightens) {
   EXPECT_TRUE(found);
 }
 
+TEST_F(FrameViewTest, BulbGlassDimsWithItsFalteringLight) {
+  Light* faulty = Bulb({0.0f, 1.6f, 3.0f}, 5.0f, 2.0f);
+  Light* steady = Bulb({1.0f, 1.6f, 3.0f}, 5.0f, 2.0f);
+  faulty->flicker = 1.0f;
+  MeshRenderer* faultyGlass = faulty->gameObject().AddComponent<MeshRenderer>(Mesh::Box(Vector3(0.1f)), Material::Create("Glass"));
+  MeshRenderer* steadyGlass = steady->gameObject().AddComponent<MeshRenderer>(Mesh::Box(Vector3(0.1f)), Material::Create("Glass"));
+  float t = 0.0f;
+  while (faulty->IntensityAt(t) > 1.0f) t += 1.0f / 60.0f;
+  Build(t);
+  ASSERT_NE(Find(faultyGlass), nullptr);
+  ASSERT_NE(Find(steadyGlass), nullptr);
+  EXPECT_NEAR(Find(faultyGlass)->glow, faulty->IntensityAt(t) / 2.0f, 1e-5f);
+  EXPECT_LT(Find(faultyGlass)->glow, 0.5f + 1e-5f);
+  EXPECT_FLOAT_EQ(Find(steadyGlass)->glow, 1.0f);
+}
+
 }  // namespace

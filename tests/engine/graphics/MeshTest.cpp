@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Primitive{"Sphere", [] { return Mesh::Sphere(1.0f, 8, 16); }, {2.0f, 2.0f, 2.0f}, true},
                     Primitive{"Capsule", [] { return Mesh::Capsule(0.3f, 1.8f, 16); }, {0.6f, 1.8f, 0.6f}, true},
                     Primitive{"Table", [] { return Mesh::Table({1.2f, 0.75f, 0.7f}); }, {1.2f, 0.75f, 0.7f}, false},
-                    Primitive{"Locker", [] { return Mesh::Locker({0.6f, 1.9f, 0.5f}); }, {0.6f, 1.9f, 0.5f}, false}),
+                    Primitive{"Locker", [] { return Mesh::Locker({0.6f, 1.9f, 0.5f}); }, {0.6f, 1.9f, 0.5f}, false},
+                    Primitive{"WindowFrame", [] { return Mesh::WindowFrame({1.3f, 1.5f, 0.32f}); }, {1.3f, 1.5f, 0.32f}, false},
+                    Primitive{"SmallWindowFrame", [] { return Mesh::WindowFrame({0.4f, 0.3f, 0.1f}); }, {0.4f, 0.3f, 0.1f}, false}),
     [](const testing::TestParamInfo<Primitive>& p) { return p.param.name; });
 
 TEST(MeshTest, PlaneFacesUpAndSplitsIntoSegments) {

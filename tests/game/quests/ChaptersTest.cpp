@@ -18,6 +18,16 @@
 #include "game/core/EnemyBehaviourController.h"
 #include "game/player/HideComponent.h"
 #include "game/player/PlayerCutScene.h"
+#include "game/player/PlayerAudioController.h"
+#include "game/audio/AudioController.h"
+#include "game/progress/Keys.h"
+#include "game/ui/WinScreenUIController.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/LookPad.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/GameScreenUIController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/quests/GameActions.h"
 #include "game/progress/MidChapterSaveStorage.h"
 #include "game/quests/EventTrigger.h"
@@ -731,12 +741,113 @@ class CutSceneTest : public ChaptersTest {
       fall.trigger = "Fall";
       fall.fromCurrentPose = true;
       fall.keys = {{0.5f, {0.0f, 1.0f, 3.0f}, 180.0f, 0.0f, ""}, {1.0f, {0.0f, 1.0f, 6.0f}, 180.0f, 0.0f, "FallFromBalkonyEnd"}};
-      clips->_clips = {unsleep, fall};
+      game::CutSceneClip second;
+      second.trigger = "UnsleepSecond";
+      second.keys = {{0.0f, {-4.0f, 1.45f, 0.0f}, 0.0f, 0.0f, ""}, {1.0f, {-4.0f, 1.0f, 2.0f}, 0.0f, 0.0f, "PlayerEndWayToTable"}};
+      game::CutSceneClip ending;
+      ending.trigger = "GameOver";
+      ending.fromCurrentPose = true;
+      ending.keys = {{2.0f, {0.0f, 1.0f, 1.0f}, 0.0f, 0.0f, ""}};
+      clips->_clips = {unsleep, fall, second, ending};
+      auto point = [](const char* name, const engine::Vector3& at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(at);
+        return engine::Ref<GameObject>(go);
+      };
+      actions->_enemyStartCrossPoint = point("EnemyCrossStart", {-5.0f, 0.0f, 5.0f});
+      actions->_enemyStartCrossPointOnSecondUnsleep = point("EnemySecondRoom", {8.0f, 0.0f, -8.0f});
+      actions->_enemyEndPoint = point("EnemyEnd", {0.0f, 0.0f, 9.0f});
+      actions->_playerMainHolePoint = point("MainHall", {12.0f, 1.0f, -3.0f});
+      actions->_playerMainHolePoint->transform().SetRotation(engine::Quat::Euler({0.0f, 180.0f, 0.0f}));
+      GameObject::Create("Tutorial")->AddComponent<game::TutorialController>();
     });
+    game::PlayerAudioController* audio = rig.audio;
+    audio->_gameDefauldMusic = audio->_gameMusic = engine::AudioClip::Silent("house", 30.0f);
+    game::AudioController::Instance()->StopMusic();
   }
+  bool MusicPlaying() const {
+    engine::AudioSource* music = game::AudioController::Instance()->musicSource();
+    return music && music->isPlaying();
+  }
+  engine::Vector3 EnemyAt() const { return rig.enemy->transform().position(); }
   game::GameActions* actions = nullptr;
   GameObject* cross = nullptr;
 };
+
+struct AwakeningCase {
+  const char* name;
+  bool deactivateEnemy;
+};
+
+class FirstAwakeningTest : public CutSceneTest, public testing::WithParamInterface<AwakeningCase> {};
+
+TEST_P(FirstAwakeningTest, TheOfficeAwakeningHidesTheScreenSendsTheButcherAcrossAndEndsWithMusicAndHints) {
+  const AwakeningCase c = GetParam();
+  Build();
+  const engine::Vector3 enemyBefore = EnemyAt();
+  actions->UnsleepPlayerFirstRoom(c.deactivateEnemy);
+  EXPECT_FALSE(rig.screen->IsShown()) << "a cut-scene";
+  if (c.deactivateEnemy) {
+    EXPECT_NEAR(engine::Distance(EnemyAt(), actions->_enemyStartCrossPoint->transform().position()), 0.0f, 0.05f);
+    EXPECT_TRUE(rig.enemy->IsFreezed());
+  } else {
+    EXPECT_NEAR(engine::Distance(EnemyAt(), enemyBefore), 0.0f, 0.05f) << "left where he is";
+  }
+  Seconds(0.25f);
+  EXPECT_NE(rig.enemy->CurrentWayPoint(), &cross->transform()) << "not before the half-way event";
+  Seconds(0.5f);
+  EXPECT_EQ(rig.enemy->CurrentWayPoint() == &cross->transform(), c.deactivateEnemy) << "the walk across the hall";
+  EXPECT_FALSE(MusicPlaying());
+  EXPECT_FALSE(engine::Prefs::HasKey(game::keys::WatchTutorial));
+  Seconds(0.5f);
+  EXPECT_TRUE(rig.screen->IsShown());
+  EXPECT_TRUE(MusicPlaying()) << "the game music starts as the player gets up";
+  EXPECT_TRUE(engine::Prefs::HasKey(game::keys::WatchTutorial)) << "the tutorial starts with the first cut-scene's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, FirstAwakeningTest,
+                         testing::Values(AwakeningCase{"butcher walks across", true}, AwakeningCase{"butcher stays", false}),
+                         testing_support::CaseName());
+
+TEST_F(CutSceneTest, TheMainHallAwakeningIsNoCutScene) {
+  Build();
+  actions->UnsleepMainHole();
+  Frames(1);
+  EXPECT_EQ(actions->CutScene(), "");
+  EXPECT_TRUE(rig.screen->IsShown()) << "the game screen at once";
+  EXPECT_TRUE(rig.mover->enabled());
+  EXPECT_NEAR(engine::Distance(rig.player->transform().position(), {12.0f, 1.0f, -3.0f}), 0.0f, 0.05f);
+  EXPECT_NEAR(rig.player->transform().eulerAngles().y, 180.0f, 0.5f);
+}
+
+TEST_F(CutSceneTest, TheSecondRoomAwakeningPutsTheButcherInPlaceAndEndsOnItsEvent) {
+  Build();
+  actions->UnsleepPlayerSecondRoom();
+  EXPECT_EQ(actions->CutScene(), "UnsleepSecond");
+  EXPECT_FALSE(rig.screen->IsShown());
+  EXPECT_NEAR(engine::Distance(EnemyAt(), {8.0f, 0.0f, -8.0f}), 0.0f, 0.05f);
+  EXPECT_FALSE(rig.mover->enabled());
+  Seconds(1.1f);
+  EXPECT_EQ(actions->CutScene(), "");
+  EXPECT_TRUE(rig.screen->IsShown());
+  EXPECT_TRUE(rig.mover->enabled());
+  EXPECT_NEAR(rig.player->transform().position().z, 2.0f, 0.05f);
+  EXPECT_TRUE(MusicPlaying());
+}
+
+TEST_F(CutSceneTest, TheEndingAngersTheButcherAtTheDoorAndShowsTheWinScreenThreeSecondsLater) {
+  Build();
+  actions->EndGameAction();
+  EXPECT_EQ(actions->CutScene(), "GameOver");
+  EXPECT_FALSE(rig.screen->IsShown());
+  EXPECT_TRUE(rig.enemy->IsAngry());
+  EXPECT_NEAR(engine::Distance(EnemyAt(), {0.0f, 0.0f, 9.0f}), 0.0f, 0.05f);
+  Seconds(2.9f);
+  EXPECT_FALSE(rig.ui->_winScreenUIController->IsShown());
+  EXPECT_FALSE(rig.mover->enabled()) << "the player keeps no controls";
+  Seconds(0.2f);
+  EXPECT_TRUE(rig.ui->_winScreenUIController->IsShown());
+}
 
 TEST_F(CutSceneTest, TheBodyFollowsTheClipWithTheMoverOffAndComesBackAtItsEndEvent) {
   Build();
