@@ -81,6 +81,7 @@ MATERIALS = {
     "FrostedGlass": {"color": [0.6, 0.65, 0.68, 0.55], "transparent": True, "smoothness": 0.3},
     # What a window shows: the garden at night under a faintly lit sky.
     "NightSky": {"color": [0.01, 0.012, 0.02], "emission": [0.25, 0.3, 0.45], "emissionIntensity": 0.12},
+    "NightGarden": {"color": [0.005, 0.006, 0.006], "emission": [0.2, 0.25, 0.3], "emissionIntensity": 0.025},
     "GlowingBulb": {"color": [1.0, 0.9, 0.7], "emission": [1.0, 0.75, 0.45], "emissionIntensity": 4.0},
     "DeadBulb": {"color": [0.3, 0.28, 0.25]},
     "CandleFlame": {"color": [1.0, 0.8, 0.4], "emission": [1.0, 0.6, 0.2], "emissionIntensity": 5.0},
@@ -498,6 +499,17 @@ def boiler(name, size):
     ]
 
 
+# Models whose white paint would shine out of the dark house: drawn in its old wood instead.
+MODEL_PAINT = {"bookcase_full": ("White_paint", "DoorWood")}
+
+
+def model_look(model):
+    look = {"file": f"models/{model}.glb"}
+    if model in MODEL_PAINT:
+        look["replace"] = [{"from": MODEL_PAINT[model][0], "to": MODEL_PAINT[model][1]}]
+    return look
+
+
 def piece(name, model, x, z, yaw, size, opts, glb_size):
     """A piece of furniture in a room: its collision box and its model, fitted to `size`."""
     y = opts.get("y", 0.0)
@@ -511,7 +523,7 @@ def piece(name, model, x, z, yaw, size, opts, glb_size):
     native = glb_size(model)
     size = size or native
     scale = [size[i] / native[i] if native[i] > 1e-3 else 1.0 for i in range(3)]
-    look = {"file": f"models/{model}.glb"}
+    look = model_look(model)
     if opts.get("decor"):
         return {"name": name, "position": r([x, y, z]), "yaw": yaw, "scale": r(scale), "components": {"Model": dict(look, castShadows=False)}}
     return {"name": name, "position": r([x, y, z]), "yaw": yaw, "components": {
@@ -595,7 +607,7 @@ def hiding_place(row, glb_size):
         if kind == "Table" and model == "billiard_table":
             want[1] = native[1]
         scale = [want[i] / native[i] for i in range(3)]
-        children.append({"name": f"{name}Look", "yaw": yaw, "scale": r(scale), "components": {"Model": {"file": f"models/{model}.glb"}}})
+        children.append({"name": f"{name}Look", "yaw": yaw, "scale": r(scale), "components": {"Model": model_look(model)}})
     elif name == "Piano":
         children += grand_piano()
     elif name == "CryptCoffin":
