@@ -445,7 +445,7 @@ TEST(Walkthroughs, AGhostRunPlaysAllFiveChaptersToTheWinScreen) {
 
 // Normal mode, the Butcher hunting: a run caught in chapter two goes on at chapter two, a run quit
 // in the middle of chapter one goes on at chapter one's start, and a run from a fresh data
-// directory keeps out of his way through the chapters.
+// directory keeps out of his way through all five chapters to the win screen.
 struct Walkthrough {
   const char* name;
   const char* settings;
