@@ -23,6 +23,12 @@
 #include "game/player/PlayerAudioController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/Keys.h"
+#include "game/quests/GameActions.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/LookPad.h"
+#include "engine/ui/Button.h"
+#include "game/ui/InventoryUIController.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/scares/GhostSceneController.h"
 #include "game/scares/TriggerHide.h"
 #include "game/world/InvolveDoor.h"
@@ -44,7 +50,7 @@ class ScaresInHouseTest : public testing_support::GameSceneTest {
   void SetUp() override {
     GameSceneTest::SetUp();
     engine::Prefs::DeleteAll();
-    engine::Prefs::SetString(game::keys::ChapterOne, game::keys::ChapterDone);
+    if (!FirstPlay()) engine::Prefs::SetString(game::keys::ChapterOne, game::keys::ChapterDone);
     content::RegisterLevelScene("GameLevel", GameLevelFile());
     engine::SceneManager::LoadScene("GameLevel");
     Frames(2);
@@ -88,8 +94,35 @@ class ScaresInHouseTest : public testing_support::GameSceneTest {
     return go;
   }
 
+  virtual bool FirstPlay() const { return false; }
+
   game::PlayerController* player = nullptr;
 };
+
+// A fresh installation: the level starts at chapter one with the office awakening.
+class FirstPlayInHouseTest : public ScaresInHouseTest {
+ protected:
+  bool FirstPlay() const override { return true; }
+  static bool MoveHintShown() {
+    GameObject* tutorial = GameObject::Find("Tutorial");
+    EXPECT_NE(tutorial, nullptr);
+    engine::GameObject* hint = tutorial ? tutorial->GetComponent<game::TutorialController>()->_helpJoystik.get() : nullptr;
+    EXPECT_NE(hint, nullptr) << "the level gives the tutorial its hints";
+    return hint && hint->activeInHierarchy();
+  }
+};
+
+TEST_F(FirstPlayInHouseTest, TheMoveHintAppearsAsThePlayerGetsUpFromTheOfficeAwakening) {
+  auto* actions = game::GameActions::Instance();
+  ASSERT_NE(actions, nullptr);
+  EXPECT_EQ(actions->CutScene(), "Unsleep");
+  EXPECT_FALSE(MoveHintShown());
+  for (int frame = 0; frame < 60 * 30 && !actions->CutScene().empty(); ++frame) Frames(1);
+  ASSERT_EQ(actions->CutScene(), "") << "the awakening ends";
+  Frames(1);
+  EXPECT_TRUE(MoveHintShown());
+  EXPECT_TRUE(engine::Prefs::HasKey(game::keys::WatchTutorial));
+}
 
 TEST_F(ScaresInHouseTest, EveryGhostSceneStartsWhereThePlayerWalksAndChapterOnesIsGone) {
   GameObject* dinner = Named("GhostSceneDinner");

@@ -57,7 +57,6 @@ class ScaresTest : public player_test::PlayerSceneTest {
     PlayerSceneTest::SetUp();
     engine::Prefs::DeleteAll();
   }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 1); }
 
   // A trigger volume two metres wide standing on the floor at `at`.
   static GameObject* Volume(const std::string& name, const Vector3& at) {
@@ -256,12 +255,7 @@ TEST_F(ScaresTest, OnlyThePlayerStartsAGhostScene) {
 game::InvolveDoor* SlamDoor(const Vector3& at) {
   GameObject* go = GameObject::Create("SlamDoor");
   go->transform().SetPosition(at);
-  GameObject::Create("Hinge", &go->transform());
-  auto clip = std::make_shared<engine::AnimationClip>("Swing", 1.0f);
-  clip->AddEulerKey("Hinge", 0.0f, {0.0f, 0.0f, 0.0f});
-  clip->AddEulerKey("Hinge", 1.0f, {0.0f, 90.0f, 0.0f});
-  go->AddComponent<engine::Animation>(clip);
-  return go->AddComponent<game::InvolveDoor>();
+  return player_test::HingedDoor(go, 1.0f);
 }
 
 struct SlamCase {
