@@ -500,13 +500,16 @@ def boiler(name, size):
 
 
 # Models whose white paint would shine out of the dark house: drawn in its old wood instead.
-MODEL_PAINT = {"bookcase_full": ("White_paint", "DoorWood")}
+MODEL_PAINT = {
+    "bookcase_full": [("White_paint", "DoorWood")],
+    "billiard_table": [("Material", "DarkWood")],  # the pockets and the skirt under the rails
+}
 
 
 def model_look(model):
     look = {"file": f"models/{model}.glb"}
     if model in MODEL_PAINT:
-        look["replace"] = [{"from": MODEL_PAINT[model][0], "to": MODEL_PAINT[model][1]}]
+        look["replace"] = [{"from": a, "to": b} for a, b in MODEL_PAINT[model]]
     return look
 
 

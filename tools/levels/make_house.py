@@ -261,7 +261,7 @@ LEAF_MODEL = {None: "models/door_panel.glb", "metal": "models/door.glb", "gate":
 LEAF_MATERIAL = {None: "DoorWood", "metal": "DoorMetal", "gate": "GateIron", "bookcase": "DoorWood"}
 # The models' white paint, drawn as the house's dark wood and old metal.
 LEAF_PAINT = {None: ("PAINT_gloss_white", "DoorWood"), "metal": ("white-door", "DoorMetal"),
-              "bookcase": things.MODEL_PAINT["bookcase_full"]}
+              "bookcase": things.MODEL_PAINT["bookcase_full"][0]}
 
 
 def door_object(name, level, axis, line, a, b, opts):
