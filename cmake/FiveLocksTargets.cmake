@@ -1,9 +1,18 @@
 # Helpers shared by every folder's CMakeLists.
 
+# ccache when it is installed, unless the build names a launcher of its own. ccache only caches a
+# file compiled against a precompiled header (below) when told to overlook __DATE__/__TIME__ and
+# the header's macros and timestamps; otherwise every such file would miss.
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(ccache_launcher ${CCACHE_PROGRAM})
+  if(FIVELOCKS_PRECOMPILED_HEADERS)
+    set(ccache_launcher ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+  endif()
+  set(CMAKE_C_COMPILER_LAUNCHER ${ccache_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ccache_launcher})
 endif()
 
 # Our own code builds with every warning on; library headers come in as system headers through
@@ -19,7 +28,56 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   set(fivelocks_not_errors "-Wno-error=restrict")
 endif()
 
+# The library headers nearly every file of ours parses (the standard library, glm, nlohmann/json,
+# and GoogleTest for the tests) are precompiled once per build and reused by every target:
+# fivelocks_precompiled() makes the two donor targets after the dependencies are found, and
+# fivelocks_warnings() below points each target at one of them. The compiler falls back to the
+# plain headers wherever a precompiled one does not fit. On in the development, sanitizer and fuzz
+# presets; off for the release preset and a plain build, which therefore also catch a missing
+# #include. (GCC 12 loses the system-header quiet for its false string-overlap warnings inside
+# precompiled headers, and at -O3 those are many.)
+set(fivelocks_precompiled_headers
+  <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <filesystem>
+  <fstream> <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string>
+  <string_view> <unordered_map> <utility> <variant> <vector>
+  <glm/glm.hpp> <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp>
+  <nlohmann/json.hpp>)
+
+function(fivelocks_precompiled)
+  if(NOT FIVELOCKS_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(empty ${PROJECT_BINARY_DIR}/fivelocks_precompiled.cpp)
+  file(CONFIGURE OUTPUT ${empty} CONTENT "// Builds nothing: only the precompiled headers.\n")
+  add_library(fivelocks_precompiled STATIC ${empty})
+  target_link_libraries(fivelocks_precompiled PRIVATE glm::glm nlohmann_json::nlohmann_json)
+  target_precompile_headers(fivelocks_precompiled PRIVATE ${fivelocks_precompiled_headers})
+  fivelocks_warning_flags(fivelocks_precompiled)
+  if(FIVELOCKS_TESTS)
+    add_library(fivelocks_precompiled_tests STATIC ${empty})
+    target_link_libraries(fivelocks_precompiled_tests PRIVATE glm::glm nlohmann_json::nlohmann_json GTest::gmock)
+    target_precompile_headers(fivelocks_precompiled_tests PRIVATE
+      ${fivelocks_precompiled_headers} <gtest/gtest.h> <gmock/gmock.h>)
+    fivelocks_warning_flags(fivelocks_precompiled_tests)
+  endif()
+endfunction()
+
+# Every target of ours: the warnings, and the precompiled headers (the tests' set for a target
+# that links GoogleTest or the test helpers, so call this after target_link_libraries).
 function(fivelocks_warnings target)
+  fivelocks_warning_flags(${target})
+  if(NOT TARGET fivelocks_precompiled)
+    return()
+  endif()
+  set(donor fivelocks_precompiled)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  if(TARGET fivelocks_precompiled_tests AND libs AND "${libs}" MATCHES "(^|;)(GTest::|fivelocks_testsupport)")
+    set(donor fivelocks_precompiled_tests)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
+endfunction()
+
+function(fivelocks_warning_flags target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
     -Wno-missing-field-initializers

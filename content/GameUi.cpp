@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/Enums.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LookPad.h"
 #include "engine/ui/ModalScope.h"
@@ -573,9 +575,14 @@ void BuildEndScreens(game::UIController& ui, engine::Transform* panels) {
   RectTransform& title = Widget("DeathTitle", &death.transform(), {0.5f, 0.5f}, {0.0f, 260.0f}, {1400.0f, 160.0f});
   title.pivot = {0.5f, 0.5f};
   Words(title, LocalizatedText("Вы мертвы", "You are dead"), {.size = 110, .color = kBlood, .typewriter = true});
-  over->_restartGameButton = TextButton("RestartGameButton", &death.transform(), {0.5f, 0.5f}, {0.0f, 40.0f},
+  // The buttons stack from the top, so a panel without the restart-chapter button leaves no gap.
+  RectTransform& deathButtons = Widget("DeathButtons", &death.transform(), {0.5f, 0.5f}, {0.0f, 95.0f}, {620.0f, 390.0f});
+  deathButtons.pivot = {0.5f, 1.0f};
+  auto* deathStack = deathButtons.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  deathStack->spacing = 30.0f;
+  over->_restartGameButton = TextButton("RestartGameButton", &deathButtons.transform(), {0.5f, 0.5f}, {0.0f, 40.0f},
                                         {620.0f, 110.0f}, LocalizatedText("Начать заново", "Start over"), "restart");
-  over->_restartChapterButtonStump = TextButton("RestartChapterButton", &death.transform(), {0.5f, 0.5f},
+  over->_restartChapterButtonStump = TextButton("RestartChapterButton", &deathButtons.transform(), {0.5f, 0.5f},
                                                 {0.0f, -100.0f}, {620.0f, 110.0f},
                                                 LocalizatedText("Повторить главу", "Retry the chapter"), "restart_chapter");
   // The look of the restart-chapter button: its icon; the glow (its first child) only when ready.
@@ -592,7 +599,7 @@ void BuildEndScreens(game::UIController& ui, engine::Transform* panels) {
                                   {70.0f, 0.0f}, {60.0f, 60.0f});
   Picture(waiting, Art().Icon("wait"), Color{1.0f, 1.0f, 1.0f, 0.8f});
   over->_loadingGo = &waiting.gameObject();
-  over->_backToMenuButton = TextButton("BackToMenuButton", &death.transform(), {0.5f, 0.5f}, {0.0f, -240.0f},
+  over->_backToMenuButton = TextButton("BackToMenuButton", &deathButtons.transform(), {0.5f, 0.5f}, {0.0f, -240.0f},
                                        {620.0f, 110.0f}, LocalizatedText("Главное меню", "Main menu"), "menu");
   over->_bloodAnim = bloodAnim;
   over->_screen = &death.gameObject();
@@ -616,6 +623,10 @@ void BuildEndScreens(game::UIController& ui, engine::Transform* panels) {
   win->_restartNormalButton = level("RestartNormalButton", -460.0f, LocalizatedText("Обычный", "Normal"));
   win->_restartHardButton = level("RestartHardButton", 0.0f, LocalizatedText("Сложный", "Hard"));
   win->_restartInsaneButton = level("RestartInsaneButton", 460.0f, LocalizatedText("Безумный", "Insane"));
+  // After the last lock the way back to the menu stays open (the game screen and its options are gone).
+  engine::Button* toMenu = TextButton("WinMenuButton", &winBack.transform(), {0.5f, 0.5f}, {0.0f, -200.0f},
+                                      {620.0f, 110.0f}, LocalizatedText("Главное меню", "Main menu"), "menu");
+  toMenu->onClick.Subscribe([] { engine::SceneManager::LoadScene(game::NameOf(game::ScenesName::MainMenu)); }, win);
   win->_screen = &winBack.gameObject();
   ui._winScreenUIController = win;
 

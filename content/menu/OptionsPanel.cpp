@@ -2,6 +2,7 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuScenes.h"
 #include "content/menu/Texts.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/ui/menu/ControlsUIController.h"
 #include "game/ui/menu/MoreOptionsUIController.h"
 #include "game/ui/menu/OptionsUIController.h"
@@ -174,10 +175,13 @@ game::OptionsUIController* BuildOptionsPanel(engine::Transform& canvas, const Me
   Follow(reset.label, words::ResetControls());
   controls->_resetBtn = reset.button;
 
-  auto back = TextButton("OptionsBackButton", &panel.transform(), {0.5f, 0.0f}, {-220.0f, 30.0f}, {380.0f, 80.0f},
+  // Back and, in the game, the main menu side by side; alone in the menu, back stands in the middle.
+  engine::RectTransform& buttons = Box("OptionsButtons", &panel.transform(), {0.5f, 0.0f}, {0.0f, 30.0f}, {820.0f, 80.0f});
+  buttons.gameObject().AddComponent<engine::HorizontalLayoutGroup>()->spacing = 60.0f;
+  auto back = TextButton("OptionsBackButton", &buttons.transform(), {0.5f, 0.5f}, {-220.0f, 0.0f}, {380.0f, 80.0f},
                          words::Back(), nullptr, 50, TextAnchor::MiddleCenter);
   controller->_backBtn = back.button;
-  auto toMenu = TextButton("OptionsMainMenuButton", &panel.transform(), {0.5f, 0.0f}, {220.0f, 30.0f}, {380.0f, 80.0f},
+  auto toMenu = TextButton("OptionsMainMenuButton", &buttons.transform(), {0.5f, 0.5f}, {220.0f, 0.0f}, {380.0f, 80.0f},
                            words::MainMenu(), &controller->_mainMenuLocalizated, 50, TextAnchor::MiddleCenter);
   controller->_mainMenuBtn = toMenu.button;
   // The back button's words never change with state: they follow the language by themselves.

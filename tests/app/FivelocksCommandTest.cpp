@@ -398,6 +398,13 @@ fs::path ScriptFile(const char* name) {
   return fs::path(root ? root : ".") / "content" / "scripts" / name;
 }
 
+// A test's name from its script's file name ("menu-ghost.txt" → menu_ghost_txt).
+std::string ScriptTestName(const testing::TestParamInfo<MenuScript>& param) {
+  std::string n;
+  for (char c : std::string(param.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return n;
+}
+
 TEST_P(MenuScripts, PlaysThrough) {
   TempDir dir;
   const MenuScript s = GetParam();
@@ -413,11 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "--set ContinueQuality=Normal --set StoryWatched=0"},
                     MenuScript{"menu-achievement.txt", "--set PrivacyPolicyAccepted=1 --set FearWardUsed=1 --set StoryWatched=0"},
                     MenuScript{"menu-ghost.txt", "--set PrivacyPolicyAccepted=1 --set FearWardUsed=1"}),
-    [](const testing::TestParamInfo<MenuScript>& param) {
-      std::string n;
-      for (char c : std::string(param.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return n;
-    });
+    ScriptTestName);
 
 TEST(MenuScripts, OptionsChangedInOneRunAreStillSetInTheNext) {
   TempDir dir;
@@ -445,13 +448,8 @@ TEST(Walkthroughs, AGhostRunPlaysAllFiveChaptersToTheWinScreen) {
 
 // Normal mode, the Butcher hunting: a run caught in chapter two goes on at chapter two, a run quit
 // in the middle of chapter one goes on at chapter one's start, and a run from a fresh data
-// directory keeps out of his way through the chapters.
-struct Walkthrough {
-  const char* name;
-  const char* settings;
-};
-
-class NormalWalkthroughs : public testing::TestWithParam<Walkthrough> {};
+// directory keeps out of his way through all five chapters to the win screen.
+class NormalWalkthroughs : public testing::TestWithParam<MenuScript> {};
 
 TEST_P(NormalWalkthroughs, PlayToTheirEnd) {
   TempDir dir;
@@ -464,13 +462,9 @@ TEST_P(NormalWalkthroughs, PlayToTheirEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walkthroughs, NormalWalkthroughs,
-    testing::Values(Walkthrough{"chapters-death.txt",
-                                "--set ChapterOne=Done --set ContinueQuality=Normal --set StoryWatched=1"},
-                    Walkthrough{"chapters-quit.txt", ""}, Walkthrough{"chapters-normal.txt", ""}),
-    [](const testing::TestParamInfo<Walkthrough>& param) {
-      std::string n;
-      for (char c : std::string(param.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return n;
-    });
+    testing::Values(MenuScript{"chapters-death.txt",
+                               "--set ChapterOne=Done --set ContinueQuality=Normal --set StoryWatched=1"},
+                    MenuScript{"chapters-quit.txt", ""}, MenuScript{"chapters-normal.txt", ""}),
+    ScriptTestName);
 
 }  // namespace

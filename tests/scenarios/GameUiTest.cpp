@@ -239,6 +239,28 @@ TEST_F(GameUiTest, DyingShowsTheBloodThenThePanelAndTheChapterCanBeRestarted) {
   EXPECT_TRUE(engine::Prefs::HasKey("ShownChaperBtn")) << "restarting the chapter keeps the progress";
 }
 
+// The death panel's buttons stand one under another, with no hole where a hidden one would be.
+TEST_F(GameUiTest, TheDeathPanelsButtonsCloseUpWithoutTheRestartChapterButton) {
+  for (bool chapterButton : {true, false}) {
+    SCOPED_TRACE(chapterButton);
+    if (chapterButton)
+      engine::Prefs::SetString("ShownChaperBtn", "");
+    else
+      engine::Prefs::DeleteKey("ShownChaperBtn");
+    Load();
+    game::PlayerController::Instance()->Death(game::DeathType::Butcher);
+    ASSERT_EQ(Play("wait 2.2\nexpect ui.visible contains DeathPanel\n"), "");
+    auto y = [](const char* name) {
+      return GameObject::Find(name)->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+    };
+    const float step = y("RestartGameButton") - y("BackToMenuButton");
+    EXPECT_FLOAT_EQ(step, chapterButton ? 280.0f : 140.0f);
+    if (chapterButton) {
+      EXPECT_FLOAT_EQ(y("RestartGameButton") - y("RestartChapterButton"), 140.0f);
+    }
+  }
+}
+
 TEST_F(GameUiTest, AFullRestartAfterChapterOneAsksFirstAndNoLeavesThePanel) {
   engine::Prefs::SetString("ChapterOne", "Done");
   Load();
@@ -275,6 +297,20 @@ TEST_F(GameUiTest, TheWinPanelRestartsAtTheChosenLevel) {
     frames 2
     expect settings.Complexity == 1
     expect scenes contains Loading
+  )"),
+            "");
+}
+
+// The game screen and its options are gone behind the win panel: the panel itself leads back to the menu.
+TEST_F(GameUiTest, TheWinPanelLeadsBackToTheMainMenu) {
+  content::RegisterScenes();
+  Load();
+  ui->ShownGameWin();
+  EXPECT_EQ(Play(R"(
+    expect ui.visible contains WinPanel
+    press WinMenuButton
+    frames 3
+    expect scenes contains MainMenu
   )"),
             "");
 }

@@ -398,6 +398,39 @@ namespace {
 
 // The tour of the house (the house without the Butcher, the lamp on the office desk) plays as
 // its script says: the lamp is taken and lit, every room it visits is there, nobody dies.
+// Doors whose open leaf, swung the other way, would shut a way: the kitchen's a pocket by its
+// table, the north passage's the way past it from the workshop, the back stair's top door the
+// stair below. Each opens into the room named, clear of those.
+TEST_F(HouseTest, DoorsThatWouldCloseAWayOpenIntoTheOtherRoom) {
+  Load();
+  struct Case {
+    const char* door;
+    bool alongX;  // the wall runs at x = line (else at z = line)
+    float line;
+    float side;   // +1: the leaf ends on the greater side of the line
+    const char* into;
+  };
+  const Case cases[] = {
+      {"KitchenDoor", true, 32.0f, -1.0f, "the dining room"},
+      {"NorthPassageDoor", false, 14.0f, -1.0f, "the hall"},
+      {"BackStairTopDoor", false, 5.0f, 1.0f, "the corridor"},
+  };
+  for (const Case& c : cases) {
+    game::InvolveDoor* door = Door(c.door);
+    ASSERT_NE(door, nullptr);
+    door->OpenDoor();
+  }
+  Frames(120);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Door(c.door)->IsOpened()) << c.door;
+    engine::Transform* leaf = Named(c.door)->transform().Find("Hinge/Leaf");
+    ASSERT_NE(leaf, nullptr) << c.door;
+    const Vector3 at = leaf->position();
+    const float beyond = ((c.alongX ? at.x : at.z) - c.line) * c.side;
+    EXPECT_GT(beyond, 0.4f) << c.door << " opens into " << c.into;
+  }
+}
+
 TEST_F(HouseTest, TheTourTakesTheLampAndWalksTheRooms) {
   automation::StateProviders::Reset();
   app::RegisterGameStateProviders();

@@ -266,6 +266,16 @@ TEST_F(MenuScenesTest, AKeyIsReboundByPressingItAndKeptForTheNextStart) {
   EXPECT_EQ(engine::InputBindings::ActionFor(engine::BindingDevice::Keyboard, 8), engine::BindableAction::Interact);
 }
 
+// In the menu the options have no main-menu button: their back button stands alone in the middle.
+TEST_F(MenuScenesTest, TheOptionsBackButtonIsCentredWhenItIsAlone) {
+  Start();
+  Press("OptionsButton");
+  Frames(1);
+  EXPECT_FALSE(Shown("OptionsMainMenuButton"));
+  auto* back = Named("OptionsBackButton")->GetComponent<engine::RectTransform>();
+  EXPECT_FLOAT_EQ(back->anchoredPosition.x + back->sizeDelta.x * (0.5f - back->pivot.x), 0.0f);
+}
+
 // The keys that cannot be bound again are listed too; one an action took shows that it no longer opens anything.
 TEST_F(MenuScenesTest, TheControlsPageListsTheItemsAndPauseKeys) {
   Start();

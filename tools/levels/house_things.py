@@ -81,6 +81,7 @@ MATERIALS = {
     "FrostedGlass": {"color": [0.6, 0.65, 0.68, 0.55], "transparent": True, "smoothness": 0.3},
     # What a window shows: the garden at night under a faintly lit sky.
     "NightSky": {"color": [0.01, 0.012, 0.02], "emission": [0.25, 0.3, 0.45], "emissionIntensity": 0.12},
+    "NightGarden": {"color": [0.005, 0.006, 0.006], "emission": [0.2, 0.25, 0.3], "emissionIntensity": 0.025},
     "GlowingBulb": {"color": [1.0, 0.9, 0.7], "emission": [1.0, 0.75, 0.45], "emissionIntensity": 4.0},
     "DeadBulb": {"color": [0.3, 0.28, 0.25]},
     "CandleFlame": {"color": [1.0, 0.8, 0.4], "emission": [1.0, 0.6, 0.2], "emissionIntensity": 5.0},
@@ -498,6 +499,20 @@ def boiler(name, size):
     ]
 
 
+# Models whose white paint would shine out of the dark house: drawn in its old wood instead.
+MODEL_PAINT = {
+    "bookcase_full": [("White_paint", "DoorWood")],
+    "billiard_table": [("Material", "DarkWood")],  # the pockets and the skirt under the rails
+}
+
+
+def model_look(model):
+    look = {"file": f"models/{model}.glb"}
+    if model in MODEL_PAINT:
+        look["replace"] = [{"from": a, "to": b} for a, b in MODEL_PAINT[model]]
+    return look
+
+
 def piece(name, model, x, z, yaw, size, opts, glb_size):
     """A piece of furniture in a room: its collision box and its model, fitted to `size`."""
     y = opts.get("y", 0.0)
@@ -511,7 +526,7 @@ def piece(name, model, x, z, yaw, size, opts, glb_size):
     native = glb_size(model)
     size = size or native
     scale = [size[i] / native[i] if native[i] > 1e-3 else 1.0 for i in range(3)]
-    look = {"file": f"models/{model}.glb"}
+    look = model_look(model)
     if opts.get("decor"):
         return {"name": name, "position": r([x, y, z]), "yaw": yaw, "scale": r(scale), "components": {"Model": dict(look, castShadows=False)}}
     return {"name": name, "position": r([x, y, z]), "yaw": yaw, "components": {
@@ -595,7 +610,7 @@ def hiding_place(row, glb_size):
         if kind == "Table" and model == "billiard_table":
             want[1] = native[1]
         scale = [want[i] / native[i] for i in range(3)]
-        children.append({"name": f"{name}Look", "yaw": yaw, "scale": r(scale), "components": {"Model": {"file": f"models/{model}.glb"}}})
+        children.append({"name": f"{name}Look", "yaw": yaw, "scale": r(scale), "components": {"Model": model_look(model)}})
     elif name == "Piano":
         children += grand_piano()
     elif name == "CryptCoffin":
@@ -743,9 +758,9 @@ def fear_zone(name, x0, x1, z0, z1, y0, y1, statues, level):
                 for i, (sx, sz, yaw) in enumerate(statues)]
     return {"name": name, "position": r(centre), "components": {
         "BoxCollider": {"size": r([x1 - x0, y1 - y0, z1 - z0]), "trigger": True},
-        "FearZone": {"timeToDeath": 3, "voices": {"en": [{"silent": 1.0, "name": "gasp"}], "ru": [{"silent": 1.0, "name": "gasp"}]}},
-        "AudioSource": {"clip": {"silent": 6.0, "name": "whispers"}, "loop": True, "spatialBlend": 1, "maxDistance": 12},
-        "Demon": {"figure": "DemonFigure", "voice": {"silent": 1.5, "name": "demon"}, "hit": "sounds/hit.ogg"},
+        "FearZone": {"timeToDeath": 3, "voices": {lang: [f"voices/{lang}/player_fright_{n}.ogg" for n in (1, 2, 3)] for lang in ("en", "ru")}},
+        "AudioSource": {"clip": "sounds/whispers.ogg", "loop": True, "spatialBlend": 1, "maxDistance": 12},
+        "Demon": {"figure": "DemonFigure", "voice": "sounds/demon_voice.ogg", "hit": "sounds/demon_hit.ogg"},
     }, "children": children}
 
 

@@ -260,7 +260,8 @@ SWING_YAW = {("x", "E"): -90, ("x", "W"): 90, ("z", "S"): 0, ("z", "N"): 180}
 LEAF_MODEL = {None: "models/door_panel.glb", "metal": "models/door.glb", "gate": None, "bookcase": "models/bookcase_full.glb"}
 LEAF_MATERIAL = {None: "DoorWood", "metal": "DoorMetal", "gate": "GateIron", "bookcase": "DoorWood"}
 # The models' white paint, drawn as the house's dark wood and old metal.
-LEAF_PAINT = {None: ("PAINT_gloss_white", "DoorWood"), "metal": ("white-door", "DoorMetal")}
+LEAF_PAINT = {None: ("PAINT_gloss_white", "DoorWood"), "metal": ("white-door", "DoorMetal"),
+              "bookcase": things.MODEL_PAINT["bookcase_full"][0]}
 
 
 def door_object(name, level, axis, line, a, b, opts):
@@ -316,7 +317,32 @@ def window_glass(name, level, axis, line, a, b, opts):
         offset = [0.16 * out, 0, 0] if axis == "x" else [0, 0, 0.16 * out]
         obj["children"].append({"name": name + "Night", "position": r(offset), "components": {
             "MeshRenderer": {"mesh": {"shape": "Box", "size": r(night)}, "material": "NightSky", "castShadows": False}}})
+        garden = night_garden(name, level, axis, out, y, height, width)
+        if garden:
+            obj["children"].append(garden)
     return obj
+
+
+# How high the garden's hedges and trees stand against the sky, seen from each floor (above
+# its floor): a little below the eye downstairs, lower from upstairs. Basement windows look
+# into their light wells.
+GARDEN_TOP = {"G": 1.6, "U": 1.2}
+
+
+def night_garden(name, level, axis, out, y, height, width):
+    """The dark line of the garden against the sky, on a board just inside the sky's."""
+    if level not in GARDEN_TOP:
+        return None
+    bottom = y - (height + 0.4) / 2
+    top = min(plan.LEVEL_Y[level] + GARDEN_TOP[level], y + (height + 0.4) / 2)
+    if top <= bottom + 0.05:
+        return None
+    tall = top - bottom
+    size = [0.02, tall, width + 0.4] if axis == "x" else [width + 0.4, tall, 0.02]
+    centre = (bottom + top) / 2 - y
+    offset = [0.14 * out, centre, 0] if axis == "x" else [0, centre, 0.14 * out]
+    return {"name": name + "Garden", "position": r(offset), "components": {
+        "MeshRenderer": {"mesh": {"shape": "Box", "size": r(size)}, "material": "NightGarden", "castShadows": False}}}
 
 
 # A window's frame: its bars overlap the wall round the hole, the sill stands out into the room.

@@ -33,7 +33,10 @@ inline std::vector<Reference> References() {
 }
 
 inline std::vector<std::uint8_t> Fixture(const std::string& name) {
-  auto bytes = engine::ReadWholeFile(std::string(FIVELOCKS_FIXTURE_DIR) + "/" + name + ".dat");
+  // Joined with append(): GCC 12 reports a false overlap for `std::string&& + "text"` at -O2.
+  std::string path(FIVELOCKS_FIXTURE_DIR);
+  path.append("/").append(name).append(".dat");
+  auto bytes = engine::ReadWholeFile(path);
   return bytes ? *bytes : std::vector<std::uint8_t>{};
 }
 

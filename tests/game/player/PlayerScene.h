@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "content/PlayerRig.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -34,6 +36,7 @@
 #include "game/player/PlayerInteraction.h"
 #include "game/player/PlayerRotate.h"
 #include "game/ui/EffectUIController.h"
+#include "game/world/InvolveDoor.h"
 #include "game/ui/GameScreenUIController.h"
 #include "game/ui/SensitivityController.h"
 #include "game/progress/Keys.h"
@@ -59,6 +62,16 @@ inline std::shared_ptr<const engine::Sprite> NamedSprite(const std::string& name
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = name;
   return sprite;
+}
+
+// Makes `go` a door whose leaf (its "Hinge" child) swings 90 degrees in `swingSeconds`.
+inline game::InvolveDoor* HingedDoor(GameObject* go, float swingSeconds = 0.2f) {
+  GameObject::Create("Hinge", &go->transform());
+  auto clip = std::make_shared<engine::AnimationClip>("Swing", swingSeconds);
+  clip->AddEulerKey("Hinge", 0.0f, {0.0f, 0.0f, 0.0f});
+  clip->AddEulerKey("Hinge", swingSeconds, {0.0f, 90.0f, 0.0f});
+  go->AddComponent<engine::Animation>(clip);
+  return go->AddComponent<game::InvolveDoor>();
 }
 
 struct Rig {
@@ -136,6 +149,9 @@ class PlayerSceneTest : public testing_support::GameSceneTest {
     Frames(1);  // built, woken and started
     rig.enemy->Deactivate();
   }
+
+  // Runs the frames of `seconds` of game time, and one more.
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 1); }
 
   // Holds the movement stick at `stick` for `frames` frames.
   void Stick(const engine::Vector2& stick, int frames) {

@@ -62,12 +62,7 @@ game::PickUpComponent* Item(const std::string& name, game::ItemType type = game:
 game::InvolveDoor* Door(const std::string& name) {
   GameObject* go = GameObject::Create(name);
   go->transform().SetPosition({-30.0f, 1.0f, -30.0f});
-  GameObject::Create("Hinge", &go->transform());
-  auto clip = std::make_shared<engine::AnimationClip>("Swing", 0.2f);
-  clip->AddEulerKey("Hinge", 0.0f, {0.0f, 0.0f, 0.0f});
-  clip->AddEulerKey("Hinge", 0.2f, {0.0f, 90.0f, 0.0f});
-  go->AddComponent<engine::Animation>(clip);
-  return go->AddComponent<game::InvolveDoor>();
+  return player_test::HingedDoor(go);
 }
 
 template <class T>
@@ -139,7 +134,6 @@ class ChaptersTest : public player_test::PlayerSceneTest {
     const auto items = rig.ui->InventoryItems();
     return std::find(items.begin(), items.end(), pickUp->GetItem()) != items.end();
   }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 1); }
   // A fresh scene and fresh stored settings for one more round of a table.
   void Fresh() {
     engine::Prefs::DeleteAll();

@@ -27,6 +27,8 @@
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioTriggers.h"
 #include "game/player/PlayerAudioController.h"
+#include "game/player/PlayerCutScene.h"
+#include "game/quests/GameActions.h"
 #include "game/scares/Ghost.h"
 #include "game/scares/GhostSceneController.h"
 #include "game/scares/Tarakan.h"
@@ -55,7 +57,6 @@ class ScaresTest : public player_test::PlayerSceneTest {
     PlayerSceneTest::SetUp();
     engine::Prefs::DeleteAll();
   }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 1); }
 
   // A trigger volume two metres wide standing on the floor at `at`.
   static GameObject* Volume(const std::string& name, const Vector3& at) {
@@ -254,12 +255,7 @@ TEST_F(ScaresTest, OnlyThePlayerStartsAGhostScene) {
 game::InvolveDoor* SlamDoor(const Vector3& at) {
   GameObject* go = GameObject::Create("SlamDoor");
   go->transform().SetPosition(at);
-  GameObject::Create("Hinge", &go->transform());
-  auto clip = std::make_shared<engine::AnimationClip>("Swing", 1.0f);
-  clip->AddEulerKey("Hinge", 0.0f, {0.0f, 0.0f, 0.0f});
-  clip->AddEulerKey("Hinge", 1.0f, {0.0f, 90.0f, 0.0f});
-  go->AddComponent<engine::Animation>(clip);
-  return go->AddComponent<game::InvolveDoor>();
+  return player_test::HingedDoor(go, 1.0f);
 }
 
 struct SlamCase {
@@ -406,6 +402,37 @@ TEST_F(MusicTriggerTest, AGlobalThemeSwitchesOnOneCrossingAndBackOnTheNext) {
   Enter({6.0f, 1.0f, 0.0f});
   EXPECT_EQ(Playing(), "house");
   EXPECT_EQ(rig.audio->CurrentGameMusic(), defaultMusic);
+}
+
+TEST_F(MusicTriggerTest, TheFinaleThemeStartsAsTheFallingBodyPassesThroughItsVolume) {
+  Build();
+  game::GameActions* actions = nullptr;
+  Restart();
+  Load([&] {
+    theme = engine::AudioClip::Silent("finale", 30.0f);
+    auto* global = Volume("FinaleMusic", {0.0f, 3.0f, 6.0f})->AddComponent<game::GlobalMusicTrigger>();
+    global->_music = theme;
+    actions = GameObject::Create("GameActions")->AddComponent<game::GameActions>();
+    auto* clips = rig.player->AddComponent<game::PlayerCutScene>();
+    clips->_camera = engine::Ref<engine::Transform>(&rig.camera->transform());
+    game::CutSceneClip fall;
+    fall.trigger = "Fall";
+    fall.fromCurrentPose = true;
+    // Over the rail at 4 m, down through the volume, onto the floor 6 m ahead.
+    fall.keys = {{0.5f, {0.0f, 5.0f, 3.0f}, 0.0f, 0.0f, ""},
+                 {1.0f, {0.0f, 3.0f, 6.0f}, 0.0f, 0.0f, ""},
+                 {1.5f, {0.0f, 1.0f, 9.0f}, 0.0f, 0.0f, "FallFromBalkonyEnd"}};
+    clips->_clips = {fall};
+  });
+  defaultMusic = engine::AudioClip::Silent("house", 30.0f);
+  rig.audio->_gameDefauldMusic = defaultMusic;
+  rig.audio->ResetGameMusic();
+  actions->FallFromBalkonyGameAction();
+  ASSERT_EQ(actions->CutScene(), "Fall");
+  Seconds(1.6f);
+  EXPECT_EQ(actions->CutScene(), "");
+  EXPECT_EQ(rig.audio->CurrentGameMusic(), theme) << "the body in the animation's hands still meets the volume";
+  EXPECT_EQ(Playing(), "finale");
 }
 
 // The cockroach and the wandering point -----------------------------------------------------------

@@ -40,12 +40,7 @@ game::PickUpComponent* Thing(const std::string& name, const Vector3& at) {
 
 game::InvolveDoor* Door(const std::string& name, const Vector3& at) {
   GameObject* go = Box(name, at, {0.2f, 1.8f, 1.0f});
-  GameObject::Create("Hinge", &go->transform());
-  auto clip = std::make_shared<engine::AnimationClip>("Swing", 0.2f);
-  clip->AddEulerKey("Hinge", 0.0f, {0.0f, 0.0f, 0.0f});
-  clip->AddEulerKey("Hinge", 0.2f, {0.0f, 90.0f, 0.0f});
-  go->AddComponent<engine::Animation>(clip);
-  return go->AddComponent<game::InvolveDoor>();
+  return player_test::HingedDoor(go);
 }
 
 game::HideComponent* Bed(const Vector3& at) {
@@ -65,7 +60,6 @@ class TutorialTest : public player_test::PlayerSceneTest {
     PlayerSceneTest::SetUp();
     engine::Prefs::DeleteAll();
   }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 1); }
 
   // Around the player: a key ahead, another to the right, a cupboard door to the left, the office
   // door behind, a bed ahead and to the right; nothing ahead and to the left.
