@@ -183,7 +183,8 @@ void ChapterFive::OnEventTriggerEnter(EventTrigger* eventTrigger) {
     engine::Log::Info("HitTrap");
     _inTrap = true;
     if (auto* enemy = Enemy()) enemy->HitTrap();
-    _goldenSymbol.Activate();
+    // The trap can catch the Butcher again later: a symbol already taken must not lie there twice.
+    if (!_goldenSymbol.PickUped()) _goldenSymbol.Activate();
     Later(*this, _enemyInTrapTime, [this] {
       _trapEvent.Init();
       if (auto* enemy = Enemy()) enemy->LeaveTrap();
