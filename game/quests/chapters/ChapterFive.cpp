@@ -113,6 +113,8 @@ void ChapterFive::OnPickUp(PickUpComponent* pickUp) {
   _goldenSymbol.OnPickUp(pickUp, [this] {
     if (InvolveComponent* window = _windowFall.get()) window->gameObject().SetActive(true);
     DeleteTaskText(Task(0));
+    // With the glass already broken, the symbol is the last of the two: the trap's line goes now.
+    GlassAndTrapCheck();
     GlassAndSymbolCheck();
   });
   _fireExtinguisher.OnPickUp(pickUp, [this] {

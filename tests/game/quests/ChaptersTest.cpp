@@ -673,8 +673,8 @@ TEST_F(ChapterFiveTest, TheGlassAndTheSymbolNameTheWindowOnlyTogether) {
       Take(golden);
       EXPECT_FALSE(HasTask("T7"));
       chapter->OnInvolve(glass);
-      EXPECT_FALSE(HasTask("T6")) << "the glass checks both";
     }
+    EXPECT_FALSE(HasTask("T6")) << "the trap is done with once both are";
     EXPECT_TRUE(HasTask("T7"));
     EXPECT_FALSE(HasTask("T0"));
   }
