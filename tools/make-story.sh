@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the story told before the first new game: assets/video/story_en.webm and story_ru.webm
-# (VP9 picture, Opus narration), and the video player's test clip, tests/engine/video/data/tiny.webm.
+# (VP9 picture, Opus narration), the main menu's backdrop assets/ui/menu_backdrop.jpg, and the video player's test clip, tests/engine/video/data/tiny.webm.
 #
 # The pictures are stills rendered by the game itself (its own renderer, off screen), moved by
 # slow pans and zooms; the narration is espeak-ng through sox, with the lines as captions in the
@@ -226,6 +226,14 @@ fade=t=in:st=0:d=0.6,fade=t=out:st=$fadeOut:d=0.6[v$i];"
   mkdir -p "$work/out/assets/video"
   tell en "${lines_en[@]}"
   tell ru "${lines_ru[@]}"
+
+  # The main menu's backdrop: the house on its hill in the rain, without words.
+  mkdir -p "$work/out/assets/ui"
+  ffmpeg -v error -y -i "$stills/outside.png" -filter_complex "[0:v]scale=1280:720,format=yuv420p[p];\
+color=c=black:s=1280x720:d=1,format=yuv420p,noise=c0s=100:c0f=t:all_seed=7,\
+lutyuv=y='if(gt(val,132),235,16)':u=128:v=128,avgblur=sizeX=1:sizeY=6[r];\
+[p][r]blend=c0_mode=screen:c0_opacity=0.35:c1_mode=normal:c2_mode=normal" \
+    -frames:v 1 -q:v 3 "${exact[@]}" "$work/out/assets/ui/menu_backdrop.jpg"
 fi
 
 # ---- into place, or compared ------------------------------------------------------------------

@@ -159,7 +159,7 @@ engine::Button* PopupButton(const char* name, engine::RectTransform& panel, floa
 void BuildMainMenu(engine::GameObject& canvasObject, const MenuSceneOptions& options) {
   engine::Canvas* canvas = MenuCanvas(canvasObject, 0);
   engine::Transform* root = &canvas->transform();
-  engine::Image* backdrop = Vignette(Fill("Backdrop", root));
+  engine::Image* backdrop = Backdrop(Fill("Backdrop", root));
 
   engine::RectTransform& menu = Fill("MainMenu", root);
   // The menu itself is the bottom panel the keys move over.

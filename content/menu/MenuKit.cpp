@@ -123,6 +123,38 @@ engine::Image* Vignette(engine::RectTransform& rect) {
   return image;
 }
 
+// Black on the left, where the menu's words stand, thinning to a veil on the right; darker at the
+// top and bottom edges.
+std::shared_ptr<const engine::Sprite> BackdropShadeSprite() {
+  static const auto sprite = [] {
+    constexpr int n = 64;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(n * n * 4));
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / n;
+        const float v = (static_cast<float>(y) + 0.5f) / n;
+        const float side = 1.0f - std::clamp((u - 0.15f) / 0.6f, 0.0f, 1.0f);
+        const float edge = std::max(0.0f, std::abs(v - 0.5f) * 2.0f - 0.6f) / 0.4f;
+        const float dark = std::clamp(0.3f + 0.62f * side * side * (3.0f - 2.0f * side) + 0.4f * edge, 0.0f, 0.95f);
+        auto* p = &rgba[static_cast<std::size_t>((y * n + x) * 4)];
+        p[0] = 8;
+        p[1] = 6;
+        p[2] = 7;
+        p[3] = static_cast<std::uint8_t>(255.0f * dark);
+      }
+    return engine::Sprite::Create("MenuBackdropShade", engine::Texture::FromPixels(n, n, std::move(rgba)));
+  }();
+  return sprite;
+}
+
+engine::Image* Backdrop(engine::RectTransform& rect) {
+  auto* image = rect.gameObject().AddComponent<engine::Image>();
+  image->sprite = engine::Sprite::Create("MenuBackdrop", engine::Texture::FromFile("ui/menu_backdrop.jpg", 1280, 720));
+  engine::RectTransform& shade = Fill("Shade", &rect.transform());
+  shade.gameObject().AddComponent<engine::Image>()->sprite = BackdropShadeSprite();
+  return image;
+}
+
 engine::Image* Frame(engine::RectTransform& rect) {
   auto* image = rect.gameObject().AddComponent<engine::Image>();
   image->sprite = FrameSprite();

@@ -50,6 +50,9 @@ engine::RectTransform& Fill(const std::string& name, engine::Transform* parent);
 engine::Image* Solid(engine::RectTransform& rect, engine::Color color);
 // The darkened picture behind the menus: black towards the edges, a little light in the middle.
 engine::Image* Vignette(engine::RectTransform& rect);
+// The main menu's picture: the house on its hill at night (assets/ui/menu_backdrop.jpg, made with the
+// story by tools/make-story.sh), shaded where the menu stands.
+engine::Image* Backdrop(engine::RectTransform& rect);
 // A framed panel: dark fill with a thin light edge (nine-sliced).
 engine::Image* Frame(engine::RectTransform& rect);
 
