@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/Enums.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LookPad.h"
 #include "engine/ui/ModalScope.h"
@@ -621,6 +623,10 @@ void BuildEndScreens(game::UIController& ui, engine::Transform* panels) {
   win->_restartNormalButton = level("RestartNormalButton", -460.0f, LocalizatedText("Обычный", "Normal"));
   win->_restartHardButton = level("RestartHardButton", 0.0f, LocalizatedText("Сложный", "Hard"));
   win->_restartInsaneButton = level("RestartInsaneButton", 460.0f, LocalizatedText("Безумный", "Insane"));
+  // After the last lock the way back to the menu stays open (the game screen and its options are gone).
+  engine::Button* toMenu = TextButton("WinMenuButton", &winBack.transform(), {0.5f, 0.5f}, {0.0f, -200.0f},
+                                      {620.0f, 110.0f}, LocalizatedText("Главное меню", "Main menu"), "menu");
+  toMenu->onClick.Subscribe([] { engine::SceneManager::LoadScene(game::NameOf(game::ScenesName::MainMenu)); }, win);
   win->_screen = &winBack.gameObject();
   ui._winScreenUIController = win;
 

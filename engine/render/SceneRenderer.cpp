@@ -40,8 +40,9 @@ struct SceneRenderer::LitProgram {
   int spotOn, spotPosRange, spotDir, spotColor, spotCos, shadowOn, shadowMatrix, shadowMap, shadowTexel;
   int dirOn, dirDir, dirColor, fogMode, fogColor, fogParams;
   std::uint64_t frame = 0;  // the frame whose uniforms it holds
-  LitProgram(bool skinned, int pointLights)
-      : gl(shaders::LitVertex(skinned).c_str(), shaders::LitFragment(pointLights).c_str(), skinned ? "lit (skinned)" : "lit") {
+  LitProgram(bool skinned, int pointLights, int surface)
+      : gl(shaders::LitVertex(skinned).c_str(), shaders::LitFragment(pointLights, surface).c_str(),
+           skinned ? "lit (skinned)" : "lit") {
     auto u = [&](const char* name) { return Location(gl, name); };
     model = u("uModel"), normalMatrix = u("uNormalMatrix"), viewProj = u("uViewProj"), bones = u("uBones");
     color = u("uColor"), texture = u("uTexture"), textured = u("uTextured"), normalMap = u("uNormalMap"), normalMapOn = u("uNormalMapOn");
@@ -103,8 +104,8 @@ SceneRenderer::SceneRenderer()
       particles_(std::make_unique<ParticleRenderer>()) {
   // The programs for any number of lights are made at once, so a failure shows at the start;
   // the unrolled ones as they are needed.
-  lit_[0][kGenericLit] = std::make_unique<LitProgram>(false, -1);
-  lit_[1][kGenericLit] = std::make_unique<LitProgram>(true, -1);
+  lit_[0][kFallbackLit] = std::make_unique<LitProgram>(false, -1, shaders::kAnySurface);
+  lit_[1][kFallbackLit] = std::make_unique<LitProgram>(true, -1, shaders::kAnySurface);
   glGenVertexArrays(1, &fullscreenVao_);
   glGenQueries(kTimers, timers_);
 }
@@ -122,7 +123,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::ok() const {
-  return lit_[0][kGenericLit]->gl.ok() && lit_[1][kGenericLit]->gl.ok() && depth_->gl.ok() && depthSkinned_->gl.ok() && outline_->gl.ok() &&
+  return lit_[0][kFallbackLit]->gl.ok() && lit_[1][kFallbackLit]->gl.ok() && depth_->gl.ok() && depthSkinned_->gl.ok() && outline_->gl.ok() &&
          outlineSkinned_->gl.ok() && post_->gl.ok() &&
          particles_->ok();
 }
@@ -236,10 +237,11 @@ void SceneRenderer::DrawShadowMap() {
 SceneRenderer::LitProgram& SceneRenderer::Lit(bool skinned, int variant) {
   auto& slot = lit_[skinned ? 1 : 0][variant];
   if (!slot) {
-    slot = std::make_unique<LitProgram>(skinned, variant == kGenericLit ? -1 : variant);
+    const int points = variant % kPointVariants;
+    slot = std::make_unique<LitProgram>(skinned, points == kGenericLit ? -1 : points, variant / kPointVariants);
     if (!slot->gl.ok()) slot.reset();
   }
-  LitProgram& p = slot ? *slot : *lit_[skinned ? 1 : 0][kGenericLit];
+  LitProgram& p = slot ? *slot : *lit_[skinned ? 1 : 0][kFallbackLit];
   if (p.frame != frame_) SetFrameUniforms(p);
   return p;
 }
@@ -432,13 +434,16 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
       int points = 0;
       for (std::uint32_t i = 0; i < o.lightCount; ++i)
         points += view_.lights[view_.lightLists[o.firstLight + i]].cosOuter < -1.0f ? 1 : 0;
-      const int variant = points <= shaders::kUnrolledPointLights ? points : kGenericLit;
+      const int pointVariant = points <= shaders::kUnrolledPointLights ? points : kGenericLit;
       // A still renderer may layer several materials over its mesh; a skin has one.
       const SharedMaterial* materials = o.renderer ? o.renderer->sharedMaterials().data() : &o.skin->sharedMaterial();
       const std::size_t materialCount = o.renderer ? o.renderer->sharedMaterials().size() : 1;
       for (std::size_t k = 0; k < materialCount; ++k) {
         const SharedMaterial& mat = materials[k];
         if (!mat) continue;
+        const int surface = (mat->texturePath().empty() ? 0 : shaders::kSurfacePicture) |
+                            (mat->normalMapPath().empty() ? 0 : shaders::kSurfaceNormalMap);
+        const int variant = LitVariant(pointVariant, surface);
         if (mat->GetColor(kOutlineColor).a > 0.0f) outlined_.push_back({&o, mat.get(), 0.0f, skinned, variant});
         if (mat->transparent()) {
           if (mat->alpha() <= 0.0f) continue;

@@ -15,6 +15,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/RenderScale.h"
+#include "engine/render/SceneShaders.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -74,16 +75,21 @@ class SceneRenderer {
     const Material* material;
     float order;
     bool skinned;
-    int variant;  // which lit program: its number of point lights, or kGenericLit
+    int variant;  // which lit program: LitVariant(point lights, surface), or kFallbackLit
   };
+  // Lit programs by number of point lights (0..4 unrolled, kGenericLit for up to eight) and by
+  // surface; kFallbackLit takes any of them, for when a program will not build.
   static constexpr int kGenericLit = 5;
+  static constexpr int kPointVariants = kGenericLit + 1;
+  static constexpr int kFallbackLit = kPointVariants * shaders::kSurfaces;
+  static constexpr int LitVariant(int points, int surface) { return surface * kPointVariants + points; }
 
   void EnsureTarget(int width, int height);
   void EnsureShadowMap();
   void DrawShadowMap();
-  // The lit program for a skinned or still mesh with that many point lights, made when first
-  // needed, with this frame's uniforms set.
-  LitProgram& Lit(bool skinned, int pointLights);
+  // The lit program for a skinned or still mesh of that variant, made when first needed, with
+  // this frame's uniforms set.
+  LitProgram& Lit(bool skinned, int variant);
   void SetFrameUniforms(LitProgram& p);
   void DrawLit(const DrawItem& item, LitProgram*& current, const Material*& bound);
   // Places the object: its model matrix, or its bone palette. False when there is nothing to draw.
@@ -91,7 +97,7 @@ class SceneRenderer {
   void StartTimer();
   void EndTimer();
 
-  std::unique_ptr<LitProgram> lit_[2][kGenericLit + 1];
+  std::unique_ptr<LitProgram> lit_[2][kFallbackLit + 1];
   std::unique_ptr<DepthProgram> depth_, depthSkinned_;
   std::unique_ptr<OutlineProgram> outline_, outlineSkinned_;
   std::unique_ptr<PostProgram> post_;

@@ -55,9 +55,13 @@ void main() {
 )";
 }
 
-std::string LitFragment(int pointLights) {
+std::string LitFragment(int pointLights, int surface) {
   const std::string count = pointLights >= 0 ? std::to_string(pointLights) : std::string("uPointCount");
-  return Header(false) + "#define POINT_LIGHTS " + count + "\n" + R"(
+  std::string fixed;
+  if (surface != kAnySurface)
+    fixed = std::string("#define SURFACE_FIXED\n#define PICTURE ") + ((surface & kSurfacePicture) ? "true" : "false") +
+            "\n#define NORMAL_MAP " + ((surface & kSurfaceNormalMap) ? "true" : "false") + "\n";
+  return Header(false) + fixed + "#define POINT_LIGHTS " + count + "\n" + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -152,14 +156,20 @@ float lampShadow(vec3 world, vec3 n) {
 }
 
 void main() {
+#ifdef SURFACE_FIXED
+  // Plain colours get the grime; pictures bring their own wear.
+  const bool picture = PICTURE, grime = !PICTURE, normalMapped = NORMAL_MAP;
+#else
+  bool picture = uTextured == 1, grime = uGrime == 1, normalMapped = uNormalMapOn == 1;
+#endif
   vec2 uv = vUv * uTextureScale;
-  vec4 base = uTextured == 1 ? uColor * texture(uTexture, uv) : uColor;
+  vec4 base = picture ? uColor * texture(uTexture, uv) : uColor;
   vec3 albedo = base.rgb;
-  if (uGrime == 1) albedo *= mix(0.82, 1.06, noise(vWorld * 3.1));
+  if (grime) albedo *= mix(0.82, 1.06, noise(vWorld * 3.1));
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 geometric = n;
-  if (uNormalMapOn == 1) {
+  if (normalMapped) {
     // Green points to the top of the picture, where v shrinks.
     vec3 t = normalize(vTangent.xyz - n * dot(n, vTangent.xyz));
     vec3 b = cross(n, t) * (vTangent.w < 0.0 ? -1.0 : 1.0);

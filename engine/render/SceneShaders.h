@@ -18,7 +18,11 @@ std::string LitVertex(bool skinned);
 // The lit surface with exactly `pointLights` point lights (their loop unrolled, which software
 // rasterisers run far faster), or with any number up to kLightsPerDraw when it is negative.
 inline constexpr int kUnrolledPointLights = 4;
-std::string LitFragment(int pointLights);
+// What a material's surface is made of, fixed in the program so the rest is not run at all: a
+// picture (else the procedural grime on a plain colour) and a normal map. kAnySurface leaves both
+// to uniforms.
+enum Surface : int { kSurfacePicture = 1, kSurfaceNormalMap = 2, kSurfaces = 4, kAnySurface = -1 };
+std::string LitFragment(int pointLights, int surface = kAnySurface);
 std::string DepthVertex(bool skinned);
 std::string DepthFragment();
 std::string OutlineVertex(bool skinned);

@@ -301,6 +301,20 @@ TEST_F(GameUiTest, TheWinPanelRestartsAtTheChosenLevel) {
             "");
 }
 
+// The game screen and its options are gone behind the win panel: the panel itself leads back to the menu.
+TEST_F(GameUiTest, TheWinPanelLeadsBackToTheMainMenu) {
+  content::RegisterScenes();
+  Load();
+  ui->ShownGameWin();
+  EXPECT_EQ(Play(R"(
+    expect ui.visible contains WinPanel
+    press WinMenuButton
+    frames 3
+    expect scenes contains MainMenu
+  )"),
+            "");
+}
+
 TEST_F(GameUiTest, TheFearWardStunsTheButcherForFiveSecondsOfGameTime) {
   Load();
   game::PlayerData::Instance()->SetFearWardCount(1);

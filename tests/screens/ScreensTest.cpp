@@ -236,7 +236,7 @@ TEST_F(ScreensTest, NothingIsCutOffAtAnyWindowSize) {
   const char* inside[] = {"InteractButton", "LampButton", "FearWardButton", "JournalButton", "OptionsButton",
                           "MoveStick", "NoiseIndicator", "Inventory", "InventoryPrompt", "SubtitleBar", "TaskListSheet", "NoteSheet",
                           "BookSpread", "PauseSheet", "FearWardSheet", "ExitSheet", "ItemDescriptionSheet",
-                          "RestartGameButton", "BackToMenuButton", "RestartInsaneButton", "RestartNormalButton"};
+                          "RestartGameButton", "BackToMenuButton", "RestartInsaneButton", "RestartNormalButton", "WinMenuButton"};
   for (Size s : kSizes) {
     SetSize(s);
     for (const char* name : inside) {
