@@ -63,7 +63,9 @@ function(fivelocks_precompiled)
 endfunction()
 
 # Every target of ours: the warnings, and the precompiled headers (the tests' set for a target
-# that links GoogleTest or the test helpers, so call this after target_link_libraries).
+# that links GoogleTest or the test helpers, so call this after target_link_libraries). A target
+# compiled with code-generation flags of its own (-fPIC, another -O) cannot use the shared header
+# (-Winvalid-pch fails the build): give it the property DISABLE_PRECOMPILE_HEADERS ON.
 function(fivelocks_warnings target)
   fivelocks_warning_flags(${target})
   if(NOT TARGET fivelocks_precompiled)

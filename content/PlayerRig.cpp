@@ -144,8 +144,8 @@ void Arm(GameObject* hand, const Vector3& fist, const Vector3& elbow) {
 // The kerosene lantern the player carries: the house's camping lantern model, held by its bail,
 // its glass glowing warm. Without the model file (tests without assets) a brass can and a flame.
 void LanternBody(GameObject* lamp, const std::filesystem::path& assets) {
-  auto glass = engine::Material::Create("LampGlass", {1.0f, 0.8f, 0.5f, 1.0f});
-  glass->SetEmission({1.0f, 0.62f, 0.28f}, 1.2f);
+  auto glass = engine::Material::Create("LampGlass", {0.9f, 0.62f, 0.32f, 1.0f});
+  glass->SetEmission({1.0f, 0.55f, 0.2f}, 0.8f);
   auto flameColour = engine::Material::Create("LampFlame", {1.0f, 0.85f, 0.55f, 1.0f});
   flameColour->SetEmission({1.0f, 0.8f, 0.45f}, 2.5f);
   engine::SharedModel model;

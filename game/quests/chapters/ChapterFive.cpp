@@ -113,6 +113,8 @@ void ChapterFive::OnPickUp(PickUpComponent* pickUp) {
   _goldenSymbol.OnPickUp(pickUp, [this] {
     if (InvolveComponent* window = _windowFall.get()) window->gameObject().SetActive(true);
     DeleteTaskText(Task(0));
+    // With the glass already broken, the symbol is the last of the two: the trap's line goes now.
+    GlassAndTrapCheck();
     GlassAndSymbolCheck();
   });
   _fireExtinguisher.OnPickUp(pickUp, [this] {
@@ -183,7 +185,8 @@ void ChapterFive::OnEventTriggerEnter(EventTrigger* eventTrigger) {
     engine::Log::Info("HitTrap");
     _inTrap = true;
     if (auto* enemy = Enemy()) enemy->HitTrap();
-    _goldenSymbol.Activate();
+    // The trap can catch the Butcher again later: a symbol already taken must not lie there twice.
+    if (!_goldenSymbol.PickUped()) _goldenSymbol.Activate();
     Later(*this, _enemyInTrapTime, [this] {
       _trapEvent.Init();
       if (auto* enemy = Enemy()) enemy->LeaveTrap();

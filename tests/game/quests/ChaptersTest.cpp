@@ -644,6 +644,20 @@ TEST_F(ChapterFiveTest, TheTrapCatchesOnceAtATimeAndShowsTheGoldenSymbol) {
   EXPECT_FALSE(trapVolume->gameObject().activeSelf()) << "the trap sleeps until it is set again";
 }
 
+TEST_F(ChapterFiveTest, ASecondCatchDoesNotShowTheTakenSymbolAgain) {
+  Build();
+  Take(trap);
+  chapter->OnInvolve(spot);
+  chapter->OnEventTriggerEnter(trapVolume);
+  Take(golden);
+  golden->gameObject().SetActive(false);  // as the pick-up hides itself
+  Seconds(1.2f);
+  chapter->OnInvolve(spot);
+  chapter->OnEventTriggerEnter(trapVolume);
+  EXPECT_TRUE(chapter->InTrap());
+  EXPECT_FALSE(golden->gameObject().activeSelf());
+}
+
 TEST_F(ChapterFiveTest, TheGlassAndTheSymbolNameTheWindowOnlyTogether) {
   for (bool glassFirst : {true, false}) {
     SCOPED_TRACE(glassFirst ? "glass first" : "symbol first");
@@ -659,8 +673,8 @@ TEST_F(ChapterFiveTest, TheGlassAndTheSymbolNameTheWindowOnlyTogether) {
       Take(golden);
       EXPECT_FALSE(HasTask("T7"));
       chapter->OnInvolve(glass);
-      EXPECT_FALSE(HasTask("T6")) << "the glass checks both";
     }
+    EXPECT_FALSE(HasTask("T6")) << "the trap is done with once both are";
     EXPECT_TRUE(HasTask("T7"));
     EXPECT_FALSE(HasTask("T0"));
   }
