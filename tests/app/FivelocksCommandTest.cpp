@@ -390,6 +390,8 @@ struct MenuScript {
   const char* name;
   const char* settings;  // --set options that make the situation the script starts in
 };
+// Named by its script, so the tests' names stay the same from build to build.
+void PrintTo(const MenuScript& script, std::ostream* os) { *os << script.name; }
 
 class MenuScripts : public testing::TestWithParam<MenuScript> {};
 
