@@ -468,12 +468,12 @@ void BuildVisibility(GameObject& room, const RoomSpec& r) {
 
 }  // namespace
 
-void BuildRoom(GameObject& room, const RoomSpec& spec) {
-  BuildFloor(room, spec);
-  BuildCeiling(room, spec);
-  BuildWalls(room, spec);
-  BuildStairs(room, spec);
-  BuildVisibility(room, spec);
+void BuildRoom(GameObject& room, const RoomSpec& layout) {
+  BuildFloor(room, layout);
+  BuildCeiling(room, layout);
+  BuildWalls(room, layout);
+  BuildStairs(room, layout);
+  BuildVisibility(room, layout);
 }
 
 }  // namespace content

@@ -65,6 +65,6 @@ struct RoomSpec {
 std::vector<std::pair<std::string, std::string>> CheckRoom(const RoomSpec& room);
 
 // Builds the room's parts under `room`.
-void BuildRoom(engine::GameObject& room, const RoomSpec& spec);
+void BuildRoom(engine::GameObject& room, const RoomSpec& layout);
 
 }  // namespace content
