@@ -170,7 +170,6 @@ void LanternBody(GameObject* lamp, const std::filesystem::path& assets) {
     Visual(lamp, engine::Mesh::Cylinder(0.04f, 0.13f, 12), brass);
   }
   GameObject* flame = GameObject::Create("LampGlow", &lamp->transform());
-  flame->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
   flame->transform().SetLocalScale({0.6f, 1.0f, 0.6f});
   Visual(flame, engine::Mesh::Sphere(0.02f, 6, 10), flameColour);
 }

@@ -12,9 +12,11 @@ The same inputs give the same file, byte for byte (a fixed seed, the models read
 
 import json
 import random
-import struct
 import sys
 from pathlib import Path
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the script
+from glb_extent import glb_extent  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 MODELS = ROOT / "assets" / "models"
@@ -43,18 +45,8 @@ FURNITURE_MODELS = (
 
 
 def glb_bounds(path):
-    """(width x, height y, depth z) of a .glb's meshes, from its accessors' bounds."""
-    data = path.read_bytes()
-    length = struct.unpack("<I", data[12:16])[0]
-    doc = json.loads(data[20:20 + length])
-    lo, hi = [1e9] * 3, [-1e9] * 3
-    for mesh in doc["meshes"]:
-        for prim in mesh["primitives"]:
-            acc = doc["accessors"][prim["attributes"]["POSITION"]]
-            for i in range(3):
-                lo[i] = min(lo[i], acc["min"][i])
-                hi[i] = max(hi[i], acc["max"][i])
-    return [round(hi[i] - lo[i], 3) for i in range(3)]
+    """(width x, height y, depth z) of a .glb's meshes, to the millimetre."""
+    return [round(v, 3) for v in glb_extent(path)]
 
 
 def models():
@@ -122,23 +114,23 @@ def room(storey, col, row, rng, pieces, lamps_left):
         open_edges.append(0)
     if col > 0:
         open_edges.append(3)
-    spec = {"outline": outline, "height": HEIGHT, "wallThickness": WALL, "floor": "Floorboards", "wall": "WallpaperDamask",
+    layout = {"outline": outline, "height": HEIGHT, "wallThickness": WALL, "floor": "Floorboards", "wall": "WallpaperDamask",
             "ceiling": "Plaster", "skirting": "WoodPlanks", "frame": "WoodPlanks", "stairsMaterial": "WoodPlanks"}
     stairwell = (col, row) == STAIR_ROOM
     if stairwell and storey == 0:
-        spec["hasCeiling"] = False
-        spec["stairs"] = [{"at": [3.55, 0.5], "width": 1.1, "run": 3.6, "rise": STOREY, "steps": 15}]
+        layout["hasCeiling"] = False
+        layout["stairs"] = [{"at": [3.55, 0.5], "width": 1.1, "run": 3.6, "rise": STOREY, "steps": 15}]
     if stairwell and storey == 1:
         # The floor is open over the flight; its top arrives at z = 4.1.
-        spec["outline"] = [[0, 0], [2.9, 0], [2.9, 4.1], [4.2, 4.1], [4.2, 0], [SIZE, 0], [SIZE, SIZE], [0, SIZE]]
+        layout["outline"] = [[0, 0], [2.9, 0], [2.9, 4.1], [4.2, 4.1], [4.2, 0], [SIZE, 0], [SIZE, SIZE], [0, SIZE]]
         # Edges 1 to 3 are the well's sides; 0 and 4 the south, built by the room beyond; 7 west.
         open_edges = [1, 2, 3] + ([0, 4] if row > 0 else []) + ([7] if col > 0 else [])
         openings = [dict(o, wall=6) if o["wall"] == 2 else o for o in openings if o["wall"] != 1]
         if col < COLS - 1:
             openings.append({"wall": 5, "offset": 2.0, "width": 1.0, "height": 2.1})
     if open_edges:
-        spec["open"] = open_edges
-    spec["openings"] = openings
+        layout["open"] = open_edges
+    layout["openings"] = openings
 
     children = [{"name": name + "Bulb", "template": "Bulb", "position": [SIZE / 2, HEIGHT - 0.3, SIZE / 2]}]
     slots = SLOTS[:]
@@ -168,7 +160,7 @@ def room(storey, col, row, rng, pieces, lamps_left):
                              "Furniture": {"size": r3([w, h, d])},
                          }})
         pieces[0] += 1
-    return {"name": name, "position": r3([col * PITCH, y, row * PITCH]), "components": {"Room": spec},
+    return {"name": name, "position": r3([col * PITCH, y, row * PITCH]), "components": {"Room": layout},
             "children": children}
 
 

@@ -18,13 +18,13 @@ The same tables give the same files, byte for byte.
 
 import json
 import math
-import struct
 import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the tables
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+from glb_extent import glb_extent  # noqa: E402
 import house_plan as plan  # noqa: E402
 import house_things as things  # noqa: E402
 
@@ -228,7 +228,7 @@ def portals():
 
 def room_object(room, children):
     floor, wall, ceiling = plan.LOOKS[room.look]
-    spec = {
+    layout = {
         "outline": [r(p) for p in room.inner],
         "height": r(room.height),
         "wallThickness": plan.HALF_WALL,
@@ -239,16 +239,16 @@ def room_object(room, children):
     }
     holes = [hole for _, hole in openings_of(room)]
     if holes:
-        spec["openings"] = holes
+        layout["openings"] = holes
     flights = [s for s in plan.STAIRS if s[0] == room.name]
     if flights:
-        spec["stairs"] = []
+        layout["stairs"] = []
         for _, (x, z), yaw, width, run, rise, steps, base in flights:
             flight = {"at": r([x, z]), "yaw": yaw, "width": width, "run": run, "rise": rise, "steps": steps}
             if base > 0:
                 flight["from"] = base
-            spec["stairs"].append(flight)
-    obj = {"name": room.name, "position": r([0, room.y, 0]), "components": {"Room": spec}}
+            layout["stairs"].append(flight)
+    obj = {"name": room.name, "position": r([0, room.y, 0]), "components": {"Room": layout}}
     obj["children"] = view_children(room) + children
     return obj
 
@@ -379,17 +379,8 @@ def railing_object(name, a, b, y, height):
 
 
 def glb_size(stem):
-    """(x, y, z) size of a model's meshes, from its accessors' bounds."""
-    data = (MODELS / f"{stem}.glb").read_bytes()
-    length = struct.unpack("<I", data[12:16])[0]
-    doc = json.loads(data[20:20 + length])
-    lo, hi = [1e9] * 3, [-1e9] * 3
-    for mesh in doc["meshes"]:
-        for prim in mesh["primitives"]:
-            acc = doc["accessors"][prim["attributes"]["POSITION"]]
-            for i in range(3):
-                lo[i], hi[i] = min(lo[i], acc["min"][i]), max(hi[i], acc["max"][i])
-    return [hi[i] - lo[i] for i in range(3)]
+    """(x, y, z) size of a model's meshes."""
+    return glb_extent(MODELS / f"{stem}.glb")
 
 
 def floor_file(level):

@@ -105,12 +105,20 @@ class ChaptersTest : public player_test::PlayerSceneTest {
     engine::Prefs::DeleteAll();
   }
 
-  // Task lines and the hint as the sequencer would wire them.
-  void Wire(Quest& quest, int lines) {
+  // Task lines and the hint wired as the sequencer would, then the chapter begun.
+  void Begin(Quest& quest, int lines) {
     quest._taskTexts = Lines(lines);
     quest.OnAddTaskText.Subscribe([this](const game::LocalizatedText& t) { rig.ui->AddTaskText(t); }, this);
     quest.OnDeleteTaskText.Subscribe([this](const game::LocalizatedText& t) { rig.ui->DeleteTaskText(t); }, this);
     quest.OnQuestDone.Subscribe([this] { ++done; }, this);
+    quest.Init();
+    quest.Starting();
+    _begun = &quest;
+  }
+  // The player takes a thing of the chapter begun last.
+  void Take(game::PickUpComponent* pickUp) {
+    rig.controller->AddFound(pickUp->GetItem());
+    _begun->OnPickUp(pickUp);
   }
 
   std::vector<std::string> Tasks() const {
@@ -141,6 +149,9 @@ class ChaptersTest : public player_test::PlayerSceneTest {
   }
 
   int done = 0;
+
+ private:
+  Quest* _begun = nullptr;
 };
 
 // Chapter one ----------------------------------------------------------------------------------
@@ -178,13 +189,7 @@ class ChapterOneTest : public ChaptersTest {
       chapter->_leaveOffice = engine::Ref<game::EventTrigger>(leaveOffice);
     });
     chapter->uiController = engine::Ref<game::InventoryUIController>(rig.ui->_inventoryUIController.get());
-    Wire(*chapter, 8);
-    chapter->Init();
-    chapter->Starting();
-  }
-  void Take(game::PickUpComponent* pickUp) {
-    rig.controller->AddFound(pickUp->GetItem());
-    chapter->OnPickUp(pickUp);
+    Begin(*chapter, 8);
   }
 
   ChapterOne* chapter = nullptr;
@@ -330,13 +335,7 @@ class ChapterTwoTest : public ChaptersTest {
       chapter->_monsterSearchText = game::LocalizatedText("Он ищет.", "He is searching.");
       chapter->initializeInEnemyTime = 2.0f;
     });
-    Wire(*chapter, 5);
-    chapter->Init();
-    chapter->Starting();
-  }
-  void Take(game::PickUpComponent* pickUp) {
-    rig.controller->AddFound(pickUp->GetItem());
-    chapter->OnPickUp(pickUp);
+    Begin(*chapter, 5);
   }
 
   game::QuestSystem* sequencer = nullptr;
@@ -432,13 +431,7 @@ class ChapterThreeTest : public ChaptersTest {
       chapter->_cowbarObstacle = NeedStep(boards, crowbar);
       chapter->_handLockDoor = KeyStep(Door("ChapelDoor"), hand);
     });
-    Wire(*chapter, 5);
-    chapter->Init();
-    chapter->Starting();
-  }
-  void Take(game::PickUpComponent* pickUp) {
-    rig.controller->AddFound(pickUp->GetItem());
-    chapter->OnPickUp(pickUp);
+    Begin(*chapter, 5);
   }
 
   ChapterThree* chapter = nullptr;
@@ -505,13 +498,7 @@ class ChapterFourthTest : public ChaptersTest {
       chapter->_safeboxTrigger.Trigger = engine::Ref<game::EventTrigger>(safeTrigger);
       chapter->_lockedDoorTrigger.Trigger = engine::Ref<game::EventTrigger>(finalTrigger);
     });
-    Wire(*chapter, 12);
-    chapter->Init();
-    chapter->Starting();
-  }
-  void Take(game::PickUpComponent* pickUp) {
-    rig.controller->AddFound(pickUp->GetItem());
-    chapter->OnPickUp(pickUp);
+    Begin(*chapter, 12);
   }
 
   ChapterFourth* chapter = nullptr;
@@ -604,13 +591,7 @@ class ChapterFiveTest : public ChaptersTest {
       chapter->finalLock = engine::Ref<GameObject>(lockBar);
       chapter->_enemyInTrapTime = 1.0f;
     });
-    Wire(*chapter, 8);
-    chapter->Init();
-    chapter->Starting();
-  }
-  void Take(game::PickUpComponent* pickUp) {
-    rig.controller->AddFound(pickUp->GetItem());
-    chapter->OnPickUp(pickUp);
+    Begin(*chapter, 8);
   }
 
   ChapterFive* chapter = nullptr;
@@ -715,9 +696,7 @@ TEST_F(ChapterFiveTest, ALitLampIsPutOutForWantOfFuel) {
   rig.controller->SwitchLampState();
   Frames(2);
   ASSERT_TRUE(rig.controller->LampActivated());
-  Wire(*chapter, 8);
-  chapter->Init();
-  chapter->Starting();
+  Begin(*chapter, 8);
   Frames(2);
   EXPECT_FALSE(rig.controller->LampActivated());
 }
