@@ -26,6 +26,12 @@ const SharedMesh& MeshOf(const MeshRenderer* still, const SkinnedMeshRenderer* s
   return still ? still->mesh() : skin->mesh();
 }
 
+// The fog as the lit programs number it: 0 none, 1 linear, 2 exponential, 3 exponential squared.
+int FogModeOf(const RenderSettings& rs) {
+  if (!rs.fog) return 0;
+  return rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
+}
+
 // A mirrored placement turns the winding round.
 void FaceFor(const Matrix4& m) { glFrontFace(glm::determinant(glm::mat3(m)) < 0.0f ? GL_CCW : GL_CW); }
 
@@ -40,8 +46,8 @@ struct SceneRenderer::LitProgram {
   int spotOn, spotPosRange, spotDir, spotColor, spotCos, shadowOn, shadowMatrix, shadowMap, shadowTexel;
   int dirOn, dirDir, dirColor, fogMode, fogColor, fogParams;
   std::uint64_t frame = 0;  // the frame whose uniforms it holds
-  LitProgram(bool skinned, int pointLights, int surface)
-      : gl(shaders::LitVertex(skinned).c_str(), shaders::LitFragment(pointLights, surface).c_str(),
+  LitProgram(bool skinned, const shaders::LitOptions& options)
+      : gl(shaders::LitVertex(skinned).c_str(), shaders::LitFragment(options).c_str(),
            skinned ? "lit (skinned)" : "lit") {
     auto u = [&](const char* name) { return Location(gl, name); };
     model = u("uModel"), normalMatrix = u("uNormalMatrix"), viewProj = u("uViewProj"), bones = u("uBones");
@@ -104,8 +110,10 @@ SceneRenderer::SceneRenderer()
       particles_(std::make_unique<ParticleRenderer>()) {
   // The programs for any number of lights are made at once, so a failure shows at the start;
   // the unrolled ones as they are needed.
-  lit_[0][kFallbackLit] = std::make_unique<LitProgram>(false, -1, shaders::kAnySurface);
-  lit_[1][kFallbackLit] = std::make_unique<LitProgram>(true, -1, shaders::kAnySurface);
+  for (int skinned = 0; skinned < 2; ++skinned) {
+    lit_[skinned].resize(kFallbackLit + 1);
+    lit_[skinned][kFallbackLit] = std::make_unique<LitProgram>(skinned == 1, shaders::LitOptions{});
+  }
   glGenVertexArrays(1, &fullscreenVao_);
   glGenQueries(kTimers, timers_);
 }
@@ -236,14 +244,32 @@ void SceneRenderer::DrawShadowMap() {
 
 SceneRenderer::LitProgram& SceneRenderer::Lit(bool skinned, int variant) {
   auto& slot = lit_[skinned ? 1 : 0][variant];
-  if (!slot) {
-    const int points = variant % kPointVariants;
-    slot = std::make_unique<LitProgram>(skinned, points == kGenericLit ? -1 : points, variant / kPointVariants);
-    if (!slot->gl.ok()) slot.reset();
+  if (!slot && variant != kFallbackLit && !failed_[skinned ? 1 : 0].contains(variant)) {
+    slot = std::make_unique<LitProgram>(skinned, LitOptionsOf(variant));
+    if (!slot->gl.ok()) {
+      slot.reset();
+      failed_[skinned ? 1 : 0].insert(variant);
+    }
   }
   LitProgram& p = slot ? *slot : *lit_[skinned ? 1 : 0][kFallbackLit];
   if (p.frame != frame_) SetFrameUniforms(p);
   return p;
+}
+
+shaders::LitOptions SceneRenderer::LitOptionsOf(int variant) {
+  shaders::LitOptions o;
+  o.fog = variant % kFogModes;
+  variant /= kFogModes;
+  o.sun = variant % 2;
+  variant /= 2;
+  o.spotLights = variant % 2;
+  variant /= 2;
+  o.lamp = variant % shaders::kLamps;
+  variant /= shaders::kLamps;
+  const int points = variant % kPointVariants;
+  o.pointLights = points == kGenericLit ? -1 : points;
+  o.surface = variant / kPointVariants;
+  return o;
 }
 
 void SceneRenderer::SetFrameUniforms(LitProgram& p) {
@@ -253,9 +279,7 @@ void SceneRenderer::SetFrameUniforms(LitProgram& p) {
   glUniform3fv(p.cameraPos, 1, &frameEye_.x);
   const RenderSettings& rs = frameWorld_->settings();
   glUniform3fv(p.ambient, 1, &rs.ambientColor.x);
-  int fogMode = 0;
-  if (rs.fog) fogMode = rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
-  glUniform1i(p.fogMode, fogMode);
+  glUniform1i(p.fogMode, FogModeOf(rs));
   glUniform3fv(p.fogColor, 1, &rs.fogColor.x);
   glUniform3f(p.fogParams, rs.fogDensity, rs.fogStart, rs.fogEnd);
   glUniform1i(p.texture, shaders::kAlbedoUnit);
@@ -400,12 +424,19 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  // The whole picture is cleared, not just the view's part: drivers clear whole surfaces fastest.
+  // Only the view's part of the picture is cleared: a software rasteriser writes every pixel it
+  // clears, and the rest of the picture is never read.
   const Vector4 clear = camera ? camera->clearColor : Vector4{0.0f, 0.0f, 0.0f, 1.0f};
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepth(1.0);
   glDepthMask(GL_TRUE);
+  const bool partial = viewW != width || viewH != height;
+  if (partial) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, viewW, viewH);
+  }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (partial) glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, viewW, viewH);
 
   if (camera) {
@@ -424,6 +455,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     glActiveTexture(GL_TEXTURE0 + shaders::kNormalUnit);
     glBindTexture(GL_TEXTURE_2D, textures_.flatNormal().id);
 
+    const int fogMode = FogModeOf(world.settings());
     opaque_.clear();
     blended_.clear();
     outlined_.clear();
@@ -434,7 +466,13 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
       int points = 0;
       for (std::uint32_t i = 0; i < o.lightCount; ++i)
         points += view_.lights[view_.lightLists[o.firstLight + i]].cosOuter < -1.0f ? 1 : 0;
+      // As many as one draw takes, points first (DrawLit).
+      const int spots = std::min(static_cast<int>(o.lightCount) - points, shaders::kLightsPerDraw - std::min(points, shaders::kLightsPerDraw));
+      points = std::min(points, shaders::kLightsPerDraw);
       const int pointVariant = points <= shaders::kUnrolledPointLights ? points : kGenericLit;
+      const int lamp = !(view_.hasSpot && o.inSpot) ? shaders::kLampOff
+                       : view_.spotShadows          ? shaders::kLampShadowed
+                                                    : shaders::kLampLit;
       // A still renderer may layer several materials over its mesh; a skin has one.
       const SharedMaterial* materials = o.renderer ? o.renderer->sharedMaterials().data() : &o.skin->sharedMaterial();
       const std::size_t materialCount = o.renderer ? o.renderer->sharedMaterials().size() : 1;
@@ -443,7 +481,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
         if (!mat) continue;
         const int surface = (mat->texturePath().empty() ? 0 : shaders::kSurfacePicture) |
                             (mat->normalMapPath().empty() ? 0 : shaders::kSurfaceNormalMap);
-        const int variant = LitVariant(pointVariant, surface);
+        const int variant = LitVariant(pointVariant, surface, lamp, spots > 0, view_.hasSun, fogMode);
         if (mat->GetColor(kOutlineColor).a > 0.0f) outlined_.push_back({&o, mat.get(), 0.0f, skinned, variant});
         if (mat->transparent()) {
           if (mat->alpha() <= 0.0f) continue;

@@ -55,13 +55,21 @@ void main() {
 )";
 }
 
-std::string LitFragment(int pointLights, int surface) {
-  const std::string count = pointLights >= 0 ? std::to_string(pointLights) : std::string("uPointCount");
-  std::string fixed;
-  if (surface != kAnySurface)
-    fixed = std::string("#define SURFACE_FIXED\n#define PICTURE ") + ((surface & kSurfacePicture) ? "true" : "false") +
-            "\n#define NORMAL_MAP " + ((surface & kSurfaceNormalMap) ? "true" : "false") + "\n";
-  return Header(false) + fixed + "#define POINT_LIGHTS " + count + "\n" + R"(
+std::string LitFragment(const LitOptions& options) {
+  std::string fixed = "#define POINT_LIGHTS " +
+                      (options.pointLights >= 0 ? std::to_string(options.pointLights) : std::string("uPointCount")) + "\n";
+  auto define = [&](const char* name, int value) {
+    if (value >= 0) fixed += std::string("#define ") + name + " " + std::to_string(value) + "\n";
+  };
+  if (options.surface != kAnySurface) {
+    define("PICTURE", (options.surface & kSurfacePicture) ? 1 : 0);
+    define("NORMAL_MAP", (options.surface & kSurfaceNormalMap) ? 1 : 0);
+  }
+  define("LAMP", options.lamp);
+  define("SPOT_LIGHTS", options.spotLights);
+  define("SUN", options.sun);
+  define("FOG_MODE", options.fog);
+  return Header(false) + fixed + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -156,11 +164,32 @@ float lampShadow(vec3 world, vec3 n) {
 }
 
 void main() {
-#ifdef SURFACE_FIXED
+  // What the program was built for is a constant here, and what is never run is left out.
+#ifdef PICTURE
   // Plain colours get the grime; pictures bring their own wear.
-  const bool picture = PICTURE, grime = !PICTURE, normalMapped = NORMAL_MAP;
+  const bool picture = PICTURE == 1, grime = PICTURE == 0, normalMapped = NORMAL_MAP == 1;
 #else
   bool picture = uTextured == 1, grime = uGrime == 1, normalMapped = uNormalMapOn == 1;
+#endif
+#ifdef LAMP
+  const int lamp = LAMP;
+#else
+  int lamp = uSpotOn == 1 ? (uShadowOn == 1 ? 2 : 1) : 0;
+#endif
+#ifdef SPOT_LIGHTS
+  const bool spotLights = SPOT_LIGHTS == 1;
+#else
+  const bool spotLights = true;
+#endif
+#ifdef SUN
+  const bool sun = SUN == 1;
+#else
+  bool sun = uDirOn == 1;
+#endif
+#ifdef FOG_MODE
+  const int fogMode = FOG_MODE;
+#else
+  int fogMode = uFogMode;
 #endif
   vec2 uv = vUv * uTextureScale;
   vec4 base = picture ? uColor * texture(uTexture, uv) : uColor;
@@ -186,30 +215,33 @@ void main() {
     vec3 l = towards(uLightPosRange[i].xyz, d);
     lit += shade(albedo, n, v, l, uLightColor[i] * falloff(d, uLightPosRange[i].w), shininess, specular);
   }
-  for (int i = uPointCount; i < uLightCount; ++i) {
-    float d;
-    vec3 l = towards(uLightPosRange[i].xyz, d);
-    float cone = smoothstep(uLightCos[i].x, uLightCos[i].y, dot(-l, uLightDir[i]));
-    lit += shade(albedo, n, v, l, uLightColor[i] * falloff(d, uLightPosRange[i].w) * cone, shininess, specular);
-  }
-  if (uSpotOn == 1) {
+  if (spotLights)
+    for (int i = POINT_LIGHTS; i < uLightCount; ++i) {
+      float d;
+      vec3 l = towards(uLightPosRange[i].xyz, d);
+      float cone = smoothstep(uLightCos[i].x, uLightCos[i].y, dot(-l, uLightDir[i]));
+      lit += shade(albedo, n, v, l, uLightColor[i] * falloff(d, uLightPosRange[i].w) * cone, shininess, specular);
+    }
+  if (lamp > 0) {
     float d;
     vec3 l = towards(uSpotPosRange.xyz, d);
     float cone = smoothstep(uSpotCos.x, uSpotCos.y, dot(-l, uSpotDir));
     if (cone > 0.0) {
-      if (uShadowOn == 1) cone *= lampShadow(vWorld, geometric);
+      if (lamp == 2) cone *= lampShadow(vWorld, geometric);
       lit += shade(albedo, n, v, l, uSpotColor * falloff(d, uSpotPosRange.w) * cone, shininess, specular);
     }
   }
-  if (uDirOn == 1) lit += shade(albedo, n, v, -uDirDir, uDirColor, shininess, specular);
+  if (sun) lit += shade(albedo, n, v, -uDirDir, uDirColor, shininess, specular);
 
-  float dist = length(uCameraPos - vWorld);
   float fog = 0.0;
-  if (uFogMode == 1) fog = clamp((dist - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  else if (uFogMode == 2) fog = 1.0 - exp(-uFogParams.x * dist);
-  else if (uFogMode == 3) {
-    float k = uFogParams.x * dist;
-    fog = 1.0 - exp(-k * k);
+  if (fogMode != 0) {
+    float dist = length(uCameraPos - vWorld);
+    if (fogMode == 1) fog = clamp((dist - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    else if (fogMode == 2) fog = 1.0 - exp(-uFogParams.x * dist);
+    else {
+      float k = uFogParams.x * dist;
+      fog = 1.0 - exp(-k * k);
+    }
   }
   vec3 color = mix(lit, uFogColor, fog) + uEmission * (1.0 - 0.6 * fog);
   fragColor = vec4(color, base.a);

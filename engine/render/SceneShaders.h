@@ -15,14 +15,26 @@ inline constexpr int kPaletteSize = 64;
 inline constexpr int kLightsPerDraw = 8;
 
 std::string LitVertex(bool skinned);
-// The lit surface with exactly `pointLights` point lights (their loop unrolled, which software
-// rasterisers run far faster), or with any number up to kLightsPerDraw when it is negative.
+// Lit programs unroll up to this many point lights (software rasterisers run unrolled loops far
+// faster); more, up to kLightsPerDraw, take the counted loop.
 inline constexpr int kUnrolledPointLights = 4;
 // What a material's surface is made of, fixed in the program so the rest is not run at all: a
 // picture (else the procedural grime on a plain colour) and a normal map. kAnySurface leaves both
 // to uniforms.
 enum Surface : int { kSurfacePicture = 1, kSurfaceNormalMap = 2, kSurfaces = 4, kAnySurface = -1 };
-std::string LitFragment(int pointLights, int surface = kAnySurface);
+// The lamp on a surface: not reaching it, lighting it, lighting it and throwing shadows.
+enum Lamp : int { kLampOff = 0, kLampLit = 1, kLampShadowed = 2, kLamps = 3 };
+// What a lit program fixes when it is built. Software rasterisers run every branch a program has,
+// taken or not, so what is fixed is not there at all. -1 leaves a choice to the uniforms.
+struct LitOptions {
+  int pointLights = -1;       // exactly this many point lights, their loop unrolled
+  int surface = kAnySurface;  // a Surface combination
+  int lamp = -1;              // a Lamp
+  int spotLights = -1;        // 0: none besides the lamp; 1: some, counted by uniforms
+  int sun = -1;               // 0 or 1
+  int fog = -1;               // 0 none, 1 linear, 2 exponential, 3 exponential squared
+};
+std::string LitFragment(const LitOptions& options = {});
 std::string DepthVertex(bool skinned);
 std::string DepthFragment();
 std::string OutlineVertex(bool skinned);
