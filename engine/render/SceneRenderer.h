@@ -1,8 +1,9 @@
 #pragma once
 // Draws the drawable world from one camera: the lamp's shadow map, then a forward pass into an
-// off-screen HDR picture (opaque objects near to far, outlines, then blended ones back to front),
-// then a post pass onto the window that stretches the picture to it, tone-maps and applies the
-// camera's screen effects (brightness, fear grain, eye lids). What is drawn, and with which
+// off-screen picture (opaque objects near to far, outlines, then blended ones back to front),
+// each fragment finished as it is drawn (exposed by the camera's brightness, tone-mapped,
+// gamma-encoded, darker towards the corners), then the fear grain and eye lids when they show,
+// and the picture stretched onto the window. What is drawn, and with which
 // lights, is decided by FrameView: objects out of view or behind closed walls are not drawn, and
 // each is lit only by the lights that reach it. The 3D view may be drawn smaller than the window
 // (RenderScale). Needs a current context.
@@ -126,6 +127,8 @@ class SceneRenderer {
   const GraphicsWorld* frameWorld_ = nullptr;
   Matrix4 frameViewProj_{1.0f};
   Vector3 frameEye_{0.0f};
+  float frameExposure_ = 1.0f;
+  Vector2 frameViewSize_{1.0f};
   int targetW_ = 0, targetH_ = 0;
   unsigned shadowFbo_ = 0, shadowTex_ = 0;
   // Drawing time, measured by the GPU a few frames behind.

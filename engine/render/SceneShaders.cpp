@@ -1,5 +1,8 @@
 #include "engine/render/SceneShaders.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::shaders {
 
 namespace {
@@ -34,6 +37,31 @@ uniform mat4 uViewProj;
 )";
 
 }  // namespace
+
+const char* const kFinish = R"(
+uniform float uExposure;
+uniform vec2 uViewSize;
+vec3 tonemap(vec3 x) {
+  // Filmic curve (after Narkowicz): keeps the lamp's hot spot from clipping flat.
+  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+vec3 finish(vec3 linear) {
+  // Brightness works as exposure: dark rooms open up while the filmic curve keeps the lamp's
+  // hot spot from washing out.
+  vec3 c = pow(tonemap(max(linear, vec3(0.0)) * uExposure), vec3(1.0 / 2.2));
+  vec2 centred = (gl_FragCoord.xy / uViewSize - 0.5) * vec2(uViewSize.x / uViewSize.y, 1.0);
+  return c * mix(1.0, 0.55, smoothstep(0.35, 1.05, length(centred)));
+}
+)";
+
+Vector3 FinishEvenly(const Vector3& linear, float exposure) {
+  auto one = [&](float x) {
+    x = std::max(x, 0.0f) * exposure;
+    const float curve = std::clamp((x * (2.51f * x + 0.03f)) / (x * (2.43f * x + 0.59f) + 0.14f), 0.0f, 1.0f);
+    return std::pow(curve, 1.0f / 2.2f);
+  };
+  return {one(linear.x), one(linear.y), one(linear.z)};
+}
 
 std::string LitVertex(bool skinned) {
   return Header(skinned) + kPlace + R"(
@@ -109,7 +137,7 @@ uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
-
+)" + kFinish + R"(
 // Cheap value noise: untextured plaster and wood are never one flat colour.
 // Arithmetic hash (no sine): cheap on software rasterisers too.
 float hash(vec3 p) {
@@ -244,7 +272,7 @@ void main() {
     }
   }
   vec3 color = mix(lit, uFogColor, fog) + uEmission * (1.0 - 0.6 * fog);
-  fragColor = vec4(color, base.a);
+  fragColor = vec4(finish(color), base.a);
 }
 )";
 }
@@ -275,7 +303,8 @@ std::string OutlineFragment() {
   return Header(false) + R"(
 uniform vec4 uColor;
 out vec4 fragColor;
-void main() { fragColor = uColor; }
+)" + kFinish + R"(
+void main() { fragColor = vec4(finish(uColor.rgb), uColor.a); }
 )";
 }
 
@@ -298,7 +327,6 @@ uniform sampler2D uScene;
 // texel centre to sample so nothing from beyond it bleeds in.
 uniform vec2 uSceneScale;
 uniform vec2 uSceneMax;
-uniform float uBrightness;
 uniform float uGrain;
 uniform float uEyeLid;
 uniform float uTime;
@@ -307,19 +335,9 @@ out vec4 fragColor;
 
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
-vec3 tonemap(vec3 x) {
-  // Filmic curve (after Narkowicz): keeps the lamp's hot spot from clipping flat.
-  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
-}
-
 void main() {
-  // Brightness works as exposure: dark rooms open up while the filmic curve keeps the lamp's
-  // hot spot from washing out.
-  vec3 c = tonemap(texture(uScene, min(vUv * uSceneScale, uSceneMax)).rgb * uBrightness);
-  c = pow(c, vec3(1.0 / 2.2));
-
+  vec3 c = texture(uScene, min(vUv * uSceneScale, uSceneMax)).rgb;
   vec2 centred = (vUv - 0.5) * vec2(uResolution.x / uResolution.y, 1.0);
-  c *= mix(1.0, 0.55, smoothstep(0.35, 1.05, length(centred)));
 
   if (uGrain > 0.0) {
     vec2 px = floor(vUv * uResolution);

@@ -3,6 +3,8 @@
 // model matrix, and skinned meshes bent by a palette of bone matrices.
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine::shaders {
 
 // Vertex attributes, the same locations in every program.
@@ -40,6 +42,13 @@ std::string DepthFragment();
 std::string OutlineVertex(bool skinned);
 std::string OutlineFragment();
 std::string PostVertex();
+// The fear grain and the eye lids over the finished view; drawn only while one of them shows.
 std::string PostFragment();
+// GLSL every scene program ends with: `vec3 finish(vec3 linear)` exposes (uniform uExposure),
+// tone-maps and gamma-encodes a colour and darkens it towards the view's corners (uniform
+// uViewSize, the view in pixels), so the view is finished as it is drawn and needs no pass of its own.
+extern const char* const kFinish;
+// The same finish for a colour that covers the whole view evenly (the clear colour): no corners.
+Vector3 FinishEvenly(const Vector3& linear, float exposure);
 
 }  // namespace engine::shaders
