@@ -4,6 +4,7 @@
 // reach until the door is opened, and the way on is open once it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +24,10 @@
 #include "engine/nav/NavDoorway.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/FearZone.h"
@@ -401,6 +405,32 @@ namespace {
 // Doors whose open leaf, swung the other way, would shut a way: the kitchen's a pocket by its
 // table, the north passage's the way past it from the workshop, the back stair's top door the
 // stair below. Each opens into the room named, clear of those.
+TEST_F(HouseTest, EachDarkZonesStatuesAreStoneFiguresInsideItAndDrawnOnly) {
+  Load();
+  if (HasFatalFailure()) return;
+  int statues = 0;
+  for (game::FearZone* zone : engine::SceneManager::FindObjectsOfType<game::FearZone>()) {
+    const engine::Bounds dark = zone->gameObject().GetComponent<engine::BoxCollider>()->bounds();
+    for (engine::Transform* child : zone->transform().children()) {
+      GameObject& statue = child->gameObject();
+      if (statue.name().find("Statue") == std::string::npos) continue;
+      ++statues;
+      EXPECT_TRUE(dark.Contains(statue.transform().position() + Vector3(0.0f, 0.5f, 0.0f))) << statue.name();
+      EXPECT_TRUE(statue.GetComponentsInChildren<engine::Collider>(true).empty())
+          << statue.name() << " must not block the way: the zone is what the player meets";
+      const auto parts = statue.GetComponentsInChildren<engine::MeshRenderer>(true);
+      ASSERT_FALSE(parts.empty()) << statue.name();
+      float top = 0.0f;
+      for (engine::MeshRenderer* part : parts) {
+        EXPECT_EQ(part->sharedMaterial()->name(), "DarkStone") << statue.name();
+        top = std::max(top, part->worldBounds().max.y - statue.transform().position().y);
+      }
+      EXPECT_GT(top, 1.6f) << statue.name() << " stands as tall as a woman on her plinth";
+    }
+  }
+  EXPECT_EQ(statues, 11) << "the statues of the six dark zones";
+}
+
 TEST_F(HouseTest, DoorsThatWouldCloseAWayOpenIntoTheOtherRoom) {
   Load();
   struct Case {
