@@ -4,6 +4,7 @@
 // reach until the door is opened, and the way on is open once it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,13 +18,17 @@
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/StateProviders.h"
 #include "content/LevelScenes.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavDoorway.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "game/core/EnemyBehaviourController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/FearZone.h"
@@ -401,6 +406,68 @@ namespace {
 // Doors whose open leaf, swung the other way, would shut a way: the kitchen's a pocket by its
 // table, the north passage's the way past it from the workshop, the back stair's top door the
 // stair below. Each opens into the room named, clear of those.
+TEST_F(HouseTest, EachDarkZonesStatuesAreStoneFiguresInsideItAndDrawnOnly) {
+  Load();
+  if (HasFatalFailure()) return;
+  int statues = 0;
+  for (game::FearZone* zone : engine::SceneManager::FindObjectsOfType<game::FearZone>()) {
+    const engine::Bounds dark = zone->gameObject().GetComponent<engine::BoxCollider>()->bounds();
+    for (engine::Transform* child : zone->transform().children()) {
+      GameObject& statue = child->gameObject();
+      if (statue.name().find("Statue") == std::string::npos) continue;
+      ++statues;
+      EXPECT_TRUE(dark.Contains(statue.transform().position() + Vector3(0.0f, 0.5f, 0.0f))) << statue.name();
+      EXPECT_TRUE(statue.GetComponentsInChildren<engine::Collider>(true).empty())
+          << statue.name() << " must not block the way: the zone is what the player meets";
+      const auto parts = statue.GetComponentsInChildren<engine::MeshRenderer>(true);
+      ASSERT_FALSE(parts.empty()) << statue.name();
+      float top = 0.0f;
+      for (engine::MeshRenderer* part : parts) {
+        EXPECT_EQ(part->sharedMaterial()->name(), "DarkStone") << statue.name();
+        top = std::max(top, part->worldBounds().max.y - statue.transform().position().y);
+      }
+      EXPECT_GT(top, 1.6f) << statue.name() << " stands as tall as a woman on her plinth";
+    }
+  }
+  EXPECT_EQ(statues, 11) << "the statues of the six dark zones";
+}
+
+// The bed a player hides under is heaved up on its far edge when the Butcher drags the player out,
+// then let fall: its look moves, its collider does not.
+TEST_F(HouseTest, TheButcherHeavesEachBedUpOnItsFarEdgeAndLetsItFall) {
+  Load();
+  if (HasFatalFailure()) return;
+  const auto top = [](engine::Transform& look) {
+    float y = -1e9f;
+    for (auto* part : look.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+      y = std::max(y, part->worldBounds().max.y);
+    return y;
+  };
+  int beds = 0;
+  for (game::HideComponent* place : engine::SceneManager::FindObjectsOfType<game::HideComponent>()) {
+    if (place->HidenName() != game::HidenObjectName::Bad) continue;
+    ++beds;
+    const std::string name = place->gameObject().name();
+    engine::Animator* lift = place->_bad.get();
+    ASSERT_NE(lift, nullptr) << name;
+    engine::Transform& look = *lift->transform().GetChild(0);
+    const engine::Bounds body = place->gameObject().GetComponent<engine::BoxCollider>()->bounds();
+    // The look hangs from the hinge yet lies where the bed stands.
+    const Vector3 at = look.position() - place->transform().position();
+    EXPECT_LT(std::hypot(at.x, at.z), 0.01f) << name << " lies where it stood";
+    const float lying = top(look);
+
+    place->BadAnim(1.0f);
+    Frames(20);  // a third of a second: up
+    EXPECT_GT(top(look) - lying, 0.12f) << name << " is heaved up";
+    const engine::Bounds held = place->gameObject().GetComponent<engine::BoxCollider>()->bounds();
+    EXPECT_EQ(held.center, body.center) << name << "'s collider stays put";
+    Frames(120);
+    EXPECT_NEAR(top(look), lying, 0.01f) << name << " is let fall back";
+  }
+  EXPECT_EQ(beds, 6) << "five beds and the crypt's coffin";
+}
+
 TEST_F(HouseTest, DoorsThatWouldCloseAWayOpenIntoTheOtherRoom) {
   Load();
   struct Case {

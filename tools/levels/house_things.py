@@ -71,6 +71,7 @@ MATERIALS = {
     "Velvet": tex("fabric", 1.0, [0.4, 0.08, 0.08]),
     "Linen": tex("fabric", 1.0, [0.75, 0.72, 0.65]),
     "Stone": tex("concrete", 1.5, [0.72, 0.72, 0.7], 0.1),
+    "DarkStone": tex("concrete", 2.0, [0.3, 0.3, 0.31], 0.18),
     "Terrain": tex("concrete", 0.2, [0.12, 0.14, 0.1]),
     "PorchStone": tex("concrete", 0.6, [0.4, 0.4, 0.38]),
     "Brass": {"color": [0.62, 0.48, 0.2], "smoothness": 0.7},
@@ -126,19 +127,10 @@ def templates():
         "CandleStub": {"components": {"Model": {"file": "models/candle.glb", "castShadows": False}},
                        "children": [{"name": "Flame", "position": [0, 0.48, 0], "components": {
                            "MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.015, "rings": 4, "segments": 6}, "material": "CandleFlame", "castShadows": False}}}]},
-        # A weeping stone woman on a low plinth: a long robe flaring to the ground, bowed shoulders, a
-        # veiled head bent forward, both hands raised to the face.
-        "FearStatue": {"children": [
-            {"name": "Plinth", "position": [0, 0.1, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Box", "size": [0.75, 0.2, 0.75]}, "material": "Stone"}}},
-            {"name": "Hem", "position": [0, 0.55, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.3, "height": 0.7, "segments": 12}, "material": "Stone"}}},
-            {"name": "Robe", "position": [0, 1.15, 0.02], "components": {"MeshRenderer": {"mesh": {"shape": "Cylinder", "radius": 0.22, "height": 0.6, "segments": 12}, "material": "Stone"}}},
-            {"name": "Shoulders", "position": [0, 1.5, 0.05], "rotation": [15, 0, 90], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.13, "height": 0.5, "segments": 10}, "material": "Stone"}}},
-            {"name": "Head", "position": [0, 1.66, 0.14], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.12, "rings": 8, "segments": 10}, "material": "Stone"}}},
-            {"name": "Veil", "position": [0, 1.63, 0.1], "rotation": [25, 0, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.145, "height": 0.42, "segments": 10}, "material": "Stone"}}},
-            {"name": "ArmLeft", "position": [-0.13, 1.5, 0.2], "rotation": [-35, 0, -20], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.05, "height": 0.42, "segments": 6}, "material": "Stone"}}},
-            {"name": "ArmRight", "position": [0.13, 1.5, 0.2], "rotation": [-35, 0, 20], "components": {"MeshRenderer": {"mesh": {"shape": "Capsule", "radius": 0.05, "height": 0.42, "segments": 6}, "material": "Stone"}}},
-            {"name": "Hands", "position": [0, 1.68, 0.27], "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "radius": 0.07, "rings": 6, "segments": 8}, "material": "Stone"}}},
-        ]},
+        # A weeping woman of dark stone on a stepped plinth: a long robe falling in folds, the veiled
+        # head bowed, both hands pressed to the face (models/statue_weeping.glb, made by
+        # tools/models/make_statue.py). Drawn only: the fear zone around it is what the player meets.
+        "FearStatue": {"components": {"Model": {"file": "models/statue_weeping.glb", "material": "DarkStone"}}},
     }
 
 
@@ -618,8 +610,35 @@ def hiding_place(row, glb_size):
             "MeshRenderer": {"mesh": {"shape": "Box", "size": [2.25, 0.06, 0.95]}, "material": "DarkWood"}}})
     if kind == "Shelf":
         children.append(locker_door(name, x, z, sx, sz, ox, oz))
+    if kind == "Bad":
+        look = next(c for c in children if c["name"] in (f"{name}Look", "CryptCoffinLid"))
+        children.remove(look)
+        children.append(bed_lift(name, sx, sz, ox - x, oz - z, look))
+        obj["components"]["HideComponent"]["bed"] = f"{name}/{name}Lift/{name}LiftHinge"
     obj["children"] = children
     return obj
+
+
+def bed_lift(name, sx, sz, dx, dz, look):
+    """What the Butcher heaves up to drag the player out from under a bed (a coffin's lid): its look
+    hangs from a hinge along the far edge, the edge turned away from the way out, and swings up on
+    the side he stands ("Animator": "BedLift", trigger "Up"). The bed's collider stays put."""
+    if abs(dx) > abs(dz):
+        half, yaw = sx / 2, (90 if dx > 0 else -90)
+    else:
+        half, yaw = sz / 2, (0 if dz > 0 else 180)
+    rad = math.radians(yaw)
+    # The hinge's forward (+z) points to the way out; it sits on the opposite edge, on the floor.
+    edge = [-math.sin(rad) * half, 0, -math.cos(rad) * half]
+    # The look keeps its place in the room: moved and turned back into the hinge's frame.
+    px, py, pz = look.get("position", [0, 0, 0])
+    rx, rz = px - edge[0], pz - edge[2]
+    local = [rx * math.cos(rad) - rz * math.sin(rad), py, rx * math.sin(rad) + rz * math.cos(rad)]
+    look = dict(look, position=r(local))
+    if "yaw" in look or "rotation" not in look:
+        look["yaw"] = r(look.get("yaw", 0) - yaw)
+    return {"name": f"{name}Lift", "position": r(edge), "yaw": yaw, "children": [
+        {"name": f"{name}LiftHinge", "components": {"Animator": {"controller": "BedLift"}}, "children": [look]}]}
 
 
 def grand_piano():

@@ -6,8 +6,8 @@ zip), turned and scaled to the catalog's size in metres (centred on x and z, sta
 its front towards +z), given normals where it has none (smooth within 50 degrees, creased beyond),
 its textures shrunk to at most 256 or 512 pixels; assimp converts it to glTF, gltfpack simplifies
 and packs it, and its textures are written beside the .glb under models/textures/ (the game reads
-them by path). The Butcher's body is made too (tools/models/make_butcher.py). models/SOURCES.md
-lists every model with its author and licence.
+them by path). The Butcher's body is made too (tools/models/make_butcher.py), and the fear statue
+(tools/models/make_statue.py). models/SOURCES.md lists every model with its author and licence.
 
     tools/models/import_furniture.py [OUT_DIR]   write the models (default: assets/)
     tools/models/import_furniture.py --check     make them again in a temporary folder and
@@ -33,6 +33,7 @@ from PIL import Image
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import glb  # noqa: E402
 import make_butcher  # noqa: E402
+import make_statue  # noqa: E402
 
 FURNITURE = "/usr/share/sweethome3d/furniture"
 
@@ -411,6 +412,7 @@ def build(out):
             entry = import_model(name, spec, archives, catalogs, work, out)
             rows.append((name, entry, spec[0]))
     make_butcher.build(out)
+    make_statue.build(out)
     rows.append(("butcher", {"name": "Male (reallusion/male01), recoloured, with an apron made here",
                              "creator": "Reallusion"}, "Reallusion"))
     with open(os.path.join(out, "models", "SOURCES.md"), "w") as f:

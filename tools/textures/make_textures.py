@@ -480,6 +480,9 @@ def main(argv):
     sys.path.insert(0, here)
     import make_inscriptions
     make_inscriptions.main(out)
+    # The hand-written digits of the code notes (make_ink_digits.py, beside this script).
+    import make_ink_digits
+    make_ink_digits.main(out)
     return 0
 
 

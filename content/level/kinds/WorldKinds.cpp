@@ -12,6 +12,7 @@
 #include "game/world/CodeLock.h"
 #include "game/world/CodeSetuper.h"
 #include "game/world/DoorMovement.h"
+#include "game/world/Handwriting.h"
 #include "game/world/InOutAnimatedObject.h"
 #include "game/world/Inscription.h"
 #include "game/world/InvolveBook.h"
@@ -249,6 +250,12 @@ void RegisterKeypads(KindRegistry& kinds) {
       .Required("generator", &game::PickupCodeFetcher::generator)
       .Field("start", &game::PickupCodeFetcher::startCharacter, "first digit, from 0")
       .Required("length", &game::PickupCodeFetcher::length, "digits");
+
+  kinds.Component<game::Handwriting>("Handwriting",
+                                     "Digits in ink on a paper: draws the Text on its object (added when missing), "
+                                     "along its x, tops towards its z.")
+      .Field("digitHeight", &game::Handwriting::digitHeight, "metres")
+      .Field("lineWidth", &game::Handwriting::lineWidth, "metres: a longer number is written smaller");
 
   kinds.Component<game::CodeLock>("Keypad", "The keypad of a code-locked door.")
       .Field("fullNote", &game::CodeLock::_FullNote, "the PickUp of the assembled note that leaves the inventory")

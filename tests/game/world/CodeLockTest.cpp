@@ -3,12 +3,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Localization.h"
+#include "game/ui/ItemDescriptionUIController.h"
 #include "game/ui/UIController.h"
 #include "game/world/CodeFetchers.h"
 #include "game/world/CodeLock.h"
 #include "game/world/CodeSetuper.h"
+#include "game/world/Handwriting.h"
 #include "game/world/InvolveCodeLockButton.h"
 #include "game/world/Note.h"
 #include "game/world/NumbericCodeGenerator.h"
@@ -195,6 +198,57 @@ TEST_F(CodeLockTest, ASliceOrAKeypadPastTheCodeIsCutAndReported) {
   EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Keypad Keypad takes 6 digits but its code from Generator has 4"));
   Type(lock, generator->GeneratedCode());
   EXPECT_EQ(successes, 1) << "a keypad longer than its code still opens with the code";
+}
+
+// The digits a paper carries are written on it in the world: one inked picture per digit, left to
+// right along the paper, shrunk to fit it, and redrawn when the text changes.
+TEST_F(CodeLockTest, ACodeNoteWritesItsDigitsOnItsPaper) {
+  NumbericCodeGenerator* generator = Generator(6);
+  game::PickUpComponent* scrap = PickUpAt("Scrap", game::ItemType::PartKeyNote);
+  GameObject* paper = GameObject::Create("Writing", &scrap->transform());
+  auto* writing = paper->AddComponent<game::Handwriting>();
+  writing->digitHeight = 0.05f;
+  writing->lineWidth = 0.1f;
+  auto* fetcher = scrap->gameObject().AddComponent<game::PickupCodeFetcher>();
+  fetcher->generator = engine::Ref<NumbericCodeGenerator>(generator);
+  fetcher->length = 6;
+  Frames(2);
+  EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Warning, "found no text widget"));
+  const std::string code = generator->GeneratedCode();
+  ASSERT_EQ(writing->written(), code);
+
+  const auto glyphs = [&] {
+    std::vector<std::pair<float, std::string>> out;  // x, picture
+    for (std::size_t i = 0; i < paper->transform().childCount(); ++i) {
+      GameObject& glyph = paper->transform().GetChild(i)->gameObject();
+      auto* r = glyph.GetComponent<engine::MeshRenderer>();
+      if (!r) continue;
+      float right = 0.0f;
+      for (const auto& p : r->mesh()->positions) right = std::max(right, p.x);
+      out.emplace_back(glyph.transform().localPosition().x + right, r->sharedMaterial()->texturePath());
+    }
+    return out;
+  };
+  auto drawn = glyphs();
+  ASSERT_EQ(drawn.size(), code.size());
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    EXPECT_EQ(drawn[i].second, game::Handwriting::DigitPicture(code[i])) << i;
+    if (i > 0) {
+      EXPECT_GT(drawn[i].first, drawn[i - 1].first) << "digits run along the paper's right";
+    }
+  }
+  EXPECT_LE(drawn.back().first, writing->lineWidth * 0.5f + 1e-4f) << "six digits are shrunk to the line";
+
+  paper->GetComponent<engine::Text>()->text = "7 1";
+  Frames(2);
+  drawn = glyphs();
+  ASSERT_EQ(drawn.size(), 2u) << "the old digits are gone; a space leaves a gap";
+  EXPECT_EQ(drawn[0].second, game::Handwriting::DigitPicture('7'));
+  EXPECT_EQ(drawn[1].second, game::Handwriting::DigitPicture('1'));
+
+  // The item viewer's copy leaves the ink out: its flat drawing would show each digit as a blank card.
+  GameObject* look = game::CopyVisuals(scrap->gameObject(), nullptr);
+  EXPECT_TRUE(look->GetComponentsInChildren<engine::MeshRenderer>(true).empty());
 }
 
 }  // namespace
