@@ -25,12 +25,36 @@ std::shared_ptr<const engine::AnimatorController> LockerDoorController() {
   return c;
 }
 
+// The Butcher takes the bed by its near side and heaves it up on its far edge (the object's
+// x axis) to drag out whoever lies under it, then lets it drop back.
+std::shared_ptr<const engine::AnimatorController> BedLiftController() {
+  constexpr float kLift = -16.0f;  // degrees about x: the near side (+z) rises
+  auto lying = std::make_shared<engine::AnimationClip>("BedLying", 0.1f, engine::WrapMode::ClampForever);
+  lying->AddEulerKey("", 0.0f, {0.0f, 0.0f, 0.0f});
+  auto heave = std::make_shared<engine::AnimationClip>("BedHeave", 1.8f, engine::WrapMode::Once);
+  heave->AddEulerKey("", 0.0f, {0.0f, 0.0f, 0.0f});
+  heave->AddEulerKey("", 0.3f, {kLift, 0.0f, 0.0f});
+  heave->AddEulerKey("", 1.3f, {kLift * 0.9f, 0.0f, 0.0f});
+  heave->AddEulerKey("", 1.6f, {0.0f, 0.0f, 0.0f});
+  heave->AddEulerKey("", 1.7f, {-1.0f, 0.0f, 0.0f});
+  heave->AddEulerKey("", 1.8f, {0.0f, 0.0f, 0.0f});
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->AddTrigger("Up");
+  c->AddState("Lying", lying);
+  c->AddState("Heave", heave);
+  c->AddTransition("Lying", "Heave").If("Up");
+  c->AddTransition("Heave", "Lying").ExitTime(1.0f);
+  return c;
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> ControllerOf(PropController which) {
   static const auto lockerDoor = LockerDoorController();
+  static const auto bedLift = BedLiftController();
   switch (which) {
     case PropController::LockerDoor: return lockerDoor;
+    case PropController::BedLift: return bedLift;
   }
   return nullptr;
 }

@@ -12,6 +12,7 @@ namespace content {
 
 enum class PropController {
   LockerDoor,  // a locker's door swings shut while "Hide" is on
+  BedLift,     // a bed heaved up on its far edge, and let fall, on "Up"
 };
 
 std::shared_ptr<const engine::AnimatorController> ControllerOf(PropController which);

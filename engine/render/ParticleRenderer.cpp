@@ -3,10 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/graphics/GraphicsWorld.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/render/SceneShaders.h"
 
 namespace engine {
 
@@ -26,25 +28,30 @@ void main() {
 }
 )";
 
-const char* kParticleFragment = R"(#version 330 core
+std::string ParticleFragment() {
+  return std::string(R"(#version 330 core
 in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;
+)") + shaders::kFinish + R"(
 void main() {
   float r = length(vCorner);
   if (r > 1.0) discard;
   float soft = 1.0 - smoothstep(0.2, 1.0, r);
-  fragColor = vec4(vColor.rgb, vColor.a * soft);
+  fragColor = vec4(finish(vColor.rgb), vColor.a * soft);
 }
 )";
+}
 
 constexpr Vector2 kCorners[6] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
 
 }  // namespace
 
 ParticleRenderer::ParticleRenderer()
-    : program_(std::make_unique<GlProgram>(kParticleVertex, kParticleFragment, "particles")),
-      viewProjLoc_(program_->Uniform("uViewProj")) {
+    : program_(std::make_unique<GlProgram>(kParticleVertex, ParticleFragment().c_str(), "particles")),
+      viewProjLoc_(program_->Uniform("uViewProj")),
+      exposureLoc_(program_->Uniform("uExposure")),
+      viewSizeLoc_(program_->Uniform("uViewSize")) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -64,11 +71,13 @@ ParticleRenderer::~ParticleRenderer() {
 }
 
 int ParticleRenderer::Draw(const GraphicsWorld& world, const Matrix4& viewProj, const Vector3& cameraRight,
-                           const Vector3& cameraUp) {
+                           const Vector3& cameraUp, float exposure, const Vector2& viewSize) {
   if (!ok() || world.particleSystems().empty()) return 0;
   int calls = 0;
   program_->Use();
   glUniformMatrix4fv(viewProjLoc_, 1, GL_FALSE, &viewProj[0][0]);
+  glUniform1f(exposureLoc_, exposure);
+  glUniform2fv(viewSizeLoc_, 1, &viewSize.x);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glEnable(GL_BLEND);

@@ -21,8 +21,10 @@ class ParticleRenderer {
   ParticleRenderer& operator=(const ParticleRenderer&) = delete;
 
   bool ok() const { return program_ && program_->ok(); }
-  // Draws every enabled system; answers the number of draw calls made.
-  int Draw(const GraphicsWorld& world, const Matrix4& viewProj, const Vector3& cameraRight, const Vector3& cameraUp);
+  // Draws every enabled system, finished with the view's exposure (viewSize: the view in pixels);
+  // answers the number of draw calls made.
+  int Draw(const GraphicsWorld& world, const Matrix4& viewProj, const Vector3& cameraRight, const Vector3& cameraUp,
+           float exposure, const Vector2& viewSize);
 
  private:
   struct Vertex {
@@ -32,7 +34,7 @@ class ParticleRenderer {
   };
 
   std::unique_ptr<GlProgram> program_;
-  int viewProjLoc_ = -1;  // looked up once
+  int viewProjLoc_ = -1, exposureLoc_ = -1, viewSizeLoc_ = -1;  // looked up once
   unsigned vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
 };

@@ -26,6 +26,12 @@ const SharedMesh& MeshOf(const MeshRenderer* still, const SkinnedMeshRenderer* s
   return still ? still->mesh() : skin->mesh();
 }
 
+// The fog as the lit programs number it: 0 none, 1 linear, 2 exponential, 3 exponential squared.
+int FogModeOf(const RenderSettings& rs) {
+  if (!rs.fog) return 0;
+  return rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
+}
+
 // A mirrored placement turns the winding round.
 void FaceFor(const Matrix4& m) { glFrontFace(glm::determinant(glm::mat3(m)) < 0.0f ? GL_CCW : GL_CW); }
 
@@ -38,10 +44,10 @@ struct SceneRenderer::LitProgram {
   int color, texture, textured, normalMap, normalMapOn, grime, textureScale, emission, smoothness;
   int ambient, cameraPos, pointCount, lightCount, lightPosRange, lightColor, lightDir, lightCos;
   int spotOn, spotPosRange, spotDir, spotColor, spotCos, shadowOn, shadowMatrix, shadowMap, shadowTexel;
-  int dirOn, dirDir, dirColor, fogMode, fogColor, fogParams;
+  int dirOn, dirDir, dirColor, fogMode, fogColor, fogParams, exposure, viewSize;
   std::uint64_t frame = 0;  // the frame whose uniforms it holds
-  LitProgram(bool skinned, int pointLights, int surface)
-      : gl(shaders::LitVertex(skinned).c_str(), shaders::LitFragment(pointLights, surface).c_str(),
+  LitProgram(bool skinned, const shaders::LitOptions& options)
+      : gl(shaders::LitVertex(skinned).c_str(), shaders::LitFragment(options).c_str(),
            skinned ? "lit (skinned)" : "lit") {
     auto u = [&](const char* name) { return Location(gl, name); };
     model = u("uModel"), normalMatrix = u("uNormalMatrix"), viewProj = u("uViewProj"), bones = u("uBones");
@@ -53,6 +59,7 @@ struct SceneRenderer::LitProgram {
     spotCos = u("uSpotCos"), shadowOn = u("uShadowOn"), shadowMatrix = u("uShadowMatrix"), shadowMap = u("uShadowMap");
     shadowTexel = u("uShadowTexel"), dirOn = u("uDirOn"), dirDir = u("uDirDir"), dirColor = u("uDirColor");
     fogMode = u("uFogMode"), fogColor = u("uFogColor"), fogParams = u("uFogParams");
+    exposure = u("uExposure"), viewSize = u("uViewSize");
   }
 };
 
@@ -68,7 +75,7 @@ struct SceneRenderer::DepthProgram {
 
 struct SceneRenderer::OutlineProgram {
   GlProgram gl;
-  int model, normalMatrix, viewProj, bones, color, width;
+  int model, normalMatrix, viewProj, bones, color, width, exposure, viewSize;
   explicit OutlineProgram(bool skinned)
       : gl(shaders::OutlineVertex(skinned).c_str(), shaders::OutlineFragment().c_str(),
            skinned ? "outline (skinned)" : "outline"),
@@ -77,18 +84,19 @@ struct SceneRenderer::OutlineProgram {
         viewProj(Location(gl, "uViewProj")),
         bones(Location(gl, "uBones")),
         color(Location(gl, "uColor")),
-        width(Location(gl, "uWidth")) {}
+        width(Location(gl, "uWidth")),
+        exposure(Location(gl, "uExposure")),
+        viewSize(Location(gl, "uViewSize")) {}
 };
 
 struct SceneRenderer::PostProgram {
   GlProgram gl;
-  int scene, sceneScale, sceneMax, brightness, grain, eyeLid, time, resolution;
+  int scene, sceneScale, sceneMax, grain, eyeLid, time, resolution;
   PostProgram()
       : gl(shaders::PostVertex().c_str(), shaders::PostFragment().c_str(), "post"),
         scene(Location(gl, "uScene")),
         sceneScale(Location(gl, "uSceneScale")),
         sceneMax(Location(gl, "uSceneMax")),
-        brightness(Location(gl, "uBrightness")),
         grain(Location(gl, "uGrain")),
         eyeLid(Location(gl, "uEyeLid")),
         time(Location(gl, "uTime")),
@@ -104,8 +112,10 @@ SceneRenderer::SceneRenderer()
       particles_(std::make_unique<ParticleRenderer>()) {
   // The programs for any number of lights are made at once, so a failure shows at the start;
   // the unrolled ones as they are needed.
-  lit_[0][kFallbackLit] = std::make_unique<LitProgram>(false, -1, shaders::kAnySurface);
-  lit_[1][kFallbackLit] = std::make_unique<LitProgram>(true, -1, shaders::kAnySurface);
+  for (int skinned = 0; skinned < 2; ++skinned) {
+    lit_[skinned].resize(kFallbackLit + 1);
+    lit_[skinned][kFallbackLit] = std::make_unique<LitProgram>(skinned == 1, shaders::LitOptions{});
+  }
   glGenVertexArrays(1, &fullscreenVao_);
   glGenQueries(kTimers, timers_);
 }
@@ -138,7 +148,7 @@ void SceneRenderer::EnsureTarget(int width, int height) {
   // As large as the window: a smaller 3D view uses its lower left part, so changing the scale
   // never reallocates.
   glBindTexture(GL_TEXTURE_2D, colorTex_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -236,14 +246,32 @@ void SceneRenderer::DrawShadowMap() {
 
 SceneRenderer::LitProgram& SceneRenderer::Lit(bool skinned, int variant) {
   auto& slot = lit_[skinned ? 1 : 0][variant];
-  if (!slot) {
-    const int points = variant % kPointVariants;
-    slot = std::make_unique<LitProgram>(skinned, points == kGenericLit ? -1 : points, variant / kPointVariants);
-    if (!slot->gl.ok()) slot.reset();
+  if (!slot && variant != kFallbackLit && !failed_[skinned ? 1 : 0].contains(variant)) {
+    slot = std::make_unique<LitProgram>(skinned, LitOptionsOf(variant));
+    if (!slot->gl.ok()) {
+      slot.reset();
+      failed_[skinned ? 1 : 0].insert(variant);
+    }
   }
   LitProgram& p = slot ? *slot : *lit_[skinned ? 1 : 0][kFallbackLit];
   if (p.frame != frame_) SetFrameUniforms(p);
   return p;
+}
+
+shaders::LitOptions SceneRenderer::LitOptionsOf(int variant) {
+  shaders::LitOptions o;
+  o.fog = variant % kFogModes;
+  variant /= kFogModes;
+  o.sun = variant % 2;
+  variant /= 2;
+  o.spotLights = variant % 2;
+  variant /= 2;
+  o.lamp = variant % shaders::kLamps;
+  variant /= shaders::kLamps;
+  const int points = variant % kPointVariants;
+  o.pointLights = points == kGenericLit ? -1 : points;
+  o.surface = variant / kPointVariants;
+  return o;
 }
 
 void SceneRenderer::SetFrameUniforms(LitProgram& p) {
@@ -251,11 +279,11 @@ void SceneRenderer::SetFrameUniforms(LitProgram& p) {
   p.gl.Use();
   glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &frameViewProj_[0][0]);
   glUniform3fv(p.cameraPos, 1, &frameEye_.x);
+  glUniform1f(p.exposure, frameExposure_);
+  glUniform2fv(p.viewSize, 1, &frameViewSize_.x);
   const RenderSettings& rs = frameWorld_->settings();
   glUniform3fv(p.ambient, 1, &rs.ambientColor.x);
-  int fogMode = 0;
-  if (rs.fog) fogMode = rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
-  glUniform1i(p.fogMode, fogMode);
+  glUniform1i(p.fogMode, FogModeOf(rs));
   glUniform3fv(p.fogColor, 1, &rs.fogColor.x);
   glUniform3f(p.fogParams, rs.fogDensity, rs.fogStart, rs.fogEnd);
   glUniform1i(p.texture, shaders::kAlbedoUnit);
@@ -389,6 +417,9 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
   EnsureTarget(width, height);
   // Always bound, so the shadow sampler never reads an incomplete texture.
   EnsureShadowMap();
+  const ScreenEffects* fx = camera ? camera->GetComponent<ScreenEffects>() : nullptr;
+  frameExposure_ = fx ? fx->BrightnessNow() : 1.0f;
+  frameViewSize_ = {static_cast<float>(viewW), static_cast<float>(viewH)};
 
   Matrix4 viewProj{1.0f};
   Vector3 eye{0.0f};
@@ -400,12 +431,19 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  // The whole picture is cleared, not just the view's part: drivers clear whole surfaces fastest.
-  const Vector4 clear = camera ? camera->clearColor : Vector4{0.0f, 0.0f, 0.0f, 1.0f};
+  // Only the view's part of the picture is cleared: a software rasteriser writes every pixel it
+  // clears, and the rest of the picture is never read.
+  const Vector3 clear = shaders::FinishEvenly(camera ? Vector3(camera->clearColor) : Vector3{0.0f}, frameExposure_);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepth(1.0);
   glDepthMask(GL_TRUE);
+  const bool partial = viewW != width || viewH != height;
+  if (partial) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, viewW, viewH);
+  }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (partial) glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, viewW, viewH);
 
   if (camera) {
@@ -424,6 +462,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     glActiveTexture(GL_TEXTURE0 + shaders::kNormalUnit);
     glBindTexture(GL_TEXTURE_2D, textures_.flatNormal().id);
 
+    const int fogMode = FogModeOf(world.settings());
     opaque_.clear();
     blended_.clear();
     outlined_.clear();
@@ -434,7 +473,13 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
       int points = 0;
       for (std::uint32_t i = 0; i < o.lightCount; ++i)
         points += view_.lights[view_.lightLists[o.firstLight + i]].cosOuter < -1.0f ? 1 : 0;
+      // As many as one draw takes, points first (DrawLit).
+      const int spots = std::min(static_cast<int>(o.lightCount) - points, shaders::kLightsPerDraw - std::min(points, shaders::kLightsPerDraw));
+      points = std::min(points, shaders::kLightsPerDraw);
       const int pointVariant = points <= shaders::kUnrolledPointLights ? points : kGenericLit;
+      const int lamp = !(view_.hasSpot && o.inSpot) ? shaders::kLampOff
+                       : view_.spotShadows          ? shaders::kLampShadowed
+                                                    : shaders::kLampLit;
       // A still renderer may layer several materials over its mesh; a skin has one.
       const SharedMaterial* materials = o.renderer ? o.renderer->sharedMaterials().data() : &o.skin->sharedMaterial();
       const std::size_t materialCount = o.renderer ? o.renderer->sharedMaterials().size() : 1;
@@ -443,7 +488,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
         if (!mat) continue;
         const int surface = (mat->texturePath().empty() ? 0 : shaders::kSurfacePicture) |
                             (mat->normalMapPath().empty() ? 0 : shaders::kSurfaceNormalMap);
-        const int variant = LitVariant(pointVariant, surface);
+        const int variant = LitVariant(pointVariant, surface, lamp, spots > 0, view_.hasSun, fogMode);
         if (mat->GetColor(kOutlineColor).a > 0.0f) outlined_.push_back({&o, mat.get(), 0.0f, skinned, variant});
         if (mat->transparent()) {
           if (mat->alpha() <= 0.0f) continue;
@@ -489,6 +534,8 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
         if (&p != program) {
           p.gl.Use();
           glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+          glUniform1f(p.exposure, frameExposure_);
+          glUniform2fv(p.viewSize, 1, &frameViewSize_.x);
           program = &p;
         }
         const Vector4 c = item.material->GetColor(kOutlineColor);
@@ -507,43 +554,51 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : blended_) DrawLit(item, current, bound);
     stats_.blended = static_cast<int>(blended_.size());
-    stats_.drawCalls += particles_->Draw(world, viewProj, camera->transform().right(), camera->transform().up());
+    stats_.drawCalls += particles_->Draw(world, viewProj, camera->transform().right(), camera->transform().up(),
+                                         frameExposure_, frameViewSize_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
   }
 
-  // Post pass at the 3D view's size; a smaller view is then stretched over the window.
+  // The view is finished as it is drawn. The fear grain and the eye lids, while they show, are laid
+  // over it at its own size; then a smaller view is stretched over the window.
   const bool stretch = viewW != width || viewH != height;
-  glBindFramebuffer(GL_FRAMEBUFFER, stretch ? finalFbo_ : 0);
-  glViewport(0, 0, viewW, viewH);
+  const float grain = fx ? fx->GrainNow() : 0.0f, eyeLid = fx ? fx->EyeLidNow() : 0.0f;
+  unsigned finished = fbo_;
+  if (grain > 0.0f || eyeLid > 0.0f) {
+    glBindFramebuffer(GL_FRAMEBUFFER, stretch ? finalFbo_ : 0);
+    glViewport(0, 0, viewW, viewH);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    PostProgram& p = *post_;
+    p.gl.Use();
+    glUniform1i(p.scene, 0);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float vw = static_cast<float>(viewW), vh = static_cast<float>(viewH);
+    glUniform2f(p.sceneScale, vw / w, vh / h);
+    glUniform2f(p.sceneMax, (vw - 0.5f) / w, (vh - 0.5f) / h);
+    glUniform1f(p.grain, grain);
+    glUniform1f(p.eyeLid, eyeLid);
+    glUniform1f(p.time, timeSeconds);
+    glUniform2f(p.resolution, vw, vh);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colorTex_);
+    glBindVertexArray(fullscreenVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    finished = stretch ? finalFbo_ : 0;
+  }
+  if (finished != 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, finished);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, stretch ? GL_LINEAR : GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  const ScreenEffects* fx = camera ? camera->GetComponent<ScreenEffects>() : nullptr;
-  PostProgram& p = *post_;
-  p.gl.Use();
-  glUniform1i(p.scene, 0);
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  const float vw = static_cast<float>(viewW), vh = static_cast<float>(viewH);
-  glUniform2f(p.sceneScale, vw / w, vh / h);
-  glUniform2f(p.sceneMax, (vw - 0.5f) / w, (vh - 0.5f) / h);
-  glUniform1f(p.brightness, fx ? fx->BrightnessNow() : 1.0f);
-  glUniform1f(p.grain, fx ? fx->GrainNow() : 0.0f);
-  glUniform1f(p.eyeLid, fx ? fx->EyeLidNow() : 0.0f);
-  glUniform1f(p.time, timeSeconds);
-  glUniform2f(p.resolution, vw, vh);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, colorTex_);
-  glBindVertexArray(fullscreenVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
-  if (stretch) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, finalFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
   glViewport(0, 0, width, height);
   EndTimer();
 }

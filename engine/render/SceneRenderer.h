@@ -1,13 +1,15 @@
 #pragma once
 // Draws the drawable world from one camera: the lamp's shadow map, then a forward pass into an
-// off-screen HDR picture (opaque objects near to far, outlines, then blended ones back to front),
-// then a post pass onto the window that stretches the picture to it, tone-maps and applies the
-// camera's screen effects (brightness, fear grain, eye lids). What is drawn, and with which
+// off-screen picture (opaque objects near to far, outlines, then blended ones back to front),
+// each fragment finished as it is drawn (exposed by the camera's brightness, tone-mapped,
+// gamma-encoded, darker towards the corners), then the fear grain and eye lids when they show,
+// and the picture stretched onto the window. What is drawn, and with which
 // lights, is decided by FrameView: objects out of view or behind closed walls are not drawn, and
 // each is lit only by the lights that reach it. The 3D view may be drawn smaller than the window
 // (RenderScale). Needs a current context.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -75,14 +77,22 @@ class SceneRenderer {
     const Material* material;
     float order;
     bool skinned;
-    int variant;  // which lit program: LitVariant(point lights, surface), or kFallbackLit
+    int variant;  // which lit program: LitVariant(…), or kFallbackLit
   };
-  // Lit programs by number of point lights (0..4 unrolled, kGenericLit for up to eight) and by
-  // surface; kFallbackLit takes any of them, for when a program will not build.
+  // Lit programs by what they fix (shaders::LitOptions): the number of point lights (0..4 unrolled,
+  // kGenericLit for up to eight), the surface, the lamp, whether spot lights reach the object, and
+  // the frame's sun and fog. Each is made the first time a draw needs it. kFallbackLit takes any of
+  // them, for when a program will not build.
   static constexpr int kGenericLit = 5;
   static constexpr int kPointVariants = kGenericLit + 1;
-  static constexpr int kFallbackLit = kPointVariants * shaders::kSurfaces;
-  static constexpr int LitVariant(int points, int surface) { return surface * kPointVariants + points; }
+  static constexpr int kFogModes = 4;
+  static constexpr int kFallbackLit = kPointVariants * shaders::kSurfaces * shaders::kLamps * 2 * 2 * kFogModes;
+  static constexpr int LitVariant(int points, int surface, int lamp, bool spots, bool sun, int fog) {
+    return ((((surface * kPointVariants + points) * shaders::kLamps + lamp) * 2 + (spots ? 1 : 0)) * 2 + (sun ? 1 : 0)) *
+               kFogModes +
+           fog;
+  }
+  static shaders::LitOptions LitOptionsOf(int variant);
 
   void EnsureTarget(int width, int height);
   void EnsureShadowMap();
@@ -97,7 +107,8 @@ class SceneRenderer {
   void StartTimer();
   void EndTimer();
 
-  std::unique_ptr<LitProgram> lit_[2][kFallbackLit + 1];
+  std::vector<std::unique_ptr<LitProgram>> lit_[2];
+  std::unordered_set<int> failed_[2];  // variants that would not build: the fallback draws them
   std::unique_ptr<DepthProgram> depth_, depthSkinned_;
   std::unique_ptr<OutlineProgram> outline_, outlineSkinned_;
   std::unique_ptr<PostProgram> post_;
@@ -116,6 +127,8 @@ class SceneRenderer {
   const GraphicsWorld* frameWorld_ = nullptr;
   Matrix4 frameViewProj_{1.0f};
   Vector3 frameEye_{0.0f};
+  float frameExposure_ = 1.0f;
+  Vector2 frameViewSize_{1.0f};
   int targetW_ = 0, targetH_ = 0;
   unsigned shadowFbo_ = 0, shadowTex_ = 0;
   // Drawing time, measured by the GPU a few frames behind.

@@ -1,5 +1,8 @@
 #include "engine/render/SceneShaders.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::shaders {
 
 namespace {
@@ -35,6 +38,31 @@ uniform mat4 uViewProj;
 
 }  // namespace
 
+const char* const kFinish = R"(
+uniform float uExposure;
+uniform vec2 uViewSize;
+vec3 tonemap(vec3 x) {
+  // Filmic curve (after Narkowicz): keeps the lamp's hot spot from clipping flat.
+  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+vec3 finish(vec3 linear) {
+  // Brightness works as exposure: dark rooms open up while the filmic curve keeps the lamp's
+  // hot spot from washing out.
+  vec3 c = pow(tonemap(max(linear, vec3(0.0)) * uExposure), vec3(1.0 / 2.2));
+  vec2 centred = (gl_FragCoord.xy / uViewSize - 0.5) * vec2(uViewSize.x / uViewSize.y, 1.0);
+  return c * mix(1.0, 0.55, smoothstep(0.35, 1.05, length(centred)));
+}
+)";
+
+Vector3 FinishEvenly(const Vector3& linear, float exposure) {
+  auto one = [&](float x) {
+    x = std::max(x, 0.0f) * exposure;
+    const float curve = std::clamp((x * (2.51f * x + 0.03f)) / (x * (2.43f * x + 0.59f) + 0.14f), 0.0f, 1.0f);
+    return std::pow(curve, 1.0f / 2.2f);
+  };
+  return {one(linear.x), one(linear.y), one(linear.z)};
+}
+
 std::string LitVertex(bool skinned) {
   return Header(skinned) + kPlace + R"(
 layout(location = 2) in vec2 aUv;
@@ -55,13 +83,21 @@ void main() {
 )";
 }
 
-std::string LitFragment(int pointLights, int surface) {
-  const std::string count = pointLights >= 0 ? std::to_string(pointLights) : std::string("uPointCount");
-  std::string fixed;
-  if (surface != kAnySurface)
-    fixed = std::string("#define SURFACE_FIXED\n#define PICTURE ") + ((surface & kSurfacePicture) ? "true" : "false") +
-            "\n#define NORMAL_MAP " + ((surface & kSurfaceNormalMap) ? "true" : "false") + "\n";
-  return Header(false) + fixed + "#define POINT_LIGHTS " + count + "\n" + R"(
+std::string LitFragment(const LitOptions& options) {
+  std::string fixed = "#define POINT_LIGHTS " +
+                      (options.pointLights >= 0 ? std::to_string(options.pointLights) : std::string("uPointCount")) + "\n";
+  auto define = [&](const char* name, int value) {
+    if (value >= 0) fixed += std::string("#define ") + name + " " + std::to_string(value) + "\n";
+  };
+  if (options.surface != kAnySurface) {
+    define("PICTURE", (options.surface & kSurfacePicture) ? 1 : 0);
+    define("NORMAL_MAP", (options.surface & kSurfaceNormalMap) ? 1 : 0);
+  }
+  define("LAMP", options.lamp);
+  define("SPOT_LIGHTS", options.spotLights);
+  define("SUN", options.sun);
+  define("FOG_MODE", options.fog);
+  return Header(false) + fixed + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -101,7 +137,7 @@ uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
-
+)" + kFinish + R"(
 // Cheap value noise: untextured plaster and wood are never one flat colour.
 // Arithmetic hash (no sine): cheap on software rasterisers too.
 float hash(vec3 p) {
@@ -156,11 +192,32 @@ float lampShadow(vec3 world, vec3 n) {
 }
 
 void main() {
-#ifdef SURFACE_FIXED
+  // What the program was built for is a constant here, and what is never run is left out.
+#ifdef PICTURE
   // Plain colours get the grime; pictures bring their own wear.
-  const bool picture = PICTURE, grime = !PICTURE, normalMapped = NORMAL_MAP;
+  const bool picture = PICTURE == 1, grime = PICTURE == 0, normalMapped = NORMAL_MAP == 1;
 #else
   bool picture = uTextured == 1, grime = uGrime == 1, normalMapped = uNormalMapOn == 1;
+#endif
+#ifdef LAMP
+  const int lamp = LAMP;
+#else
+  int lamp = uSpotOn == 1 ? (uShadowOn == 1 ? 2 : 1) : 0;
+#endif
+#ifdef SPOT_LIGHTS
+  const bool spotLights = SPOT_LIGHTS == 1;
+#else
+  const bool spotLights = true;
+#endif
+#ifdef SUN
+  const bool sun = SUN == 1;
+#else
+  bool sun = uDirOn == 1;
+#endif
+#ifdef FOG_MODE
+  const int fogMode = FOG_MODE;
+#else
+  int fogMode = uFogMode;
 #endif
   vec2 uv = vUv * uTextureScale;
   vec4 base = picture ? uColor * texture(uTexture, uv) : uColor;
@@ -186,33 +243,36 @@ void main() {
     vec3 l = towards(uLightPosRange[i].xyz, d);
     lit += shade(albedo, n, v, l, uLightColor[i] * falloff(d, uLightPosRange[i].w), shininess, specular);
   }
-  for (int i = uPointCount; i < uLightCount; ++i) {
-    float d;
-    vec3 l = towards(uLightPosRange[i].xyz, d);
-    float cone = smoothstep(uLightCos[i].x, uLightCos[i].y, dot(-l, uLightDir[i]));
-    lit += shade(albedo, n, v, l, uLightColor[i] * falloff(d, uLightPosRange[i].w) * cone, shininess, specular);
-  }
-  if (uSpotOn == 1) {
+  if (spotLights)
+    for (int i = POINT_LIGHTS; i < uLightCount; ++i) {
+      float d;
+      vec3 l = towards(uLightPosRange[i].xyz, d);
+      float cone = smoothstep(uLightCos[i].x, uLightCos[i].y, dot(-l, uLightDir[i]));
+      lit += shade(albedo, n, v, l, uLightColor[i] * falloff(d, uLightPosRange[i].w) * cone, shininess, specular);
+    }
+  if (lamp > 0) {
     float d;
     vec3 l = towards(uSpotPosRange.xyz, d);
     float cone = smoothstep(uSpotCos.x, uSpotCos.y, dot(-l, uSpotDir));
     if (cone > 0.0) {
-      if (uShadowOn == 1) cone *= lampShadow(vWorld, geometric);
+      if (lamp == 2) cone *= lampShadow(vWorld, geometric);
       lit += shade(albedo, n, v, l, uSpotColor * falloff(d, uSpotPosRange.w) * cone, shininess, specular);
     }
   }
-  if (uDirOn == 1) lit += shade(albedo, n, v, -uDirDir, uDirColor, shininess, specular);
+  if (sun) lit += shade(albedo, n, v, -uDirDir, uDirColor, shininess, specular);
 
-  float dist = length(uCameraPos - vWorld);
   float fog = 0.0;
-  if (uFogMode == 1) fog = clamp((dist - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  else if (uFogMode == 2) fog = 1.0 - exp(-uFogParams.x * dist);
-  else if (uFogMode == 3) {
-    float k = uFogParams.x * dist;
-    fog = 1.0 - exp(-k * k);
+  if (fogMode != 0) {
+    float dist = length(uCameraPos - vWorld);
+    if (fogMode == 1) fog = clamp((dist - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    else if (fogMode == 2) fog = 1.0 - exp(-uFogParams.x * dist);
+    else {
+      float k = uFogParams.x * dist;
+      fog = 1.0 - exp(-k * k);
+    }
   }
   vec3 color = mix(lit, uFogColor, fog) + uEmission * (1.0 - 0.6 * fog);
-  fragColor = vec4(color, base.a);
+  fragColor = vec4(finish(color), base.a);
 }
 )";
 }
@@ -243,7 +303,8 @@ std::string OutlineFragment() {
   return Header(false) + R"(
 uniform vec4 uColor;
 out vec4 fragColor;
-void main() { fragColor = uColor; }
+)" + kFinish + R"(
+void main() { fragColor = vec4(finish(uColor.rgb), uColor.a); }
 )";
 }
 
@@ -266,7 +327,6 @@ uniform sampler2D uScene;
 // texel centre to sample so nothing from beyond it bleeds in.
 uniform vec2 uSceneScale;
 uniform vec2 uSceneMax;
-uniform float uBrightness;
 uniform float uGrain;
 uniform float uEyeLid;
 uniform float uTime;
@@ -275,19 +335,9 @@ out vec4 fragColor;
 
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
-vec3 tonemap(vec3 x) {
-  // Filmic curve (after Narkowicz): keeps the lamp's hot spot from clipping flat.
-  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
-}
-
 void main() {
-  // Brightness works as exposure: dark rooms open up while the filmic curve keeps the lamp's
-  // hot spot from washing out.
-  vec3 c = tonemap(texture(uScene, min(vUv * uSceneScale, uSceneMax)).rgb * uBrightness);
-  c = pow(c, vec3(1.0 / 2.2));
-
+  vec3 c = texture(uScene, min(vUv * uSceneScale, uSceneMax)).rgb;
   vec2 centred = (vUv - 0.5) * vec2(uResolution.x / uResolution.y, 1.0);
-  c *= mix(1.0, 0.55, smoothstep(0.35, 1.05, length(centred)));
 
   if (uGrain > 0.0) {
     vec2 px = floor(vUv * uResolution);

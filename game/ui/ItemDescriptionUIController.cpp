@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/ui/ShaderAnimation.h"
+#include "game/world/Handwriting.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ engine::GameObject* CopyVisuals(const engine::GameObject& original, engine::Tran
     shown->SetSharedMaterials(r->sharedMaterials());
     shown->SetEnabled(false);
   }
+  // Ink on paper is a picture, which the viewer's plain shaded drawing cannot show (it would draw
+  // each digit as a blank card); the item's description carries the digits instead.
+  if (original.GetComponent<Handwriting>()) return copy;
   for (std::size_t i = 0; i < original.transform().childCount(); ++i)
     CopyVisuals(original.transform().GetChild(i)->gameObject(), &copy->transform());
   return copy;

@@ -18,6 +18,7 @@
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/StateProviders.h"
 #include "content/LevelScenes.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -429,6 +430,42 @@ TEST_F(HouseTest, EachDarkZonesStatuesAreStoneFiguresInsideItAndDrawnOnly) {
     }
   }
   EXPECT_EQ(statues, 11) << "the statues of the six dark zones";
+}
+
+// The bed a player hides under is heaved up on its far edge when the Butcher drags the player out,
+// then let fall: its look moves, its collider does not.
+TEST_F(HouseTest, TheButcherHeavesEachBedUpOnItsFarEdgeAndLetsItFall) {
+  Load();
+  if (HasFatalFailure()) return;
+  const auto top = [](engine::Transform& look) {
+    float y = -1e9f;
+    for (auto* part : look.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+      y = std::max(y, part->worldBounds().max.y);
+    return y;
+  };
+  int beds = 0;
+  for (game::HideComponent* place : engine::SceneManager::FindObjectsOfType<game::HideComponent>()) {
+    if (place->HidenName() != game::HidenObjectName::Bad) continue;
+    ++beds;
+    const std::string name = place->gameObject().name();
+    engine::Animator* lift = place->_bad.get();
+    ASSERT_NE(lift, nullptr) << name;
+    engine::Transform& look = *lift->transform().GetChild(0);
+    const engine::Bounds body = place->gameObject().GetComponent<engine::BoxCollider>()->bounds();
+    // The look hangs from the hinge yet lies where the bed stands.
+    const Vector3 at = look.position() - place->transform().position();
+    EXPECT_LT(std::hypot(at.x, at.z), 0.01f) << name << " lies where it stood";
+    const float lying = top(look);
+
+    place->BadAnim(1.0f);
+    Frames(20);  // a third of a second: up
+    EXPECT_GT(top(look) - lying, 0.12f) << name << " is heaved up";
+    const engine::Bounds held = place->gameObject().GetComponent<engine::BoxCollider>()->bounds();
+    EXPECT_EQ(held.center, body.center) << name << "'s collider stays put";
+    Frames(120);
+    EXPECT_NEAR(top(look), lying, 0.01f) << name << " is let fall back";
+  }
+  EXPECT_EQ(beds, 6) << "five beds and the crypt's coffin";
 }
 
 TEST_F(HouseTest, DoorsThatWouldCloseAWayOpenIntoTheOtherRoom) {

@@ -610,8 +610,35 @@ def hiding_place(row, glb_size):
             "MeshRenderer": {"mesh": {"shape": "Box", "size": [2.25, 0.06, 0.95]}, "material": "DarkWood"}}})
     if kind == "Shelf":
         children.append(locker_door(name, x, z, sx, sz, ox, oz))
+    if kind == "Bad":
+        look = next(c for c in children if c["name"] in (f"{name}Look", "CryptCoffinLid"))
+        children.remove(look)
+        children.append(bed_lift(name, sx, sz, ox - x, oz - z, look))
+        obj["components"]["HideComponent"]["bed"] = f"{name}/{name}Lift/{name}LiftHinge"
     obj["children"] = children
     return obj
+
+
+def bed_lift(name, sx, sz, dx, dz, look):
+    """What the Butcher heaves up to drag the player out from under a bed (a coffin's lid): its look
+    hangs from a hinge along the far edge, the edge turned away from the way out, and swings up on
+    the side he stands ("Animator": "BedLift", trigger "Up"). The bed's collider stays put."""
+    if abs(dx) > abs(dz):
+        half, yaw = sx / 2, (90 if dx > 0 else -90)
+    else:
+        half, yaw = sz / 2, (0 if dz > 0 else 180)
+    rad = math.radians(yaw)
+    # The hinge's forward (+z) points to the way out; it sits on the opposite edge, on the floor.
+    edge = [-math.sin(rad) * half, 0, -math.cos(rad) * half]
+    # The look keeps its place in the room: moved and turned back into the hinge's frame.
+    px, py, pz = look.get("position", [0, 0, 0])
+    rx, rz = px - edge[0], pz - edge[2]
+    local = [rx * math.cos(rad) - rz * math.sin(rad), py, rx * math.sin(rad) + rz * math.cos(rad)]
+    look = dict(look, position=r(local))
+    if "yaw" in look or "rotation" not in look:
+        look["yaw"] = r(look.get("yaw", 0) - yaw)
+    return {"name": f"{name}Lift", "position": r(edge), "yaw": yaw, "children": [
+        {"name": f"{name}LiftHinge", "components": {"Animator": {"controller": "BedLift"}}, "children": [look]}]}
 
 
 def grand_piano():

@@ -44,8 +44,9 @@ struct EnumNames<NavAreaName> {
 
 template <>
 struct EnumNames<PropController> {
-  static constexpr std::array<std::pair<std::string_view, PropController>, 1> values{{
+  static constexpr std::array<std::pair<std::string_view, PropController>, 2> values{{
       {"LockerDoor", PropController::LockerDoor},
+      {"BedLift", PropController::BedLift},
   }};
 };
 
@@ -184,7 +185,7 @@ void RegisterEngineKinds(KindRegistry& kinds) {
       .Field("maxDistance", &engine::AudioSource::maxDistance, "metres");
 
   kinds.Component<engine::Animator>("Animator", "Plays one of the animation controllers made in code for props.")
-      .Arg<PropController>("controller", PropController::LockerDoor, "LockerDoor", true)
+      .Arg<PropController>("controller", PropController::LockerDoor, "LockerDoor or BedLift", true)
       .Make([](engine::GameObject& go, const Args& a) {
         return go.AddComponent<engine::Animator>(ControllerOf(a.Get<PropController>("controller")));
       });

@@ -6,6 +6,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Localization.h"
+#include "game/ui/ItemDescriptionUIController.h"
 #include "game/ui/UIController.h"
 #include "game/world/CodeFetchers.h"
 #include "game/world/CodeLock.h"
@@ -244,6 +245,10 @@ TEST_F(CodeLockTest, ACodeNoteWritesItsDigitsOnItsPaper) {
   ASSERT_EQ(drawn.size(), 2u) << "the old digits are gone; a space leaves a gap";
   EXPECT_EQ(drawn[0].second, game::Handwriting::DigitPicture('7'));
   EXPECT_EQ(drawn[1].second, game::Handwriting::DigitPicture('1'));
+
+  // The item viewer's copy leaves the ink out: its flat drawing would show each digit as a blank card.
+  GameObject* look = game::CopyVisuals(scrap->gameObject(), nullptr);
+  EXPECT_TRUE(look->GetComponentsInChildren<engine::MeshRenderer>(true).empty());
 }
 
 }  // namespace

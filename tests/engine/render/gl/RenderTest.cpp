@@ -219,6 +219,47 @@ TEST_F(RenderTest, SharedTransparentMaterialFadesEveryUser) {
   EXPECT_GT(sample(img, 1.0f)[2], 150) << "half see-through";
 }
 
+// Each kind of fog, and the sun, in the programs built for them.
+TEST_F(RenderTest, EveryFogTurnsTheFarWallToItsColourAndTheSunLightsWhatFacesIt) {
+  auto plaster = Material::Create("Plaster", {0.7f, 0.7f, 0.7f, 1.0f});
+  Place("FarWall", Mesh::Box({40.0f, 20.0f, 0.2f}), plaster, {0.0f, 1.6f, 15.0f});
+  GameObject* bulb = GameObject::Create("Bulb");
+  bulb->transform().SetPosition({0.0f, 1.6f, 13.0f});
+  bulb->AddComponent<Light>(LightType::Point, Vector3{1.0f, 1.0f, 1.0f}, 4.0f, 8.0f);
+  RenderSettings& rs = world().settings();
+  rs.fogColor = {0.3f, 0.0f, 0.0f};
+  auto red = [](const PixelBuffer& img) { return static_cast<int>(img.at(kW / 2, kH / 2)[0]); };
+  auto green = [](const PixelBuffer& img) { return static_cast<int>(img.at(kW / 2, kH / 2)[1]); };
+
+  rs.fog = false;
+  PixelBuffer img = Frame();
+  ASSERT_GT(green(img), 60) << "the wall is lit";
+  ASSERT_LT(std::abs(red(img) - green(img)), 10) << "and grey";
+  struct Case {
+    FogMode mode;
+    float density, start, end;
+  };
+  for (const Case& c : {Case{FogMode::Linear, 0.0f, 2.0f, 10.0f}, Case{FogMode::Exponential, 0.3f, 0.0f, 0.0f},
+                        Case{FogMode::ExponentialSquared, 0.2f, 0.0f, 0.0f}}) {
+    rs.fog = true;
+    rs.fogMode = c.mode;
+    rs.fogDensity = c.density;
+    rs.fogStart = c.start;
+    rs.fogEnd = c.end;
+    img = Frame();
+    EXPECT_GT(red(img), 40) << "fog mode " << static_cast<int>(c.mode);
+    EXPECT_LT(green(img), red(img) / 4) << "fog mode " << static_cast<int>(c.mode);
+  }
+
+  rs.fog = false;
+  bulb->SetActive(false);
+  const int unlit = green(Frame());
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});  // shining north, onto the wall's face
+  sun->AddComponent<Light>(LightType::Directional, Vector3{1.0f, 1.0f, 1.0f}, 1.0f);
+  EXPECT_GT(green(Frame()), unlit + 40) << "the sun lights the wall";
+}
+
 TEST_F(RenderTest, LampSpotLightsWhereItPoints) {
   auto plaster = Material::Create("Plaster", {0.7f, 0.68f, 0.6f, 1.0f});
   Place("Wall", Mesh::Box({20.0f, 10.0f, 0.2f}), plaster, {0.0f, 1.6f, 4.0f});
