@@ -43,11 +43,12 @@ set(fivelocks_precompiled_headers
   <glm/glm.hpp> <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp>
   <nlohmann/json.hpp>)
 
-# The sanitizer and release presets also build in unity mode (CMAKE_UNITY_BUILD: eight source files
-# compiled as one), which parses the headers once per batch. Files of one batch share their
-# file-local names: when a new file's helper clashes with a neighbour's ("redefinition of ..." in a
-# unity_*.cxx), give the helper a name of its own, or list the file in its folder's CMakeLists with
-# SKIP_UNITY_BUILD_INCLUSION. A plain build compiles file by file.
+# The presets also build in unity mode (CMAKE_UNITY_BUILD: eight source files of a target compiled
+# as one), which parses the headers once per batch and halves a full build; a changed file rebuilds
+# its whole batch (configure with -DCMAKE_UNITY_BUILD=OFF for a build of one file at a time). Files
+# of one batch share their file-local names: when a new file's helper clashes with a neighbour's
+# ("redefinition of ..." in a unity_*.cxx), give the helper a name of its own, or list the file in
+# its folder's CMakeLists with SKIP_UNITY_BUILD_INCLUSION. A plain build compiles file by file.
 
 function(fivelocks_precompiled)
   if(NOT FIVELOCKS_PRECOMPILED_HEADERS)
