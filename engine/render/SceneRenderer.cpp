@@ -383,11 +383,14 @@ void SceneRenderer::StartTimer() {
     GLuint64 ns = 0;
     glGetQueryObjectui64v(timers_[i], GL_QUERY_RESULT, &ns);
     timerPending_[i] = false;
-    scale_.Report(static_cast<float>(static_cast<double>(ns) * 1.0e-9), timerScale_[i]);
+    // A software rasteriser's timer counts only its own threads' share of the drawing; the
+    // frame waited on the clock for the rest.
+    scale_.Report(std::max(static_cast<float>(static_cast<double>(ns) * 1.0e-9), timerClock_[i]), timerScale_[i]);
   }
   if (timerPending_[timerNext_]) return;
   glBeginQuery(GL_TIME_ELAPSED, timers_[timerNext_]);
   timerPending_[timerNext_] = true;
+  timerStart_ = std::chrono::steady_clock::now();
   timerScale_[timerNext_] = scale_.value();
 }
 
@@ -397,6 +400,7 @@ void SceneRenderer::EndTimer() {
   glGetQueryiv(GL_TIME_ELAPSED, GL_CURRENT_QUERY, &active);
   if (static_cast<unsigned>(active) != timers_[timerNext_]) return;
   glEndQuery(GL_TIME_ELAPSED);
+  timerClock_[timerNext_] = std::chrono::duration<float>(std::chrono::steady_clock::now() - timerStart_).count();
   timerNext_ = (timerNext_ + 1) % kTimers;
 }
 

@@ -7,6 +7,7 @@
 // lights, is decided by FrameView: objects out of view or behind closed walls are not drawn, and
 // each is lit only by the lights that reach it. The 3D view may be drawn smaller than the window
 // (RenderScale). Needs a current context.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
@@ -131,10 +132,12 @@ class SceneRenderer {
   Vector2 frameViewSize_{1.0f};
   int targetW_ = 0, targetH_ = 0;
   unsigned shadowFbo_ = 0, shadowTex_ = 0;
-  // Drawing time, measured by the GPU a few frames behind.
+  // Drawing time, measured by the GPU a few frames behind, and on the clock while Render ran.
   static constexpr int kTimers = 4;
   unsigned timers_[kTimers] = {};
   float timerScale_[kTimers] = {};
+  float timerClock_[kTimers] = {};
+  std::chrono::steady_clock::time_point timerStart_;
   bool timerPending_[kTimers] = {};
   int timerNext_ = 0;
   std::uint64_t frame_ = 0;
