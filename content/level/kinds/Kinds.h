@@ -17,7 +17,8 @@ void RegisterEnemyKinds(KindRegistry& kinds);     // the Butcher
 void RegisterWorldKinds(KindRegistry& kinds);     // pick-ups, interactables, doors, keypads, props, effects
 void RegisterMenuKinds(KindRegistry& kinds);      // the start point, menus, loading screen, achievements
 void RegisterQuestKinds(KindRegistry& kinds);     // the sequencer, chapters as data, story triggers, the hint
-void RegisterChapterKinds(KindRegistry& kinds);   // the five chapters, cut-scenes, tutorial, scares, sound volumes
+void RegisterChapterKinds(KindRegistry& kinds);   // the five chapters
+void RegisterSceneKinds(KindRegistry& kinds);     // cut-scenes, tutorial, scares, sound volumes
 void RegisterStoryKinds(KindRegistry& kinds);     // the camera of the story's stills
 
 inline constexpr RegisterFunction kAll[] = {
@@ -28,6 +29,7 @@ inline constexpr RegisterFunction kAll[] = {
     RegisterWorldKinds,
     RegisterQuestKinds,
     RegisterChapterKinds,
+    RegisterSceneKinds,
     RegisterMenuKinds,
     RegisterStoryKinds,
 };

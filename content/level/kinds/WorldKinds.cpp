@@ -1,114 +1,11 @@
-// Kinds for the things in the house: pick-ups and their items, interactables, doors and locks,
-// keypads and their codes, props, skins, and the effects they play (particles, breaking glass).
-#include "content/ItemPictures.h"
-#include "content/level/GameFields.h"
-#include "content/level/KindRegistry.h"
+// Kinds for the things in the house: pick-ups and their items, interactables, doors and locks;
+// the keypads, props and effects follow in PropKinds.cpp.
+#include "content/level/kinds/WorldFields.h"
 #include "content/level/kinds/Kinds.h"
-#include "engine/core/GameObject.h"
-#include "engine/graphics/BreakableGlass.h"
-#include "engine/graphics/ParticleSystem.h"
-#include "game/world/AnimatedObject.h"
-#include "game/world/CodeFetchers.h"
-#include "game/world/CodeLock.h"
-#include "game/world/CodeSetuper.h"
-#include "game/world/DoorMovement.h"
-#include "game/world/Handwriting.h"
-#include "game/world/InOutAnimatedObject.h"
-#include "game/world/Inscription.h"
-#include "game/world/InvolveBook.h"
-#include "game/world/InvolveButton.h"
-#include "game/world/InvolveCodeLockButton.h"
-#include "game/world/InvolveDoor.h"
-#include "game/world/InvolveGlassObstacle.h"
-#include "game/world/InvolveLock.h"
-#include "game/world/InvolveMainDoor.h"
-#include "game/world/InvolveObstacle.h"
-#include "game/world/InvolveParticle.h"
-#include "game/world/InvolveStump.h"
-#include "game/world/InvolveTotem.h"
-#include "game/world/InvolveTrap.h"
-#include "game/world/ItemRemover.h"
-#include "game/world/LightOffDorClose.h"
-#include "game/world/Note.h"
-#include "game/world/NumbericCodeGenerator.h"
-#include "game/world/PickUpComponent.h"
-#include "game/world/Rotators.h"
-#include "game/world/SkinController.h"
-#include "game/world/TriggerOpenDoor.h"
 
-namespace content::level {
-
-enum class ParticleLook { Fire, Acid, Dust, Sparks };
-
-template <>
-struct EnumNames<ParticleLook> {
-  static constexpr std::array<std::pair<std::string_view, ParticleLook>, 4> values{
-      {{"Fire", ParticleLook::Fire}, {"Acid", ParticleLook::Acid}, {"Dust", ParticleLook::Dust}, {"Sparks", ParticleLook::Sparks}}};
-};
-
-template <>
-struct EnumNames<game::InvolveCodeLockButton::Command> {
-  using C = game::InvolveCodeLockButton::Command;
-  static constexpr std::array<std::pair<std::string_view, C>, 3> values{{{"Type", C::Type}, {"Erase", C::Erase}, {"Clear", C::Clear}}};
-};
-
-template <>
-struct EnumNames<game::ItemId> {
-  static inline const auto values = GameEnumNames<game::ItemId, 7>::Make();
-};
-
-template <>
-struct EnumNames<game::Achievements::AchievementID> {
-  static std::array<std::pair<std::string_view, game::Achievements::AchievementID>, 26> Make() {
-    std::array<std::pair<std::string_view, game::Achievements::AchievementID>, 26> out{};
-    for (int i = 0; i < 26; ++i) {
-      const auto id = static_cast<game::Achievements::AchievementID>(i);
-      out[static_cast<std::size_t>(i)] = {game::Achievements::NameOf(id), id};
-    }
-    return out;
-  }
-  static inline const auto values = Make();
-};
-
-template <>
-struct RecordFields<game::Book> {
-  static const Record<game::Book>& Get() {
-    static const Record<game::Book> r = [] {
-      Record<game::Book> out;
-      out.Setter<game::LocalizatedText>("leftPage", [](game::Book& b, game::LocalizatedText&& t) {
-        b._leftPageEn = t.EngText();
-        b._leftPageRu = t.RusText();
-      });
-      out.Setter<game::LocalizatedText>("rightPage", [](game::Book& b, game::LocalizatedText&& t) {
-        b._rightPageEn = t.EngText();
-        b._rightPageRu = t.RusText();
-      });
-      return out;
-    }();
-    return r;
-  }
-};
-
-namespace kinds {
+namespace content::level::kinds {
 
 namespace {
-
-engine::ParticleSettings LookOf(ParticleLook look) {
-  switch (look) {
-    case ParticleLook::Fire: return engine::ParticleSystem::Fire();
-    case ParticleLook::Acid: return engine::ParticleSystem::Acid();
-    case ParticleLook::Dust: return engine::ParticleSystem::Dust();
-    case ParticleLook::Sparks: return engine::ParticleSystem::Sparks();
-  }
-  return {};
-}
-
-std::shared_ptr<const engine::Sprite> PictureAt(const std::string& path) {
-  if (path.empty()) return nullptr;
-  auto texture = std::make_shared<engine::Texture>();
-  texture->path = path;
-  return engine::Sprite::Create(path, std::move(texture));
-}
 
 void RegisterItems(KindRegistry& kinds) {
   kinds.Component<game::PickUpComponent>("PickUp",
@@ -229,105 +126,13 @@ void RegisterDoors(KindRegistry& kinds) {
       .Field("speed", &game::DoorMovement::Speed, "degrees per second");
 }
 
-void RegisterKeypads(KindRegistry& kinds) {
-  kinds.Component<game::NumbericCodeGenerator>("CodeGenerator", "Draws a keypad code (digits 0 to 8) each time the level loads.")
-      .Field("digits", &game::NumbericCodeGenerator::numbersCount);
-
-  kinds.Component<game::CodeSetuper>("CodeSetuper", "Gives a generator's code to a keypad as its password.")
-      .Required("keypad", &game::CodeSetuper::lockToSetTo)
-      .Required("generator", &game::CodeSetuper::generator);
-
-  kinds.Component<game::NoteCodeFetcher>("NoteCodeFetcher", "Writes a slice of a code into a note's text.")
-      .Required("text", &game::NoteCodeFetcher::textToPasteTo, "both languages hold a {0} for the digits")
-      .Required("generator", &game::NoteCodeFetcher::generator)
-      .Field("start", &game::NoteCodeFetcher::startCharacter, "first digit, from 0")
-      .Required("length", &game::NoteCodeFetcher::length, "digits")
-      .Required("note", &game::NoteCodeFetcher::note);
-
-  kinds.Component<game::PickupCodeFetcher>("PickupCodeFetcher",
-                                           "On a code-note pick-up: writes a slice of a code on its Text and into its "
-                                           "item's description.")
-      .Required("generator", &game::PickupCodeFetcher::generator)
-      .Field("start", &game::PickupCodeFetcher::startCharacter, "first digit, from 0")
-      .Required("length", &game::PickupCodeFetcher::length, "digits");
-
-  kinds.Component<game::Handwriting>("Handwriting",
-                                     "Digits in ink on a paper: draws the Text on its object (added when missing), "
-                                     "along its x, tops towards its z.")
-      .Field("digitHeight", &game::Handwriting::digitHeight, "metres")
-      .Field("lineWidth", &game::Handwriting::lineWidth, "metres: a longer number is written smaller");
-
-  kinds.Component<game::CodeLock>("Keypad", "The keypad of a code-locked door.")
-      .Field("fullNote", &game::CodeLock::_FullNote, "the PickUp of the assembled note that leaves the inventory")
-      .Field("length", &game::CodeLock::maxCharacters, "digits in an entry")
-      .Field("display", &game::CodeLock::codeText, "the Text showing the entry")
-      .Field("opens", &game::CodeLock::_openOnSuccess, "what a correct entry uses (doors open)");
-
-  kinds.Component<game::InvolveCodeLockButton>("KeypadButton", "One button of a keypad.")
-      .Required("text", &game::InvolveCodeLockButton::buttonText, "the digit or symbol")
-      .Required("keypad", &game::InvolveCodeLockButton::_codeLock)
-      .Field("command", &game::InvolveCodeLockButton::_command, "Type (default), Erase or Clear");
-}
-
-void RegisterProps(KindRegistry& kinds) {
-  kinds.Component<game::AnimatedObject>("AnimatedObject", "A one-shot prop animation: trigger, sounds, gone 2.5 s later.")
-      .Field("trigger", &game::AnimatedObject::_trigger)
-      .Field("sounds", &game::AnimatedObject::_audioClips)
-      .Field("playOnce", &game::AnimatedObject::_playOnce);
-
-  kinds.Component<game::InOutAnimatedObject>("InOutAnimatedObject", "A prop with an opening and a finishing animation.");
-
-  kinds.Component<game::ObjectRotator>("ObjectRotator", "Turns about its chosen axes (speed × 10 degrees per second).")
-      .Field("speed", &game::ObjectRotator::_rotationSpeed)
-      .Field("randomStart", &game::ObjectRotator::_randomizeStartRotation)
-      .Field("x", &game::ObjectRotator::_x)
-      .Field("y", &game::ObjectRotator::_y)
-      .Field("z", &game::ObjectRotator::_z);
-
-  kinds.Component<game::SimpleRotater>("SimpleRotater", "Turns by fixed degrees every physics step (50 a second).")
-      .Field("x", &game::SimpleRotater::XSpeed)
-      .Field("y", &game::SimpleRotater::YSpeed)
-      .Field("z", &game::SimpleRotater::ZSpeed);
-
-  kinds.Component<game::Inscription>("Inscription", "A sign whose picture follows the language (its MeshRenderer's texture).")
-      .Setter<game::LocalizatedText>(
-          "pictures",
-          [](game::Inscription& i, game::LocalizatedText&& paths) {
-            i._localizatedSprite = game::LocalizatedSprite(PictureAt(paths.RusText()), PictureAt(paths.EngText()));
-          },
-          "{\"en\": texture path, \"ru\": texture path}", true);
-
-  kinds.Component<game::SkinObject>("Skin", "A skin template of a model.").Required("skin", &game::SkinObject::_itemId);
-  kinds.Component<game::SkinController>("SkinController", "Wears the skin in use (the first when none is).")
-      .Required("skins", &game::SkinController::_skins, "the Skin templates, the default first");
-}
-
-void RegisterEffects(KindRegistry& kinds) {
-  kinds.Component<engine::ParticleSystem>("Particles", "Fire, acid fumes, dust or sparks.")
-      .Setter<ParticleLook>("look", [](engine::ParticleSystem& p, ParticleLook&& look) { p.settings = LookOf(look); },
-                            "Fire, Acid, Dust or Sparks", true)
-      .Setter<float>("rate", [](engine::ParticleSystem& p, float&& rate) { p.settings.rate = rate; }, "per second")
-      .Setter<engine::Vector3>("box", [](engine::ParticleSystem& p, engine::Vector3&& box) { p.settings.emitBox = box; },
-                               "metres: where particles start")
-      .Field("playOnEnable", &engine::ParticleSystem::playOnEnable)
-      .Setter<int>("seed", [](engine::ParticleSystem& p, int&& seed) { p.seed = static_cast<std::uint32_t>(seed); });
-
-  kinds.Component<engine::BreakableGlass>("BreakableGlass", "A pane (this object's MeshRenderer) that shatters into falling pieces.")
-      .Field("shards", &engine::BreakableGlass::shards)
-      .Field("lifetime", &engine::BreakableGlass::lifetime, "seconds the pieces fall")
-      .Setter<int>("seed", [](engine::BreakableGlass& g, int&& seed) { g.seed = static_cast<std::uint32_t>(seed); });
-}
-
 }  // namespace
 
 void RegisterWorldKinds(KindRegistry& kinds) {
   RegisterItems(kinds);
   RegisterInteractables(kinds);
   RegisterDoors(kinds);
-  RegisterKeypads(kinds);
-  RegisterProps(kinds);
-  RegisterEffects(kinds);
+  RegisterKeypadPropAndEffectKinds(kinds);
 }
 
-}  // namespace kinds
-}  // namespace content::level
+}  // namespace content::level::kinds
