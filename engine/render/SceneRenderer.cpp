@@ -424,6 +424,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
   const ScreenEffects* fx = camera ? camera->GetComponent<ScreenEffects>() : nullptr;
   frameExposure_ = fx ? fx->BrightnessNow() : 1.0f;
   frameViewSize_ = {static_cast<float>(viewW), static_cast<float>(viewH)};
+  const bool stretch = viewW != width || viewH != height;
 
   Matrix4 viewProj{1.0f};
   Vector3 eye{0.0f};
@@ -441,13 +442,12 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepth(1.0);
   glDepthMask(GL_TRUE);
-  const bool partial = viewW != width || viewH != height;
-  if (partial) {
+  if (stretch) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, viewW, viewH);
   }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (partial) glDisable(GL_SCISSOR_TEST);
+  if (stretch) glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, viewW, viewH);
 
   if (camera) {
@@ -474,12 +474,12 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
       const GpuMesh* g = meshes_.Get(MeshOf(o.renderer, o.skin));
       if (!g) continue;
       const bool skinned = o.skin && g->skinned;
-      int points = 0;
+      int listedPoints = 0;
       for (std::uint32_t i = 0; i < o.lightCount; ++i)
-        points += view_.lights[view_.lightLists[o.firstLight + i]].cosOuter < -1.0f ? 1 : 0;
+        listedPoints += view_.lights[view_.lightLists[o.firstLight + i]].cosOuter < -1.0f ? 1 : 0;
       // As many as one draw takes, points first (DrawLit).
-      const int spots = std::min(static_cast<int>(o.lightCount) - points, shaders::kLightsPerDraw - std::min(points, shaders::kLightsPerDraw));
-      points = std::min(points, shaders::kLightsPerDraw);
+      const int points = std::min(listedPoints, shaders::kLightsPerDraw);
+      const int spots = std::min(static_cast<int>(o.lightCount) - listedPoints, shaders::kLightsPerDraw - points);
       const int pointVariant = points <= shaders::kUnrolledPointLights ? points : kGenericLit;
       const int lamp = !(view_.hasSpot && o.inSpot) ? shaders::kLampOff
                        : view_.spotShadows          ? shaders::kLampShadowed
@@ -567,15 +567,14 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
 
   // The view is finished as it is drawn. The fear grain and the eye lids, while they show, are laid
   // over it at its own size; then a smaller view is stretched over the window.
-  const bool stretch = viewW != width || viewH != height;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
   const float grain = fx ? fx->GrainNow() : 0.0f, eyeLid = fx ? fx->EyeLidNow() : 0.0f;
   unsigned finished = fbo_;
   if (grain > 0.0f || eyeLid > 0.0f) {
     glBindFramebuffer(GL_FRAMEBUFFER, stretch ? finalFbo_ : 0);
     glViewport(0, 0, viewW, viewH);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
     PostProgram& p = *post_;
     p.gl.Use();
     glUniform1i(p.scene, 0);
@@ -600,9 +599,6 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, stretch ? GL_LINEAR : GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
   glViewport(0, 0, width, height);
   EndTimer();
 }
