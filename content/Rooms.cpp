@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "content/Builders.h"
 #include "engine/graphics/Mesh.h"
@@ -204,11 +205,40 @@ bool IsAxisRectangle(const std::vector<Vector2>& p, Vector2& min, Vector2& max) 
 
 GameObject* Part(GameObject& parent, const std::string& name) { return GameObject::Create(name, &parent.transform()); }
 
-void Draw(GameObject& go, MeshData&& mesh, const engine::SharedMaterial& material, SolidKind look) {
-  if (mesh.indices.empty()) return;
+engine::MeshRenderer* Draw(GameObject& go, MeshData&& mesh, const engine::SharedMaterial& material, SolidKind look) {
+  if (mesh.indices.empty()) return nullptr;
   auto renderer = go.AddComponent<engine::MeshRenderer>();
   renderer->SetMesh(std::make_shared<const MeshData>(std::move(mesh)));
   renderer->SetSharedMaterial(material ? material : DefaultMaterial(look));
+  return renderer;
+}
+
+// A surface that faces only into its room, lit by that room's lights alone.
+void DrawInside(GameObject& go, MeshData&& mesh, const engine::SharedMaterial& material, SolidKind look) {
+  if (engine::MeshRenderer* r = Draw(go, std::move(mesh), material, look)) r->roomSurface = true;
+}
+
+// Appends each triangle of `from` to `facingPart` when it faces along `facing`, else to `rest`.
+void SplitByFacing(const MeshData& from, const Vector3& facing, MeshData& facingPart, MeshData& rest) {
+  std::vector<std::uint32_t> inFacing(from.positions.size(), UINT32_MAX), inRest(from.positions.size(), UINT32_MAX);
+  for (std::size_t t = 0; t + 2 < from.indices.size(); t += 3) {
+    const Vector3 &a = from.positions[from.indices[t]], &b = from.positions[from.indices[t + 1]],
+                  &c = from.positions[from.indices[t + 2]];
+    const Vector3 normal = glm::cross(b - a, c - a);
+    const bool faces = glm::dot(normal, facing) > 0.99f * glm::length(normal);
+    MeshData& to = faces ? facingPart : rest;
+    std::vector<std::uint32_t>& placed = faces ? inFacing : inRest;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::uint32_t i = from.indices[t + k];
+      if (placed[i] == UINT32_MAX) {
+        placed[i] = static_cast<std::uint32_t>(to.positions.size());
+        to.positions.push_back(from.positions[i]);
+        to.normals.push_back(from.normals[i]);
+        to.uvs.push_back(from.uvs[i]);
+      }
+      to.indices.push_back(placed[i]);
+    }
+  }
 }
 
 void BuildFloor(GameObject& room, const RoomSpec& r) {
@@ -223,7 +253,7 @@ void BuildFloor(GameObject& room, const RoomSpec& r) {
   floor->AddComponent<engine::NavMeshStatic>()->SetArea(engine::NavArea::Walkable);
   MeshData top;
   AppendPolygon(top, r.outline, 0.0f, false);
-  Draw(*floor, std::move(top), r.floor, SolidKind::Floor);
+  DrawInside(*floor, std::move(top), r.floor, SolidKind::Floor);
   // Seen from below (a stairwell, a room without a ceiling under it) the slab shows a ceiling.
   if (!r.underside) return;
   MeshData under;
@@ -236,7 +266,7 @@ void BuildCeiling(GameObject& room, const RoomSpec& r) {
   GameObject* ceiling = Part(room, "Ceiling");
   MeshData mesh;
   AppendPolygon(mesh, r.outline, r.height, true);
-  Draw(*ceiling, std::move(mesh), r.ceilingMaterial, SolidKind::Wall);
+  DrawInside(*ceiling, std::move(mesh), r.ceilingMaterial, SolidKind::Wall);
 }
 
 // One solid piece of wall: its own object, turned along the wall, with a box collider.
@@ -251,7 +281,9 @@ void Solid(GameObject& walls, const std::string& name, const Edge& e, const Edge
 void BuildWalls(GameObject& room, const RoomSpec& r) {
   const std::vector<Edge> edges = EdgesOf(r);
   GameObject* walls = Part(room, "Walls");
-  MeshData wallMesh, skirtingMesh, frameMesh, floorMesh;
+  // The walls' sides facing the room, and what else of them shows: their far sides (seen from the
+  // rooms beside), the ends beside the openings and the lintels' undersides.
+  MeshData wallMesh, outsideMesh, skirtingMesh, frameMesh, floorMesh;
   const float t = r.wallThickness;
   for (std::size_t i = 0; i < edges.size(); ++i) {
     const int edge = static_cast<int>(i);
@@ -262,7 +294,9 @@ void BuildWalls(GameObject& room, const RoomSpec& r) {
       if (to - from <= 1e-3f || top - bottom <= 1e-3f) return;
       const EdgeBox b{from, to, bottom, top, 0.0f, t};
       Solid(*walls, "Wall" + std::to_string(edge) + "_" + std::to_string(n++), e, b);
-      AppendBox(wallMesh, e, b);
+      MeshData box;
+      AppendBox(box, e, b);
+      SplitByFacing(box, {-e.out.x, 0.0f, -e.out.y}, wallMesh, outsideMesh);
     };
     const std::vector<RoomOpening> holes = OpeningsOf(r, edge);
     // The wall is cut along its length wherever an opening starts or ends; each stretch stands
@@ -319,8 +353,9 @@ void BuildWalls(GameObject& room, const RoomSpec& r) {
     }
     skirt(skirtFrom, e.length);
   }
-  Draw(*walls, std::move(wallMesh), r.wall, SolidKind::Wall);
-  if (!skirtingMesh.indices.empty()) Draw(*Part(room, "Skirting"), std::move(skirtingMesh), r.skirtingMaterial, SolidKind::Furniture);
+  DrawInside(*walls, std::move(wallMesh), r.wall, SolidKind::Wall);
+  if (!outsideMesh.indices.empty()) Draw(*Part(*walls, "Outside"), std::move(outsideMesh), r.wall, SolidKind::Wall);
+  if (!skirtingMesh.indices.empty()) DrawInside(*Part(room, "Skirting"), std::move(skirtingMesh), r.skirtingMaterial, SolidKind::Furniture);
   if (!frameMesh.indices.empty()) Draw(*Part(room, "Frames"), std::move(frameMesh), r.frameMaterial, SolidKind::Furniture);
   if (!floorMesh.indices.empty()) Draw(*Part(room, "Thresholds"), std::move(floorMesh), r.floor, SolidKind::Floor);
 }

@@ -6,14 +6,18 @@
 //   Floor      the floor slab: collider, walkable for navigation, its top drawn; its child
 //              Underside draws its bottom with the ceiling's material (unless "underside" is off)
 //   Ceiling    drawn, facing down (no collider)
-//   Walls      every wall drawn as one mesh; its children Wall<edge>_<n> are the solid pieces
-//              (box colliders, obstacles for navigation) between and around the openings, and
-//              Threshold<edge>_<n> the floor under each doorway, reaching through the wall
+//   Walls      the walls' sides facing the room drawn as one mesh; its child Outside draws the
+//              rest of them (the far sides, the ends beside the openings, the lintels); its
+//              children Wall<edge>_<n> are the solid pieces (box colliders, obstacles for
+//              navigation) between and around the openings, and Threshold<edge>_<n> the floor
+//              under each doorway, reaching through the wall
 //   Thresholds the floor under the doorways drawn
 //   Skirting   a strip along the walls' foot, broken by doorways (drawn only)
 //   Frames     door and window frames around the openings (drawn only)
 //   Stairs     the steps drawn; its children Flight<n> are walkable slopes
 //   Portals    the openings for the renderer's room visibility (the room itself holds its box)
+// The floor's top, the ceiling, the walls' room sides and the skirting face only into the room:
+// only the room's own lights light them (MeshRenderer::roomSurface).
 // Surfaces have uvs in metres (the wallpaper runs on across a wall's pieces), so a material's
 // texture scale is repeats per metre.
 // Units: metres, degrees.

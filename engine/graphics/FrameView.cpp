@@ -60,6 +60,13 @@ bool Reaches(const FrameLight& l, const Vector3& centre, float radius) {
   return cosA * across - along * sinA <= radius;
 }
 
+// The room a room's own surface belongs to: the nearest room above it in the hierarchy.
+const VisibilityRoom* OwningRoom(const MeshRenderer& r) {
+  for (const Transform* t = &r.transform(); t; t = t->parent())
+    if (const auto* room = t->gameObject().GetComponent<VisibilityRoom>()) return room;
+  return nullptr;
+}
+
 bool Casts(const MeshRenderer& r) {
   if (!r.castShadows) return false;
   for (const auto& m : r.sharedMaterials())
@@ -277,6 +284,12 @@ void FrameView::Build(const GraphicsWorld& world, const Matrix4& viewProjection,
     const Vector3 centre = b.center();
     const float radius = Length(b.extents());
     o.inSpot = hasSpot && Reaches(spot, centre, radius);
+    // A room's own wall, floor or ceiling reaches into the rooms beside it by the wall's thickness,
+    // but only faces its own room: that room's lights are the ones that can reach it.
+    if (still && still->roomSurface) {
+      const auto it = std::find(rooms.begin(), rooms.end(), OwningRoom(*still));
+      if (it != rooms.end()) objectRooms_.assign(1, static_cast<std::uint32_t>(it - rooms.begin()));
+    }
     // The strongest lights that reach the box, judged at its nearest point.
     scratch_.clear();
     for (std::uint32_t i = 0; i < lights.size(); ++i) {

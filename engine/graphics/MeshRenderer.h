@@ -31,6 +31,10 @@ class MeshRenderer : public Component {
   void SetSharedMaterials(std::vector<SharedMaterial> materials) { materials_ = std::move(materials); }
 
   bool castShadows = true;
+  // One of a room's own surfaces facing into it (its walls' inner sides, its floor, its ceiling):
+  // lit only by the lights of that room (the nearest VisibilityRoom above it), though its box
+  // reaches into the rooms beside it by the wall's thickness.
+  bool roomSurface = false;
 
   void OnEnable() override;
   void OnDisable() override;

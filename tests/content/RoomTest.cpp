@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/level/Level.h"
 #include "engine/core/SceneManager.h"
@@ -113,6 +114,46 @@ TEST_F(RoomTest, CeilingsFaceDownAndWallsHaveUvsInMetres) {
   }
   EXPECT_NEAR(maxU, 6.2f, 1e-3f) << "the longest wall, with its corner, is 6.2 m";
   EXPECT_NEAR(maxV, 2.5f, 1e-3f);
+}
+
+// A wall's side facing its room is lit by that room's lights only; its far side faces the room
+// beyond (here the study, whose open west edge is the hall's east wall) and is drawn apart.
+TEST_F(RoomTest, WallsDrawTheirRoomSideApartFromTheirFarSides) {
+  engine::Transform& hall = GameObject::Find("Hall")->transform();
+  auto renderer = [&](const char* path) { return hall.Find(path)->gameObject().GetComponent<engine::MeshRenderer>(); };
+  auto* inside = renderer("Walls");
+  auto* outside = renderer("Walls/Outside");
+  ASSERT_NE(inside, nullptr);
+  ASSERT_NE(outside, nullptr);
+  auto facesInto = [](const engine::MeshData& m, std::size_t t) {
+    const Vector3 &a = m.positions[m.indices[3 * t]], &b = m.positions[m.indices[3 * t + 1]], &c = m.positions[m.indices[3 * t + 2]];
+    const Vector3 ahead = (a + b + c) / 3.0f + engine::Normalized(glm::cross(b - a, c - a)) * 0.05f;
+    return ahead.x > 0.0f && ahead.x < 6.0f && ahead.z > 0.0f && ahead.z < 4.0f;
+  };
+  const engine::MeshData &in = *inside->mesh(), &out = *outside->mesh();
+  for (std::size_t t = 0; t < in.triangleCount(); ++t) EXPECT_TRUE(facesInto(in, t)) << "room side, triangle " << t;
+  // What lies on the outline and faces into the room belongs to the room side, nothing else.
+  auto onOutline = [](const engine::MeshData& m, std::size_t t) {
+    bool x0 = true, x6 = true, z0 = true, z4 = true;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Vector3& p = m.positions[m.indices[3 * t + k]];
+      x0 = x0 && std::fabs(p.x) < 1e-4f;
+      x6 = x6 && std::fabs(p.x - 6.0f) < 1e-4f;
+      z0 = z0 && std::fabs(p.z) < 1e-4f;
+      z4 = z4 && std::fabs(p.z - 4.0f) < 1e-4f;
+    }
+    return x0 || x6 || z0 || z4;
+  };
+  std::size_t farSides = 0;
+  for (std::size_t t = 0; t < out.triangleCount(); ++t) {
+    EXPECT_FALSE(onOutline(out, t) && facesInto(out, t)) << "a room side left outside, triangle " << t;
+    farSides += std::fabs(out.positions[out.indices[3 * t]].x - 6.2f) < 1e-4f ? 1 : 0;
+  }
+  EXPECT_GT(farSides, 0u) << "the east wall's side toward the study";
+  EXPECT_EQ(in.triangleCount() + out.triangleCount(), 12u * 9u) << "nine solid pieces of wall, a box each";
+
+  for (const char* path : {"Walls", "Floor", "Ceiling", "Skirting"}) EXPECT_TRUE(renderer(path)->roomSurface) << path;
+  for (const char* path : {"Walls/Outside", "Floor/Underside", "Frames", "Thresholds"}) EXPECT_FALSE(renderer(path)->roomSurface) << path;
 }
 
 TEST(RoomCheck, AnOpeningPastItsWallIsNamedAtTheOpenings) {

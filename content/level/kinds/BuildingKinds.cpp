@@ -277,8 +277,9 @@ void RegisterBuildingKinds(KindRegistry& kinds) {
   kinds.Figure<RoomSpec>("Room",
                          "A room from its floor outline: floor, ceiling, walls with openings, skirting, door and "
                          "window frames and stairs, with colliders and navigation; uvs in metres. The object is "
-                         "the floor's top. Children: Floor (Floor/Underside), Ceiling, Walls (Walls/Wall<edge>_<n> "
-                         "are the solid pieces, Walls/Threshold<edge>_<n> the floor through each doorway), "
+                         "the floor's top. Children: Floor (Floor/Underside), Ceiling, Walls (their room sides; "
+                         "Walls/Outside draws the rest, Walls/Wall<edge>_<n> are the solid pieces, "
+                         "Walls/Threshold<edge>_<n> the floor through each doorway), "
                          "Thresholds, Skirting, Frames, Stairs (Stairs/Flight<n> are the slopes walked on).")
       .Required("outline", &RoomSpec::outline, "corners [x, z] in order, local; walls stand outside it")
       .Field("height", &RoomSpec::height, "metres, floor to ceiling")

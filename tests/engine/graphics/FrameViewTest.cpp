@@ -238,7 +238,7 @@ TEST_F(FrameViewTest, PortalsJoinTheRoomsTheyOverlapAndOpenSidesNeedNoWall) {
 }
 
 TEST_F(FrameViewTest, WallsKeepABulbsLightInItsRoom) {
-  Room("Hall", {0.0f, 1.5f, 3.0f}, {6.2f, 3.2f, 6.2f});
+  VisibilityRoom* hall = Room("Hall", {0.0f, 1.5f, 3.0f}, {6.2f, 3.2f, 6.2f});
   Room("Pantry", {6.0f, 1.5f, 3.0f}, {6.2f, 3.2f, 6.2f});
   MeshRenderer* chair = Thing("HallChair", {2.5f, 0.5f, 3.0f});
   MeshRenderer* wall = Thing("SharedWall", {3.0f, 1.5f, 3.0f}, {0.2f, 3.0f, 6.0f});
@@ -250,6 +250,18 @@ TEST_F(FrameViewTest, WallsKeepABulbsLightInItsRoom) {
   const auto onWall = LightsOf(wall);
   EXPECT_EQ(onWall.size(), 3u) << "the wall stands in both rooms: both bulbs light it (each its own side)";
   EXPECT_NE(std::find(onWall.begin(), onWall.end(), pantryBulb), onWall.end());
+
+  // The hall's own side of that wall reaches into the pantry's box too, but faces only the hall.
+  MeshRenderer* hallSide = Thing("HallSide", {2.95f, 1.5f, 3.0f}, {0.1f, 3.0f, 6.0f});
+  hallSide->transform().SetParent(&hall->transform());
+  hallSide->roomSurface = true;
+  Build();
+  EXPECT_EQ(LightsOf(hallSide), (std::vector<const Light*>{hallBulb, lantern}));
+  // A room surface of a level whose rooms are placed by hand, not by its room builder, stands in
+  // no room the view uses: it goes by its box, as anything else.
+  hall->derived = true;
+  Build();
+  EXPECT_EQ(LightsOf(hallSide).size(), 3u);
 }
 
 TEST_F(FrameViewTest, FlickeringBulbDipsButNeverBrightens) {
