@@ -45,10 +45,16 @@ vec3 tonemap(vec3 x) {
   // Filmic curve (after Narkowicz): keeps the lamp's hot spot from clipping flat.
   return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
 }
+// The display's gamma (1 / 2.2) as a polynomial in the square root: within two thirds of a step
+// in 255 of pow(), at a fraction of its cost on a software rasteriser.
+vec3 gamma(vec3 x) {
+  vec3 s = sqrt(x);
+  return s * (1.32282248 + s * (-0.97422189 + s * (1.14878361 - s * 0.49987401)));
+}
 vec3 finish(vec3 linear) {
   // Brightness works as exposure: dark rooms open up while the filmic curve keeps the lamp's
   // hot spot from washing out.
-  vec3 c = pow(tonemap(max(linear, vec3(0.0)) * uExposure), vec3(1.0 / 2.2));
+  vec3 c = gamma(tonemap(max(linear, vec3(0.0)) * uExposure));
   vec2 centred = (gl_FragCoord.xy / uViewSize - 0.5) * vec2(uViewSize.x / uViewSize.y, 1.0);
   return c * mix(1.0, 0.55, smoothstep(0.35, 1.05, length(centred)));
 }
@@ -58,7 +64,8 @@ Vector3 FinishEvenly(const Vector3& linear, float exposure) {
   auto one = [&](float x) {
     x = std::max(x, 0.0f) * exposure;
     const float curve = std::clamp((x * (2.51f * x + 0.03f)) / (x * (2.43f * x + 0.59f) + 0.14f), 0.0f, 1.0f);
-    return std::pow(curve, 1.0f / 2.2f);
+    const float s = std::sqrt(curve);
+    return s * (1.32282248f + s * (-0.97422189f + s * (1.14878361f - s * 0.49987401f)));
   };
   return {one(linear.x), one(linear.y), one(linear.z)};
 }
