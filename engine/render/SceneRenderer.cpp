@@ -244,6 +244,32 @@ void SceneRenderer::DrawShadowMap() {
   stats_.shadowCasters = static_cast<int>(view_.shadowCasters.size());
 }
 
+void SceneRenderer::DrawDepthFirst(const Matrix4& viewProj) {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  depthDrawn_.assign(view_.objects.size(), false);
+  DepthProgram* current = nullptr;
+  for (const DrawItem& item : opaque_) {
+    const FrameObject& o = *item.object;
+    // A mesh with several opaque layers lays its depth once.
+    const auto index = static_cast<std::size_t>(&o - view_.objects.data());
+    if (depthDrawn_[index]) continue;
+    depthDrawn_[index] = true;
+    const GpuMesh* g = meshes_.Get(MeshOf(o.renderer, o.skin));
+    if (!g) continue;
+    DepthProgram& p = item.skinned ? *depthSkinned_ : *depth_;
+    if (&p != current) {
+      p.gl.Use();
+      glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+      current = &p;
+    }
+    if (!Place(o.renderer, item.skinned ? o.skin : nullptr, p.model, -1, p.bones)) continue;
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 SceneRenderer::LitProgram& SceneRenderer::Lit(bool skinned, int variant) {
   auto& slot = lit_[skinned ? 1 : 0][variant];
   if (!slot && variant != kFallbackLit && !failed_[skinned ? 1 : 0].contains(variant)) {
@@ -519,10 +545,23 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     });
     std::sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) { return a.order > b.order; });
 
+    // A software rasteriser shades every fragment that passes the depth test, and a furnished
+    // house seen near to far is still shaded about one and a half times over. While the lamp
+    // throws its shadows each shaded fragment is dear: the depth goes first, and then each pixel
+    // is lit once, for the surface that shows there (of a mesh's opaque layers, the last). Without
+    // the lamp, drawing every mesh twice costs more than the overdraw it saves.
+    glDisable(GL_BLEND);
+    const bool depthFirst = view_.spotShadows;
+    if (depthFirst) {
+      DrawDepthFirst(viewProj);
+      glDepthFunc(GL_LEQUAL);
+      glDepthMask(GL_FALSE);
+    }
     LitProgram* current = nullptr;
     const Material* bound = nullptr;
-    glDisable(GL_BLEND);
     for (const DrawItem& item : opaque_) DrawLit(item, current, bound);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 
     // Outlines of highlighted objects, blended by the outline colour's alpha.
     if (!outlined_.empty()) {

@@ -98,6 +98,8 @@ class SceneRenderer {
   void EnsureTarget(int width, int height);
   void EnsureShadowMap();
   void DrawShadowMap();
+  // The opaque objects' depth alone, so the lit programs shade only what shows.
+  void DrawDepthFirst(const Matrix4& viewProj);
   // The lit program for a skinned or still mesh of that variant, made when first needed, with
   // this frame's uniforms set.
   LitProgram& Lit(bool skinned, int variant);
@@ -119,6 +121,7 @@ class SceneRenderer {
   FrameView view_;
   RenderScale scale_;
   std::vector<DrawItem> opaque_, blended_, outlined_;
+  std::vector<bool> depthDrawn_;  // per FrameView object, this frame
   std::vector<Matrix4> palette_;
   unsigned fullscreenVao_ = 0;
   unsigned fbo_ = 0, colorTex_ = 0, depthRb_ = 0;

@@ -34,6 +34,8 @@ mat4 Placement() { return uModel; }
 mat3 NormalPlacement(mat4 placement) { return uNormalMatrix; }
 #endif
 uniform mat4 uViewProj;
+// The depth pass and the lit pass must land every vertex on the very same depth.
+invariant gl_Position;
 )";
 
 }  // namespace
