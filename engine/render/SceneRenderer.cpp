@@ -224,24 +224,27 @@ void SceneRenderer::DrawShadowMap() {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   DepthProgram* current = nullptr;
-  for (const FrameView::Caster& c : view_.shadowCasters) {
-    const GpuMesh* g = meshes_.Get(MeshOf(c.renderer, c.skin));
-    if (!g) continue;
-    const bool skinned = c.skin && g->skinned;
-    DepthProgram& p = skinned ? *depthSkinned_ : *depth_;
-    if (&p != current) {
-      p.gl.Use();
-      glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &view_.spotViewProjection[0][0]);
-      current = &p;
-    }
-    if (!Place(c.renderer, skinned ? c.skin : nullptr, p.model, -1, p.bones)) continue;
-    glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
-  }
+  for (const FrameView::Caster& c : view_.shadowCasters) DrawDepth(c.renderer, c.skin, view_.spotViewProjection, current);
   glDisable(GL_POLYGON_OFFSET_FILL);
   stats_.shadow = true;
   stats_.shadowCasters = static_cast<int>(view_.shadowCasters.size());
+}
+
+void SceneRenderer::DrawDepth(const MeshRenderer* still, const SkinnedMeshRenderer* skin, const Matrix4& viewProj,
+                              DepthProgram*& current) {
+  const GpuMesh* g = meshes_.Get(MeshOf(still, skin));
+  if (!g) return;
+  const bool skinned = skin && g->skinned;
+  DepthProgram& p = skinned ? *depthSkinned_ : *depth_;
+  if (&p != current) {
+    p.gl.Use();
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+    current = &p;
+  }
+  if (!Place(still, skinned ? skin : nullptr, p.model, -1, p.bones)) return;
+  glBindVertexArray(g->vao);
+  glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+  ++stats_.drawCalls;
 }
 
 void SceneRenderer::DrawDepthFirst(const Matrix4& viewProj) {
@@ -254,18 +257,7 @@ void SceneRenderer::DrawDepthFirst(const Matrix4& viewProj) {
     const auto index = static_cast<std::size_t>(&o - view_.objects.data());
     if (depthDrawn_[index]) continue;
     depthDrawn_[index] = true;
-    const GpuMesh* g = meshes_.Get(MeshOf(o.renderer, o.skin));
-    if (!g) continue;
-    DepthProgram& p = item.skinned ? *depthSkinned_ : *depth_;
-    if (&p != current) {
-      p.gl.Use();
-      glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
-      current = &p;
-    }
-    if (!Place(o.renderer, item.skinned ? o.skin : nullptr, p.model, -1, p.bones)) continue;
-    glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
+    DrawDepth(o.renderer, o.skin, viewProj, current);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

@@ -98,6 +98,8 @@ class SceneRenderer {
   void EnsureTarget(int width, int height);
   void EnsureShadowMap();
   void DrawShadowMap();
+  // One mesh's depth alone, seen through `viewProj` (the lamp's for the shadow map).
+  void DrawDepth(const MeshRenderer* still, const SkinnedMeshRenderer* skin, const Matrix4& viewProj, DepthProgram*& current);
   // The opaque objects' depth alone, so the lit programs shade only what shows.
   void DrawDepthFirst(const Matrix4& viewProj);
   // The lit program for a skinned or still mesh of that variant, made when first needed, with
