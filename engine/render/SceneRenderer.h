@@ -51,6 +51,8 @@ class SceneRenderer {
   static constexpr const char* kOutlineWidth = "_Outline";
   // The lamp's shadow map, pixels on a side.
   static constexpr int kShadowMapSize = 512;
+  // On a software rasteriser, the opaque objects go to its threads in parts of this many draws.
+  static constexpr int kDrawsPerHandOver = 24;
 
   SceneRenderer();
   ~SceneRenderer();
@@ -126,6 +128,8 @@ class SceneRenderer {
   std::vector<bool> depthDrawn_;  // per FrameView object, this frame
   std::vector<Matrix4> palette_;
   unsigned fullscreenVao_ = 0;
+  // Whether to hand the opaque draws over in parts (see Render).
+  bool handOverInParts_ = false;
   unsigned fbo_ = 0, colorTex_ = 0, depthRb_ = 0;
   // The finished picture at the 3D view's size, when that is smaller than the window.
   unsigned finalFbo_ = 0, finalTex_ = 0;

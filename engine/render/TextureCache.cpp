@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
+#include "engine/render/GlDriver.h"
 #include "engine/ui/UiAssets.h"
 
 namespace engine {
@@ -35,18 +36,10 @@ unsigned Upload(const unsigned char* rgba, int w, int h, bool mipmaps, TextureUs
   return tex;
 }
 
-// A software rasteriser (Mesa's llvmpipe and softpipe) offers the extension too, but pays for
-// every extra sample with the CPU's time, several times the cost of the whole surface. There the
-// textures are filtered bilinearly within the nearest mipmap level: blending two levels doubles
-// every texture read for a difference hardly seen in a dark house.
-bool SoftwareRasteriser() {
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (!renderer) return false;
-  const std::string name(renderer);
-  return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
-         name.find("SWR") != std::string::npos;
-}
-
+// A software rasteriser offers the extension too, but pays for every extra sample with the CPU's
+// time, several times the cost of the whole surface. There the textures are filtered bilinearly
+// within the nearest mipmap level: blending two levels doubles every texture read for a difference
+// hardly seen in a dark house.
 float DriverAnisotropy() {
   if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
       !epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
@@ -656,6 +658,33 @@ TEST_F(SceneRenderTest, SkinnedMeshBendsWithItsBones) {
   img = Frame();
   EXPECT_LT(red(img, lower), 40);
   EXPECT_GT(red(img, lower - Vector3{1.0f, 0.0f, 0.0f}), 150);
+}
+
+// More opaque objects than a software rasteriser is handed at once, each in its own colour: every
+// one shows, in its colour, whichever part of the frame it was sent in.
+TEST_F(SceneRenderTest, EveryOpaqueObjectShowsWhenTheyGoToTheRasteriserInParts) {
+  constexpr int kColumns = 9, kRows = 6;
+  static_assert(kColumns * kRows > 2 * SceneRenderer::kDrawsPerHandOver + 1);
+  const Vector3 colours[3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+  std::vector<MeshRenderer*> boxes;
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column) {
+      const int k = static_cast<int>(boxes.size());
+      auto m = Material::Create("Glow" + std::to_string(k), {0.0f, 0.0f, 0.0f, 1.0f});
+      m->SetEmission(colours[k % 3], 3.0f);
+      const Vector3 at{-2.0f + 0.5f * static_cast<float>(column), 0.35f + 0.5f * static_cast<float>(row), 6.0f};
+      boxes.push_back(Place("Box", Mesh::Box({0.3f, 0.3f, 0.3f}), m, at));
+    }
+  const PixelBuffer img = Frame();
+  EXPECT_GE(renderer_->stats().objects, kColumns * kRows);
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    const Vector2 p = Pixel(boxes[k]->transform().position());
+    const auto* px = img.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    const int channel = static_cast<int>(k % 3);
+    EXPECT_GT(px[channel], 150) << "box " << k;
+    EXPECT_LT(px[(channel + 1) % 3], 60) << "box " << k;
+    EXPECT_LT(px[(channel + 2) % 3], 60) << "box " << k;
+  }
 }
 
 TEST_F(SceneRenderTest, SmallerViewIsStretchedToTheWindowAndTheUiStaysSharp) {
