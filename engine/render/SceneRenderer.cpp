@@ -555,7 +555,7 @@ void SceneRenderer::Render(const GraphicsWorld& world, const Camera* camera, int
     const Material* bound = nullptr;
     // A software rasteriser starts drawing only when it is handed the commands, and its threads
     // sit idle while this thread prepares and sends them. In parts, they draw each part while the
-    // next is being sent: in the game's house, with a few hundred draws, 9-15 % off the frame.
+    // next is being sent: in the game's house, with a few hundred draws, up to 15 % off the frame.
     for (std::size_t i = 0; i < opaque_.size(); ++i) {
       DrawLit(opaque_[i], current, bound);
       const std::size_t sent = i + 1;
